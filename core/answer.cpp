@@ -1,0 +1,68 @@
+// Checking the typed answer, the points on offer and the end of a set.
+#include "core/game.h"
+
+#include "runtime/convert.h"
+
+namespace ossiby {
+
+const char* PraiseWord(std::uint8_t praiseDraw) {
+    switch (praiseDraw) {
+        case 1: return "Congratulations!";
+        case 2: return "Good";
+        case 3: return "Well done";
+        default: return "";
+    }
+}
+
+void TGame::tTimeTakenTimer() {
+    if (state_.pointsAvailable > 0) --state_.pointsAvailable;
+}
+
+void TGame::eAnsKeyPress(char key) {
+    if (key != '\r') return;
+    const std::string text = window_.Caption(Control::eAns);
+    if (text.empty()) return;
+
+    if (const auto value = TryStrToInt(text)) {
+        state_.enteredAnswer = *value;
+    } else {
+        window_.SetCaption(Control::eAns, "0");
+        state_.enteredAnswer = 0;
+    }
+    std::string verdict;
+    if (state_.enteredAnswer == state_.expectedAnswer) {
+        window_.SetCaption(Control::lCaPts4Prev, "Pts For That");
+        ++state_.problemsDone;
+        state_.praiseDraw = static_cast<std::uint8_t>(R(5));
+        verdict = "Right ! ";
+        if (state_.firstAttempt) verdict += PraiseWord(state_.praiseDraw);
+        state_.totalPoints += state_.pointsAvailable;
+        state_.pointsForPrevious = state_.pointsAvailable;
+    } else {
+        window_.SetCaption(Control::lCaPts4Prev, "Pts For Previous");
+        verdict = "    Wrong";
+        if (state_.firstAttempt) {
+            state_.pointsAvailable = 12;
+            state_.firstAttempt = false;
+        } else {
+            state_.pointsAvailable = 0;
+        }
+    }
+    UpdateScoreLabels();
+    window_.ShowMessagePos(verdict, window_.Left() + 155, window_.Top() + 60);
+
+    if (!state_.firstAttempt)
+        for (int i = 1; i <= 6; ++i) window_.SetVisible(TermLabel(i), true);
+    window_.SetCaption(Control::eAns, "");
+
+    if (state_.problemsDone == state_.setSize) {
+        window_.SetVisible(Control::lEqual, false);
+        window_.SetVisible(Control::eAns, false);
+        window_.ShowMessagePos(kSetComplete, window_.Left() + 20, window_.Top() + 30);
+        ResetRound();
+        window_.SetFocus(Control::bStart);
+    }
+    if (state_.enteredAnswer == state_.expectedAnswer && state_.problemsDone != 0) buStartClick();
+}
+
+}  // namespace ossiby

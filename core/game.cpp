@@ -1,0 +1,64 @@
+// Start-up, the score panel and the default exception handler.
+#include "core/game.h"
+
+#include "runtime/convert.h"
+
+namespace ossiby {
+
+TGame::TGame(IGameWindow& window, TimeOfDayClock clock)
+    : window_(window),
+      clock_(std::move(clock)),
+      tTimeTaken_(window, TimerId::tTimeTaken, 1000, true),
+      tOneTerm_(window, TimerId::tOneTerm, 1000, true) {}
+
+void TGame::FormCreate(const TSettings& settings) {
+    tOneTerm_.SetEnabled(false);
+    state_.paceMs = 3000;
+    state_.problemKind = "1";
+
+    if (settings.pace) {
+        const auto pace = TryStrToInt(*settings.pace);
+        // A pace of 0 would hold the first term for ever and a negative one
+        // would leave "Start Round" disabled for good: both keep the default.
+        if (!pace) window_.ShowMessage(kPaceNotNumber);
+        else if (*pace <= 0) window_.ShowMessage(kPaceNotPositive);
+        else state_.paceMs = *pace;
+    }
+    if (settings.problemKind) state_.problemKind = settings.problemKind->substr(0, settings.problemKind->find(' '));
+
+    window_.SetApplicationTitle(kApplicationTitle);
+    random_.Randomize(clock_);
+    state_.setSize = 20;
+    window_.SetCaption(Control::Form, kFormCaption);
+    window_.SetVisible(Control::lEqual, false);
+    window_.SetVisible(Control::buAboutQuit, false);
+    window_.SetVisible(Control::meAbout, false);
+    window_.SetAlignClient(Control::meAbout);
+    window_.SetCaption(Control::pScores, "");
+    ResetRound();
+    ResetScoreLabels();
+}
+
+void TGame::ResetScoreLabels() {
+    window_.SetCaption(Control::lPtsSoFar, "0");
+    window_.SetCaption(Control::lPerSoFar, "- - -");
+    window_.SetCaption(Control::lProbsDone, "0");
+    window_.SetCaption(Control::lPts4Prev, "- -");
+}
+
+void TGame::UpdateScoreLabels() {
+    window_.SetCaption(Control::lProbsDone, IntToStr(state_.problemsDone));
+    window_.SetCaption(Control::lPtsSoFar, IntToStr(state_.totalPoints));
+    window_.SetCaption(Control::lPts4Prev, IntToStr(state_.pointsForPrevious));
+    if (state_.problemsDone > 0) {
+        // The exact quotient 100 * total / (25 * done), truncated: 57 over 4 shows 57.
+        const std::int64_t percent = std::int64_t{4} * state_.totalPoints / state_.problemsDone;
+        window_.SetCaption(Control::lPerSoFar, std::to_string(percent));
+    }
+}
+
+void TGame::ShowException(const std::string& message) {
+    window_.ShowErrorBox(!message.empty() && message.back() == '.' ? message : message + ".");
+}
+
+}  // namespace ossiby

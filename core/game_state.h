@@ -1,0 +1,26 @@
+// The game's shared state: one record for the whole run, owned by TGame.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace ossiby {
+
+struct TGameState {
+    std::uint8_t phase = 0;         // 1..6 while the terms run, 7 once the question is asked
+    std::uint8_t problemsDone = 0;  // right answers in the current set
+    std::uint8_t setSize = 0;
+    bool firstAttempt = false;      // true from the question until its first wrong answer
+    std::uint8_t praiseDraw = 0;
+    std::array<std::int32_t, 6> terms{};
+    std::int32_t expectedAnswer = 0;
+    std::int32_t enteredAnswer = 0;
+    std::int32_t paceMs = 0;
+    std::int32_t pointsAvailable = 0;  // never driven below 0
+    std::int32_t totalPoints = 0;
+    std::int32_t pointsForPrevious = 0;
+    std::string problemKind;
+};
+
+}  // namespace ossiby

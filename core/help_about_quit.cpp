@@ -1,0 +1,57 @@
+// How To Play, the About panel and the Quit question. None of them touches
+// the game state or pauses a round.
+#include "core/help_about_quit.h"
+
+#include "core/game.h"
+#include "text/descrambler.h"
+
+namespace ossiby {
+
+const char* const kHowToPlayPage1 =
+    "When you click on 'Start Round' something like 'What is... 5' will appear on the screen. Shortly "
+    "after, the 5 will change to something like '+2'. So far, the answer is 7. But soon, another term will "
+    "appear... and another, and another. (Click OK for more)";
+const char* const kHowToPlayPage2 =
+    "Eventually you will see 'Equals?'. You must enter the answer! The game grew out of the quick "
+    "chains of sums a teacher calls out to a class, (Click OK for more)";
+const char* const kHowToPlayPage3 =
+    "Score: 25 points per problem, minus the number of seconds you took to get it right. You can get some "
+    "points for getting it right on the second attempt, if you are quick.(Click OK for more)";
+const char* const kMakerWebAddress = "https://vantrel.example.org/";
+
+const char* const kAboutText =
+    "Ossiby's Arithmetic Game.\n"
+    "\n"
+    "Written by Tam Orrel for Vantrel Software.\n"
+    "\n"
+    "Contact: https://vantrel.example.org/";
+
+std::string HowToPlayPage4() {
+    return ContactLine(kStoredContactLine) + "\rFor email address, visit:\r" + kMakerWebAddress;
+}
+
+void TGame::bHowClick() {
+    for (const char* page : {kHowToPlayPage1, kHowToPlayPage2, kHowToPlayPage3})
+        window_.MessageDlg(page, MsgDlgType::mtCustom, MsgDlgButtons::mbOK);
+    // Put together only now, after page 3 has closed.
+    window_.MessageDlg(HowToPlayPage4(), MsgDlgType::mtCustom, MsgDlgButtons::mbOK);
+}
+
+void TGame::bAboutClick() {
+    window_.SetVisible(Control::pScores, false);
+    window_.SetVisible(Control::meAbout, true);
+    window_.SetVisible(Control::buAboutQuit, true);
+}
+
+void TGame::buAboutQuitClick() {
+    window_.SetVisible(Control::meAbout, false);
+    window_.SetVisible(Control::buAboutQuit, false);
+    window_.SetVisible(Control::pScores, true);
+}
+
+void TGame::bQuitClick() {
+    if (window_.MessageDlg(kQuitQuestion, MsgDlgType::mtInformation, MsgDlgButtons::mbYesNo) == ModalResult::mrYes)
+        window_.Terminate();
+}
+
+}  // namespace ossiby

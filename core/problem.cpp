@@ -1,0 +1,30 @@
+// Making a problem: six signed terms, their sum and the labels' texts.
+#include "core/game.h"
+
+#include "runtime/convert.h"
+
+namespace ossiby {
+
+std::string TermText(std::int32_t n) { return n >= 0 ? "+ " + IntToStr(n) : IntToStr(n); }
+
+void TGame::DrawTerms() {
+    auto& t = state_.terms;
+    t[0] = static_cast<std::int32_t>(R(5)) + 4;
+    t[1] = -static_cast<std::int32_t>(R(3));
+    t[2] = static_cast<std::int32_t>(R(1)) + 4;  // always 4, but the draw still takes its step
+    t[3] = -static_cast<std::int32_t>(R(5));
+    t[4] = static_cast<std::int32_t>(R(5)) + 10;
+    t[5] = static_cast<std::int32_t>(R(5)) + 4;
+    if (R(2) == 1) t[5] = -t[5];  // a draw of 1 makes the sixth term negative
+}
+
+void TGame::NewProblem() {
+    if (state_.problemKind == "1") DrawTerms();
+    std::int32_t sum = 0;
+    for (const auto term : state_.terms) sum += term;
+    state_.expectedAnswer = sum;
+    for (int i = 1; i <= 6; ++i) window_.SetCaption(TermLabel(i), TermText(state_.terms[i - 1]));
+    window_.SetCaption(Control::lCaPts4Prev, "Pts For Previous");
+}
+
+}  // namespace ossiby

@@ -1,0 +1,66 @@
+// The round: from "Start Round" through the six timed terms to the question.
+#include "core/game.h"
+
+#include "runtime/errors.h"
+
+namespace ossiby {
+
+std::uint32_t TGame::CheckedPace() const {
+    if (state_.paceMs < 0) throw ERangeError();
+    return static_cast<std::uint32_t>(state_.paceMs);
+}
+
+void TGame::buStartClick() {
+    if (state_.problemsDone == 0) ResetScoreLabels();  // a new set: blank last set's statistics only now
+    window_.SetEnabled(Control::bStart, false);
+    window_.SetVisible(Control::eAns, false);
+    window_.SetVisible(Control::lWhatDoes, false);
+    window_.SetVisible(Control::lEqual, false);
+    NewProblem();
+    window_.SetVisible(Control::lTerm1, true);
+    tOneTerm_.SetInterval(CheckedPace());
+    tOneTerm_.SetEnabled(true);  // from stopped, the first tick comes one full pace later
+    state_.phase = 1;
+    window_.SetVisible(Control::lWhatDoes, true);
+    window_.SetVisible(Control::lTerm1, true);
+    for (int i = 2; i <= 6; ++i) window_.SetVisible(TermLabel(i), false);
+    window_.SetVisible(Control::eAns, false);
+}
+
+void TGame::tOneTermTimer() {
+    const int phase = state_.phase;
+    if (phase >= 1 && phase <= 5) {
+        window_.SetVisible(TermLabel(phase), false);
+        window_.SetVisible(TermLabel(phase + 1), true);
+    } else if (phase == 6) {
+        QuestionStep();
+    }
+    ++state_.phase;  // 8 bits: wraps from 255 to 0
+}
+
+void TGame::QuestionStep() {
+    window_.SetVisible(Control::lTerm6, false);
+    window_.SetVisible(Control::lWhatDoes, false);
+    window_.SetVisible(Control::lEqual, true);
+    window_.SetVisible(Control::eAns, true);
+    window_.SetCaption(Control::eAns, "");
+    window_.SetFocus(Control::eAns);
+    tOneTerm_.SetEnabled(false);
+    // Already running at this interval: the point tick keeps its phase.
+    tTimeTaken_.SetInterval(1000);
+    tTimeTaken_.SetEnabled(true);
+    state_.pointsAvailable = 25;
+    state_.firstAttempt = true;
+}
+
+void TGame::ResetRound() {
+    window_.SetEnabled(Control::bStart, true);
+    window_.SetVisible(Control::lWhatDoes, false);
+    tOneTerm_.SetInterval(CheckedPace());
+    tOneTerm_.SetEnabled(false);
+    state_.totalPoints = 0;
+    state_.problemsDone = 0;
+    state_.pointsForPrevious = 0;
+}
+
+}  // namespace ossiby

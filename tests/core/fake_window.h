@@ -1,0 +1,172 @@
+// A recording stand-in for the window, with a virtual clock that delivers the
+// timers' ticks, and boxes that can let time pass while they are "open".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/window.h"
+
+namespace ossiby::testing {
+
+struct BoxRecord {
+    enum Kind { Message, Dialog, Error } kind;
+    std::string text;
+    std::string title;  // the application title when it was shown
+    int x = -1, y = -1;
+    MsgDlgType dlgType = MsgDlgType::mtCustom;
+    MsgDlgButtons buttons = MsgDlgButtons::mbOK;
+    std::int64_t shownAt = 0;
+};
+
+class FakeWindow : public IGameWindow {
+public:
+    struct ControlState {
+        bool visible = true;
+        bool enabled = true;
+        std::string caption;
+    };
+    struct TimerState {
+        bool armed = false;
+        std::uint32_t period = 0;
+        std::int64_t due = 0;
+        std::uint64_t armedSeq = 0;
+        int arms = 0;  // how often it was (re)started
+    };
+
+    FakeWindow() { controls[static_cast<int>(Control::eAns)].visible = false; }
+
+    // Built with the window, as the real program does; FormCreate is the test's call.
+    void Attach(TGame& g) { game = &g; }
+
+    // --- IGameWindow
+    void SetVisible(Control c, bool v) override {
+        if (!v) KeepFocusOff(c);
+        At(c).visible = v;
+    }
+    void SetCaption(Control c, const std::string& t) override { At(c).caption = t; }
+    std::string Caption(Control c) const override { return controls[static_cast<int>(c)].caption; }
+    void SetEnabled(Control c, bool e) override {
+        if (!e) KeepFocusOff(c);
+        At(c).enabled = e;
+    }
+    void SetFocus(Control c) override { focus = c; }
+    void SetAlignClient(Control c) override { alignedClient = c; }
+    int Left() const override { return left; }
+    int Top() const override { return top; }
+    void ArmTimer(TimerId t, std::uint32_t ms) override {
+        auto& s = timers[static_cast<int>(t)];
+        s.armed = true;
+        s.period = ms;
+        s.due = now + ms;
+        s.armedSeq = ++seq_;
+        ++s.arms;
+    }
+    void DisarmTimer(TimerId t) override { timers[static_cast<int>(t)].armed = false; }
+    void SetApplicationTitle(const std::string& t) override { title = t; }
+    void Terminate() override { ++terminations; }
+    void ShowMessagePos(const std::string& text, int x, int y) override {
+        Open({BoxRecord::Message, text, title, x, y, MsgDlgType::mtCustom, MsgDlgButtons::mbOK, now});
+    }
+    ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override {
+        return Open({BoxRecord::Dialog, text, title, -1, -1, kind, buttons, now});
+    }
+    void ShowErrorBox(const std::string& text) override {
+        Open({BoxRecord::Error, text, title, -1, -1, MsgDlgType::mtCustom, MsgDlgButtons::mbOK, now});
+    }
+
+    // --- the virtual clock: delivers every tick due up to now + ms, in time
+    // order (ties in the order the timers were started), through the game's
+    // default exception handler as the real window does.
+    void Advance(std::int64_t ms) {
+        const std::int64_t target = now + ms;
+        for (;;) {
+            TimerState* next = nullptr;
+            int nextId = 0;
+            for (int i = 0; i < 2; ++i) {
+                auto& s = timers[i];
+                if (!s.armed || s.due > target) continue;
+                if (!next || s.due < next->due || (s.due == next->due && s.armedSeq < next->armedSeq)) {
+                    next = &s;
+                    nextId = i;
+                }
+            }
+            if (!next) break;
+            now = next->due;
+            next->due += next->period;
+            game->Tick(static_cast<TimerId>(nextId));
+        }
+        if (now < target) now = target;
+    }
+    // Runs the clock up to an absolute time.
+    void AdvanceTo(std::int64_t t) { Advance(t - now); }
+
+    bool Visible(Control c) const { return controls[static_cast<int>(c)].visible; }
+    bool Enabled(Control c) const { return controls[static_cast<int>(c)].enabled; }
+    const TimerState& TimerOf(TimerId t) const { return timers[static_cast<int>(t)]; }
+    // The term labels now visible, by number.
+    std::vector<int> VisibleTerms() const {
+        std::vector<int> v;
+        for (int i = 1; i <= 6; ++i)
+            if (Visible(TermLabel(i))) v.push_back(i);
+        return v;
+    }
+
+    // What a box does while it is open: let time pass, type, answer. Unset: it
+    // closes at once with OK or No.
+    std::function<ModalResult(const BoxRecord&)> onBox;
+
+    TGame* game = nullptr;
+    std::array<ControlState, kControlCount> controls{};
+    std::array<TimerState, 2> timers{};
+    std::vector<BoxRecord> boxes;
+    Control focus = Control::Form;
+    Control alignedClient = Control::Form;
+    std::string title = "ossiby";
+    int left = 67, top = 98;
+    int terminations = 0;
+    std::int64_t now = 0;
+    int openBoxes = 0;
+
+private:
+    ControlState& At(Control c) { return controls[static_cast<int>(c)]; }
+    void KeepFocusOff(Control c) {
+        if (focus == c) focus = Control::Form;
+    }
+    ModalResult Open(BoxRecord r) {
+        boxes.push_back(r);
+        ++openBoxes;
+        ModalResult result = r.buttons == MsgDlgButtons::mbOK ? ModalResult::mrOk : ModalResult::mrNo;
+        if (onBox) result = onBox(r);
+        --openBoxes;
+        return result;
+    }
+    std::uint64_t seq_ = 0;
+};
+
+// A window and a game built on it, started with the given settings and a
+// fixed clock reading for the generator's seed.
+struct GameFixture {
+    explicit GameFixture(TSettings settings = {}, std::uint32_t seed = 12345)
+        : game(window, [seed] { return seed; }) {
+        window.Attach(game);
+        game.Guarded([&] { game.FormCreate(settings); });
+    }
+    void Click(void (TGame::*handler)()) { game.Guarded([&] { (game.*handler)(); }); }
+    // Types text into the answer box and presses Enter.
+    void Answer(const std::string& text) {
+        window.SetCaption(Control::eAns, text);
+        game.Guarded([&] { game.eAnsKeyPress('\r'); });
+    }
+    std::string Label(Control c) const { return window.Caption(c); }
+    const TGameState& S() const { return game.State(); }
+
+    FakeWindow window;
+    TGame game;
+};
+
+}  // namespace ossiby::testing

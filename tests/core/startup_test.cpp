@@ -1,0 +1,128 @@
+// Start-up: the settings, the defaults, the idle window and the score panel.
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "tests/core/fake_window.h"
+
+namespace ossiby::testing {
+namespace {
+
+TEST(StartUp, LeavesTheWindowIdleWithBlankStatistics) {
+    GameFixture f;
+    const auto& w = f.window;
+    EXPECT_EQ(w.Caption(Control::Form), kFormCaption);
+    EXPECT_EQ(w.title, "Ossiby");
+    EXPECT_EQ(f.S().paceMs, 3000);
+    EXPECT_EQ(f.S().problemKind, "1");
+    EXPECT_EQ(f.S().setSize, 20);
+    EXPECT_EQ(f.game.Random().Seed(), 12345u);  // seeded from the clock reading
+    for (Control hidden : {Control::lEqual, Control::buAboutQuit, Control::meAbout, Control::lWhatDoes, Control::eAns})
+        EXPECT_FALSE(w.Visible(hidden));
+    EXPECT_TRUE(w.Enabled(Control::bStart));
+    EXPECT_EQ(w.alignedClient, Control::meAbout);
+    EXPECT_EQ(w.Caption(Control::pScores), "");
+    EXPECT_EQ(w.Caption(Control::lPtsSoFar), "0");
+    EXPECT_EQ(w.Caption(Control::lPerSoFar), "- - -");
+    EXPECT_EQ(w.Caption(Control::lProbsDone), "0");
+    EXPECT_EQ(w.Caption(Control::lPts4Prev), "- -");
+    EXPECT_TRUE(w.boxes.empty());
+    // The point tick runs free from creation; the term timer is stopped at the pace.
+    EXPECT_TRUE(w.TimerOf(TimerId::tTimeTaken).armed);
+    EXPECT_EQ(w.TimerOf(TimerId::tTimeTaken).period, 1000u);
+    EXPECT_FALSE(w.TimerOf(TimerId::tOneTerm).armed);
+    EXPECT_EQ(f.game.Timer(TimerId::tOneTerm).Interval(), 3000u);
+}
+
+struct PaceCase {
+    const char* name;
+    std::optional<std::string> pace;
+    std::int32_t paceMs;
+    const char* message;  // nullptr: no box
+};
+
+TEST(StartUp, PaceSetting) {
+    const PaceCase cases[] = {
+        {"absent", std::nullopt, 3000, nullptr},
+        {"one second", "1000", 1000, nullptr},
+        {"leading blanks and hexadecimal", "  $3E8", 1000, nullptr},
+        {"not a number", "abc", 3000, kPaceNotNumber},
+        {"present but empty", "", 3000, kPaceNotNumber},
+        {"trailing blank", "1000 ", 3000, kPaceNotNumber},
+        {"beyond 32 bits", "2147483648", 3000, kPaceNotNumber},
+        {"hexadecimal beyond 7FFFFFFF", "$FFFFFFFFF", 3000, kPaceNotNumber},
+        {"zero", "0", 3000, kPaceNotPositive},
+        {"minus zero", "-0", 3000, kPaceNotPositive},
+        {"negative", "-5", 3000, kPaceNotPositive},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture f(TSettings{c.pace, std::nullopt});
+        EXPECT_EQ(f.S().paceMs, c.paceMs);
+        EXPECT_EQ(f.game.Timer(TimerId::tOneTerm).Interval(), static_cast<std::uint32_t>(c.paceMs));
+        if (!c.message) {
+            EXPECT_TRUE(f.window.boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(f.window.boxes.size(), 1u);
+        const auto& box = f.window.boxes[0];
+        EXPECT_EQ(box.text, c.message);
+        EXPECT_EQ(box.title, "ossiby");  // shown before the game sets its own title
+        EXPECT_EQ(box.kind, BoxRecord::Message);
+        EXPECT_EQ(box.x, -1);  // centred
+        EXPECT_EQ(box.y, -1);
+        EXPECT_EQ(f.window.title, "Ossiby");  // start-up went on
+        EXPECT_TRUE(f.window.Enabled(Control::bStart));
+    }
+}
+
+TEST(StartUp, ProblemKindIsCutAtItsFirstBlank) {
+    const std::pair<std::optional<std::string>, const char*> cases[] = {
+        {std::nullopt, "1"}, {"1", "1"}, {"1 x", "1"}, {" 1", ""}, {"01", "01"}, {"", ""}, {"2 3 4", "2"},
+    };
+    for (const auto& [setting, kind] : cases) {
+        SCOPED_TRACE(setting.value_or("(absent)"));
+        GameFixture f(TSettings{std::nullopt, setting});
+        EXPECT_EQ(f.S().problemKind, kind);
+    }
+}
+
+TEST(ScorePanel, PercentIsTheExactWholeNumberQuotient) {
+    const struct {
+        int done, points;
+        const char* percent;
+    } cases[] = {{1, 25, "100"}, {2, 33, "66"}, {3, 50, "66"}, {4, 57, "57"}, {2, 29, "58"}, {20, 0, "0"}, {20, 500, "100"}};
+    for (const auto& c : cases) {
+        GameFixture f;
+        f.game.State().problemsDone = static_cast<std::uint8_t>(c.done);
+        f.game.State().totalPoints = c.points;
+        f.game.State().pointsForPrevious = 7;
+        f.game.UpdateScoreLabels();
+        EXPECT_EQ(f.Label(Control::lPerSoFar), c.percent) << c.points << " over " << c.done;
+        EXPECT_EQ(f.Label(Control::lProbsDone), std::to_string(c.done));
+        EXPECT_EQ(f.Label(Control::lPtsSoFar), std::to_string(c.points));
+        EXPECT_EQ(f.Label(Control::lPts4Prev), "7");
+    }
+}
+
+TEST(ScorePanel, PercentKeepsItsTextWhileNoProblemIsDone) {
+    GameFixture f;
+    f.game.UpdateScoreLabels();
+    EXPECT_EQ(f.Label(Control::lPerSoFar), "- - -");
+    EXPECT_EQ(f.Label(Control::lPts4Prev), "0");
+}
+
+TEST(DefaultExceptionHandler, ShowsTheMessageWithAFullStopAndTheGameGoesOn) {
+    GameFixture f;
+    f.game.Guarded([] { throw std::runtime_error("Range check error"); });
+    f.game.Guarded([] { throw std::runtime_error("Already ends."); });
+    ASSERT_EQ(f.window.boxes.size(), 2u);
+    EXPECT_EQ(f.window.boxes[0].kind, BoxRecord::Error);
+    EXPECT_EQ(f.window.boxes[0].text, "Range check error.");
+    EXPECT_EQ(f.window.boxes[0].title, "Ossiby");
+    EXPECT_EQ(f.window.boxes[1].text, "Already ends.");
+    f.Click(&TGame::buStartClick);
+    EXPECT_FALSE(f.window.Enabled(Control::bStart));
+}
+
+}  // namespace
+}  // namespace ossiby::testing

@@ -1,0 +1,281 @@
+// The window's controls, built in the order that gives their stacking, and
+// the operations the game performs on them.
+#include "ui/game_form.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include "core/help_about_quit.h"
+#include "runtime/convert.h"
+#include "ui/message_boxes.h"
+
+namespace ossiby {
+namespace {
+
+constexpr int kFormLeft = 67, kFormTop = 98, kFormWidth = 473, kFormHeight = 306;
+
+QString ToQt(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+std::string FromQt(const QString& s) { return s.toLatin1().toStdString(); }
+
+// A raised panel whose caption is drawn in its middle.
+class TPanel : public QFrame {
+public:
+    explicit TPanel(QWidget* parent) : QFrame(parent) { setFrameStyle(QFrame::Panel | QFrame::Raised); }
+    void SetCaption(const QString& c) {
+        caption_ = c;
+        update();
+    }
+    QString Caption() const { return caption_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QFrame::paintEvent(e);
+        if (caption_.isEmpty()) return;
+        QPainter p(this);
+        p.drawText(contentsRect(), Qt::AlignCenter, caption_);
+    }
+
+private:
+    QString caption_;
+};
+
+QFont ArialFont(int pixelSize, bool bold) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+void MakeBlack(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Text, Qt::black);
+    w->setPalette(p);
+}
+
+}  // namespace
+
+TGameForm::TGameForm(const TSettings& settings, const QString& programPath, TimeOfDayClock clock)
+    : title_(ToQt(DefaultApplicationTitle(FromQt(programPath)))) {
+    CreateControls();
+    for (int i = 0; i < 2; ++i) {
+        auto* t = new QTimer(this);
+        t->setTimerType(Qt::PreciseTimer);
+        const auto id = static_cast<TimerId>(i);
+        connect(t, &QTimer::timeout, this, [this, id] { game_->Tick(id); });
+        timers_[i] = t;
+    }
+    game_ = std::make_unique<TGame>(*this, std::move(clock));
+
+    const auto click = [this](Control c, void (TGame::*handler)()) {
+        connect(static_cast<QPushButton*>(Widget(c)), &QPushButton::clicked, this,
+                [this, handler] { game_->Guarded([&] { (game_.get()->*handler)(); }); });
+    };
+    click(Control::bStart, &TGame::buStartClick);
+    click(Control::bHow, &TGame::bHowClick);
+    click(Control::bAbout, &TGame::bAboutClick);
+    click(Control::bQuit, &TGame::bQuitClick);
+    click(Control::buAboutQuit, &TGame::buAboutQuitClick);
+    Widget(Control::eAns)->installEventFilter(this);
+
+    game_->Guarded([&] { game_->FormCreate(settings); });
+}
+
+TGameForm::~TGameForm() {
+    for (QTimer* t : timers_) t->stop();
+}
+
+void TGameForm::CreateControls() {
+    QFont windowFont(QStringLiteral("DejaVu Sans"));
+    windowFont.setPixelSize(13);
+    setFont(windowFont);
+    setFocusPolicy(Qt::NoFocus);
+    resize(kFormWidth, kFormHeight);
+    move(kFormLeft, kFormTop);
+
+    auto& w = widgets_;
+    const auto at = [&](Control c) -> QWidget*& { return w[static_cast<int>(c)]; };
+    w[static_cast<int>(Control::Form)] = this;
+
+    const auto label = [&](Control c, QWidget* parent, QRect g, const char* text, Qt::Alignment align, bool autoSize) {
+        auto* l = new QLabel(QString::fromLatin1(text), parent);
+        l->setGeometry(g);
+        l->setAlignment(align | Qt::AlignTop);
+        autoSize_[static_cast<int>(c)] = autoSize;
+        at(c) = l;
+        return l;
+    };
+    const auto arial = [&](QWidget* l) {
+        l->setFont(ArialFont(19, false));
+        MakeBlack(l);
+    };
+
+    // Labels first: they lie beneath every button, the edit box, the memo and the panel.
+    label(Control::lWelcome, this, {40, 8, 369, 25}, "Welcome to Vantrel Software's 'Ossiby' Game", Qt::AlignHCenter, false);
+    arial(label(Control::lWhatDoes, this, {24, 88, 112, 22}, "What does....", Qt::AlignLeft, true));
+    arial(label(Control::lEqual, this, {168, 88, 72, 22}, "...equal?", Qt::AlignLeft, true));
+    for (int i = 0; i < 6; ++i)
+        arial(label(TermLabel(i + 1), this, {19 + 72 * i, 128, 45, 22}, "         ", Qt::AlignRight, false));
+
+    const auto button = [&](Control c, QRect g, const char* text) {
+        auto* b = new QPushButton(QString::fromLatin1(text), this);
+        b->setGeometry(g);
+        b->setAutoDefault(true);  // a focused button clicks on Enter as well as on Space
+        at(c) = b;
+    };
+    button(Control::bAbout, {248, 40, 81, 25}, "About");
+    button(Control::bStart, {16, 40, 100, 25}, "Start Round");
+    button(Control::bHow, {136, 40, 100, 25}, "How To Play");
+    button(Control::bQuit, {336, 40, 84, 25}, "Quit");
+
+    auto* edit = new QLineEdit(QStringLiteral("eAns"), this);
+    edit->setGeometry(296, 80, 89, 27);
+    edit->setFont(ArialFont(16, true));
+    MakeBlack(edit);
+    edit->setMaxLength(5);
+    edit->hide();
+    at(Control::eAns) = edit;
+
+    auto* memo = new QPlainTextEdit(this);
+    memo->setGeometry(160, 192, 241, 129);
+    memo->setPlainText(QString::fromLatin1(kAboutText));
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setTabChangesFocus(true);  // Tab leaves the memo for the next control
+    at(Control::meAbout) = memo;
+
+    button(Control::buAboutQuit, {344, 16, 89, 33}, "Okay");
+
+    auto* panel = new TPanel(this);
+    panel->setGeometry(32, 168, 393, 57);
+    panel->SetCaption(QStringLiteral("pScores"));
+    at(Control::pScores) = panel;
+    label(Control::lPtsSoFar, panel, {8, 8, 41, 18}, "0", Qt::AlignRight, false);
+    label(Control::lCaPtsSoFar, panel, {56, 8, 87, 16}, "Points So Far", Qt::AlignLeft, true);
+    label(Control::lProbsDone, panel, {208, 8, 30, 18}, "0", Qt::AlignRight, false);
+    label(Control::lCaProbsDone, panel, {248, 8, 100, 16}, "Problems Done", Qt::AlignLeft, true);
+    label(Control::lPerSoFar, panel, {16, 32, 30, 18}, "- - -", Qt::AlignRight, false);
+    label(Control::lCaPerSoFar, panel, {56, 32, 95, 16}, "Percent So Far", Qt::AlignLeft, true);
+    label(Control::lPts4Prev, panel, {208, 32, 30, 18}, "0", Qt::AlignRight, false);
+    label(Control::lCaPts4Prev, panel, {248, 32, 128, 16}, "Points For Previous", Qt::AlignLeft, true);
+
+    // Auto-sized labels fit their text in their own font from the start.
+    for (int i = 0; i < kControlCount; ++i)
+        if (autoSize_[i]) w[i]->resize(w[i]->sizeHint());
+
+    setTabOrder(at(Control::bStart), at(Control::bHow));
+    setTabOrder(at(Control::bHow), at(Control::bAbout));
+    setTabOrder(at(Control::bAbout), at(Control::bQuit));
+    setTabOrder(at(Control::bQuit), at(Control::eAns));
+    setTabOrder(at(Control::eAns), at(Control::meAbout));
+    setTabOrder(at(Control::meAbout), at(Control::buAboutQuit));
+}
+
+void TGameForm::KeepFocusOff(QWidget* w) {
+    QWidget* focused = focusWidget();
+    if (w != this && focused && (focused == w || w->isAncestorOf(focused))) setFocus(Qt::OtherFocusReason);
+}
+
+void TGameForm::SetVisible(Control c, bool visible) {
+    QWidget* w = Widget(c);
+    if (!visible) KeepFocusOff(w);
+    w->setVisible(visible);
+}
+
+void TGameForm::SetCaption(Control c, const std::string& text) {
+    const QString t = ToQt(text);
+    QWidget* w = Widget(c);
+    if (c == Control::Form) setWindowTitle(t);
+    else if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(t);
+    else if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(t);
+        if (autoSize_[static_cast<int>(c)]) label->resize(label->sizeHint());
+    } else if (c == Control::pScores) static_cast<TPanel*>(w)->SetCaption(t);
+    else if (auto* button = qobject_cast<QPushButton*>(w)) button->setText(t);
+}
+
+std::string TGameForm::Caption(Control c) const {
+    QWidget* w = Widget(c);
+    if (c == Control::Form) return FromQt(windowTitle());
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return FromQt(edit->text());
+    if (auto* label = qobject_cast<QLabel*>(w)) return FromQt(label->text());
+    if (c == Control::pScores) return FromQt(static_cast<TPanel*>(w)->Caption());
+    if (auto* button = qobject_cast<QPushButton*>(w)) return FromQt(button->text());
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return FromQt(memo->toPlainText());
+    return {};
+}
+
+void TGameForm::SetEnabled(Control c, bool enabled) {
+    QWidget* w = Widget(c);
+    if (!enabled) KeepFocusOff(w);
+    w->setEnabled(enabled);
+}
+
+void TGameForm::SetFocus(Control c) { Widget(c)->setFocus(Qt::OtherFocusReason); }
+
+void TGameForm::SetAlignClient(Control c) {
+    alignedClient_ = Widget(c);
+    alignedClient_->setGeometry(rect());
+}
+
+void TGameForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (alignedClient_) alignedClient_->setGeometry(rect());
+}
+
+void TGameForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    // The design's 473 x 306 and 67, 98 are the outer frame's, where the
+    // platform reports a frame.
+    if (QWindow* handle = windowHandle()) {
+        const QMargins m = handle->frameMargins();
+        if (!m.isNull()) resize(kFormWidth - m.left() - m.right(), kFormHeight - m.top() - m.bottom());
+        handle->setFramePosition(QPoint(kFormLeft, kFormTop));
+    }
+}
+
+int TGameForm::Left() const { return frameGeometry().x(); }
+int TGameForm::Top() const { return frameGeometry().y(); }
+
+void TGameForm::ArmTimer(TimerId t, std::uint32_t ms) {
+    // QTimer takes a signed interval; anything above its range is no pace a child plays at.
+    Timer(t)->start(static_cast<int>(std::min<std::uint32_t>(ms, INT32_MAX)));
+}
+
+void TGameForm::DisarmTimer(TimerId t) { Timer(t)->stop(); }
+
+void TGameForm::SetApplicationTitle(const std::string& title) { title_ = ToQt(title); }
+
+void TGameForm::Terminate() {
+    terminateRequested_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TGameForm::ShowMessagePos(const std::string& text, int x, int y) { ShowMessagePosBox(title_, ToQt(text), x, y); }
+
+ModalResult TGameForm::MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) {
+    return MessageDlgBox(title_, ToQt(text), kind, buttons);
+}
+
+void TGameForm::ShowErrorBox(const std::string& text) { ossiby::ShowErrorBox(title_, ToQt(text)); }
+
+bool TGameForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Widget(Control::eAns) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) game_->Guarded([&] { game_->eAnsKeyPress('\r'); });
+    }
+    return false;  // the answer box still processes every key
+}
+
+}  // namespace ossiby

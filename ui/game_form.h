@@ -1,0 +1,69 @@
+// The game's one window: every control at its place, the two timers, and
+// the IGameWindow operations the game performs on them.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "core/game.h"
+#include "core/window.h"
+
+class QTimer;
+
+namespace ossiby {
+
+class TGameForm : public QWidget, public IGameWindow {
+public:
+    // programPath names the program file: until start-up sets its own, the
+    // application's title is derived from it.
+    TGameForm(const TSettings& settings, const QString& programPath,
+              TimeOfDayClock clock = SystemTimeOfDayMs);
+    ~TGameForm() override;
+
+    TGame& Game() { return *game_; }
+    QWidget* Widget(Control c) const { return widgets_[static_cast<int>(c)]; }
+    QTimer* Timer(TimerId t) const { return timers_[static_cast<int>(t)]; }
+    QString ApplicationTitle() const { return title_; }
+    bool TerminateRequested() const { return terminateRequested_; }
+
+    // IGameWindow
+    void SetVisible(Control c, bool visible) override;
+    void SetCaption(Control c, const std::string& text) override;
+    std::string Caption(Control c) const override;
+    void SetEnabled(Control c, bool enabled) override;
+    void SetFocus(Control c) override;
+    void SetAlignClient(Control c) override;
+    int Left() const override;
+    int Top() const override;
+    void ArmTimer(TimerId t, std::uint32_t ms) override;
+    void DisarmTimer(TimerId t) override;
+    void SetApplicationTitle(const std::string& title) override;
+    void Terminate() override;
+    void ShowMessagePos(const std::string& text, int x, int y) override;
+    ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override;
+    void ShowErrorBox(const std::string& text) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateControls();
+    // Qt hands the focus to the next control when the focused one is hidden
+    // or disabled; the game keeps it on the window instead.
+    void KeepFocusOff(QWidget* w);
+
+    std::array<QWidget*, kControlCount> widgets_{};
+    std::array<QTimer*, 2> timers_{};
+    std::array<bool, kControlCount> autoSize_{};
+    QWidget* alignedClient_ = nullptr;
+    QString title_;
+    bool terminateRequested_ = false;
+    bool placed_ = false;
+    std::unique_ptr<TGame> game_;
+};
+
+}  // namespace ossiby

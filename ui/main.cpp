@@ -1,0 +1,31 @@
+// Program entry: the application, the one window, the message loop.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/game_form.h"
+#include "ui/settings.h"
+
+namespace {
+
+bool HaveDisplay() {
+    const auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!HaveDisplay()) {
+        std::fprintf(stderr, "ossiby: no display to open the game's window on (DISPLAY is not set); start it from a desktop session\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    ossiby::TGameForm form(ossiby::LoadSettings(ossiby::DefaultSettingsPath()), QString::fromLocal8Bit(argv[0]));
+    form.show();
+    form.Widget(ossiby::Control::bStart)->setFocus();
+    return app.exec();
+}

@@ -1,0 +1,83 @@
+// Modal boxes placed by the game itself: Qt would centre a box with a parent
+// on the parent, and a window manager places move() on the client area.
+#include "ui/message_boxes.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+
+namespace ossiby {
+namespace {
+
+class PlacedBox : public QMessageBox {
+public:
+    PlacedBox(int x, int y) : x_(x), y_(y) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+        const QSize outer = frameGeometry().size();
+        const int x = x_ >= 0 ? x_ : area.x() + (area.width() - outer.width()) / 2;
+        const int y = y_ >= 0 ? y_ : area.y() + (area.height() - outer.height()) / 2;
+        if (QWindow* handle = windowHandle()) handle->setFramePosition(QPoint(x, y));
+        else move(x, y);
+    }
+
+private:
+    int x_, y_;
+};
+
+ModalResult Run(PlacedBox& box, const QString& title, const QString& text, QMessageBox::Icon icon,
+                MsgDlgButtons buttons) {
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(BoxText(text));
+    box.setIcon(icon);
+    if (buttons == MsgDlgButtons::mbOK) {
+        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+        box.exec();
+        return ModalResult::mrOk;
+    }
+    QPushButton* yes = box.addButton(QMessageBox::Yes);
+    QPushButton* no = box.addButton(QMessageBox::No);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);  // Escape and the close box answer No
+    box.exec();
+    return box.clickedButton() == yes ? ModalResult::mrYes : ModalResult::mrNo;
+}
+
+}  // namespace
+
+QString BoxText(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+void ShowMessagePosBox(const QString& title, const QString& text, int x, int y) {
+    PlacedBox box(x, y);
+    Run(box, title, text, QMessageBox::NoIcon, MsgDlgButtons::mbOK);
+}
+
+ModalResult MessageDlgBox(const QString& applicationTitle, const QString& text, MsgDlgType kind,
+                          MsgDlgButtons buttons) {
+    PlacedBox box(-1, -1);
+    const bool information = kind == MsgDlgType::mtInformation;
+    return Run(box, information ? QStringLiteral("Information") : applicationTitle, text,
+               information ? QMessageBox::Information : QMessageBox::NoIcon, buttons);
+}
+
+void ShowErrorBox(const QString& title, const QString& text) {
+    PlacedBox box(-1, -1);
+    Run(box, title, text, QMessageBox::Critical, MsgDlgButtons::mbOK);
+}
+
+}  // namespace ossiby
