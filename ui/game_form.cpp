@@ -262,13 +262,31 @@ void TGameForm::Terminate() {
     QCoreApplication::exit(0);
 }
 
-void TGameForm::ShowMessagePos(const std::string& text, int x, int y) { ShowMessagePosBox(title_, ToQt(text), x, y); }
-
-ModalResult TGameForm::MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) {
-    return MessageDlgBox(title_, ToQt(text), kind, buttons);
+// Once a box has closed the window is active again, with the focus where it
+// was (the answer box after a wrong answer), or on the window if the game has
+// since hidden that control.
+template <class F>
+auto TGameForm::WithBox(F&& show) {
+    struct Reactivate {
+        TGameForm* form;
+        ~Reactivate() {
+            if (form->isVisible()) form->activateWindow();
+        }
+    } reactivate{this};
+    return show();
 }
 
-void TGameForm::ShowErrorBox(const std::string& text) { ossiby::ShowErrorBox(title_, ToQt(text)); }
+void TGameForm::ShowMessagePos(const std::string& text, int x, int y) {
+    WithBox([&] { ShowMessagePosBox(title_, ToQt(text), x, y); });
+}
+
+ModalResult TGameForm::MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) {
+    return WithBox([&] { return MessageDlgBox(title_, ToQt(text), kind, buttons); });
+}
+
+void TGameForm::ShowErrorBox(const std::string& text) {
+    WithBox([&] { ossiby::ShowErrorBox(title_, ToQt(text)); });
+}
 
 bool TGameForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Widget(Control::eAns) && event->type() == QEvent::KeyPress) {

@@ -55,6 +55,8 @@ private:
     // Qt hands the focus to the next control when the focused one is hidden
     // or disabled; the game keeps it on the window instead.
     void KeepFocusOff(QWidget* w);
+    template <class F>
+    auto WithBox(F&& show);
 
     std::array<QWidget*, kControlCount> widgets_{};
     std::array<QTimer*, 2> timers_{};

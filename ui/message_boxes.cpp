@@ -24,8 +24,8 @@ protected:
         const QSize outer = frameGeometry().size();
         const int x = x_ >= 0 ? x_ : area.x() + (area.width() - outer.width()) / 2;
         const int y = y_ >= 0 ? y_ : area.y() + (area.height() - outer.height()) / 2;
+        move(x, y);  // where no frame is reported this is the outer corner already
         if (QWindow* handle = windowHandle()) handle->setFramePosition(QPoint(x, y));
-        else move(x, y);
     }
 
 private:

@@ -1,0 +1,167 @@
+// Answers typed with real keys, the verdict boxes as the player sees them,
+// the end of a set, and Enter held through a verdict.
+#include <QScreen>
+
+#include "tests/ui/harness.h"
+
+using namespace ossiby;
+using namespace ossiby::uitest;
+
+class AnswerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void rightAnswerShowsItsVerdictBesideTheWindowAndStartsTheNext();
+    void wrongAnswerShowsTheProblemAndRefocusesTheBox();
+    void verdictIsCentredAlongANegativeAxis();
+    void endOfSet();
+    void enterHeldThroughARightVerdictOpensNothing();
+    void escapeAndTheCloseBoxCloseAVerdict();
+};
+
+// Starts a round at a short pace and waits for the question.
+static std::unique_ptr<TGameForm> AtTheQuestion() {
+    auto form = ShowFormWithPace(20);
+    QTest::mouseClick(form->Widget(Control::bStart), Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == form->Widget(Control::eAns); })) return nullptr;
+    return form;
+}
+
+static void Type(TGameForm& form, const QString& text, Qt::Key enter = Qt::Key_Return) {
+    QTest::keyClicks(AnswerBox(form), text);
+    QTest::keyClick(AnswerBox(form), enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+}
+
+void AnswerTest::rightAnswerShowsItsVerdictBesideTheWindowAndStartsTheNext() {
+    BoxCloser boxes;
+    auto form = AtTheQuestion();
+    QVERIFY(form);
+    boxes.answerBox = AnswerBox(*form);
+    const int offer = form->Game().State().pointsAvailable;
+    QString besidePoints;
+    boxes.whileOpen = [&](QMessageBox*) { besidePoints = Label(*form, Control::lCaPts4Prev)->text(); };
+    Type(*form, Sum(*form));
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    const SeenBox& box = boxes.seen[0];
+    QVERIFY(box.text.startsWith(QStringLiteral("Right ! ")));
+    QCOMPARE(box.title, QStringLiteral("Ossiby"));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(box.defaultButton, QStringLiteral("OK"));
+    QCOMPARE(box.escapeButton, QStringLiteral("OK"));
+    QCOMPARE(box.frame.topLeft(), form->frameGeometry().topLeft() + QPoint(155, 60));
+    QCOMPARE(besidePoints, QStringLiteral("Pts For That"));
+    QCOMPARE(Label(*form, Control::lProbsDone)->text(), QStringLiteral("1"));
+    // The next problem's caption says what the value is now.
+    QCOMPARE(Label(*form, Control::lCaPts4Prev)->text(), QStringLiteral("Pts For Previous"));
+    QVERIFY(Label(*form, Control::lPts4Prev)->text().toInt() <= offer);
+    // The next problem began as the box closed.
+    QVERIFY(form->Widget(Control::lWhatDoes)->isVisible());
+    QCOMPARE(VisibleTerms(*form), QList<int>{1});
+    QVERIFY(!form->Widget(Control::eAns)->isVisible());
+    QCOMPARE(form->Game().State().phase, 1);
+}
+
+void AnswerTest::wrongAnswerShowsTheProblemAndRefocusesTheBox() {
+    BoxCloser boxes;
+    auto form = AtTheQuestion();
+    QVERIFY(form);
+    boxes.answerBox = AnswerBox(*form);
+    Type(*form, QStringLiteral("abc"), Qt::Key_Enter);  // keypad Enter, and not a number
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen[0].text, QStringLiteral("    Wrong"));
+    QCOMPARE(boxes.seen[0].answerText, QStringLiteral("0"));  // shown as 0 while the verdict is open
+    QCOMPARE(VisibleTerms(*form), (QList<int>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(AnswerBox(*form)->text(), QString());
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+    QCOMPARE(form->Game().State().pointsAvailable <= 12, true);
+    QCOMPARE(Label(*form, Control::lPerSoFar)->text(), QStringLiteral("- - -"));
+    QCOMPARE(Label(*form, Control::lPts4Prev)->text(), QStringLiteral("0"));
+    // The second attempt: right, with no praise.
+    Type(*form, Sum(*form));
+    QCOMPARE(boxes.seen.size(), std::size_t{2});
+    QCOMPARE(boxes.seen[1].text, QStringLiteral("Right ! "));
+}
+
+void AnswerTest::verdictIsCentredAlongANegativeAxis() {
+    BoxCloser boxes;
+    auto form = AtTheQuestion();
+    QVERIFY(form);
+    form->move(-300, 98);
+    QTRY_COMPARE(form->frameGeometry().x(), -300);
+    Type(*form, QStringLiteral("99"));
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = boxes.seen[0].frame;
+    QCOMPARE(frame.x(), screen.x() + (screen.width() - frame.width()) / 2);
+    QCOMPARE(frame.y(), 98 + 60);
+}
+
+void AnswerTest::endOfSet() {
+    BoxCloser boxes;
+    auto form = AtTheQuestion();
+    QVERIFY(form);
+    auto& state = form->Game().State();
+    state.problemsDone = 19;
+    state.totalPoints = 19 * 25;
+    Type(*form, Sum(*form));
+    QCOMPARE(boxes.seen.size(), std::size_t{2});
+    QCOMPARE(boxes.seen[1].text, QString::fromLatin1(kSetComplete));
+    QCOMPARE(boxes.seen[1].title, QStringLiteral("Ossiby"));
+    QCOMPARE(boxes.seen[1].frame.topLeft(), form->frameGeometry().topLeft() + QPoint(20, 30));
+    // Idle, with the final statistics kept.
+    QVERIFY(Button(*form, Control::bStart)->isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::bStart));
+    QVERIFY(!form->Widget(Control::eAns)->isVisible());
+    QVERIFY(!form->Widget(Control::lEqual)->isVisible());
+    QVERIFY(!form->Timer(TimerId::tOneTerm)->isActive());
+    QCOMPARE(Label(*form, Control::lProbsDone)->text(), QStringLiteral("20"));
+    QCOMPARE(state.problemsDone, 0);
+    // The next Start Round begins a new set with blank statistics.
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    QCOMPARE(Label(*form, Control::lProbsDone)->text(), QStringLiteral("0"));
+    QCOMPARE(Label(*form, Control::lPerSoFar)->text(), QStringLiteral("- - -"));
+}
+
+void AnswerTest::enterHeldThroughARightVerdictOpensNothing() {
+    BoxCloser boxes;
+    auto form = AtTheQuestion();
+    QVERIFY(form);
+    TGameForm* f = form.get();
+    // Enter closes the verdict and goes on arriving, as a held key repeats:
+    // each repeat goes to whatever has the focus when it is delivered.
+    int repeats = 0;
+    const std::function<void()> repeat = [&] {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : f;
+        QTest::keyClick(target, Qt::Key_Return);
+        if (++repeats < 4) QTimer::singleShot(0, f, repeat);
+    };
+    boxes.close = [&](QMessageBox* box) {
+        QTest::keyClick(box, Qt::Key_Return);
+        QTimer::singleShot(0, f, repeat);
+    };
+    Type(*form, Sum(*form));
+    QTRY_COMPARE(repeats, 4);
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(form->Game().State().phase, 1);
+    QVERIFY(QApplication::focusWidget() == nullptr || QApplication::focusWidget() == f);
+}
+
+void AnswerTest::escapeAndTheCloseBoxCloseAVerdict() {
+    for (int how = 0; how < 2; ++how) {
+        BoxCloser boxes;
+        boxes.close = [how](QMessageBox* box) {
+            if (how == 0) QTest::keyClick(box, Qt::Key_Escape);
+            else box->close();
+        };
+        auto form = AtTheQuestion();
+        QVERIFY(form);
+        Type(*form, QStringLiteral("99"));
+        QCOMPARE(boxes.seen.size(), std::size_t{1});
+        QCOMPARE(AnswerBox(*form)->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+    }
+}
+
+QTEST_MAIN(AnswerTest)
+#include "answer_test.moc"

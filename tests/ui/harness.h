@@ -1,0 +1,123 @@
+// Helpers for the UI tests: a window built from an explicit settings file, and
+// modal boxes inspected and closed by the test while the game waits on them.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/game_form.h"
+#include "ui/settings.h"
+
+namespace ossiby::uitest {
+
+// What a test saw of one box before it closed it.
+struct SeenBox {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QString defaultButton, escapeButton;
+    QRect frame;  // outer geometry, screen coordinates
+    QString answerText;  // the answer box's text while the box was open
+};
+
+inline QString ButtonText(QAbstractButton* b) { return b ? b->text() : QString(); }
+
+// Watches for modal boxes and closes each one the way the test says, recording
+// what it showed. Polls from the event loop, so it also catches boxes opened
+// inside other boxes' nested loops.
+class BoxCloser : public QObject {
+public:
+    // How to close a box: by default Enter.
+    std::function<void(QMessageBox*)> close = [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); };
+    // Called with each box while it is open, before it is closed.
+    std::function<void(QMessageBox*)> whileOpen;
+    std::vector<SeenBox> seen;
+    QLineEdit* answerBox = nullptr;
+
+    BoxCloser() {
+        timer_.setInterval(1);
+        connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+        timer_.start();
+    }
+
+private:
+    void Poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == handled_) return;
+        handled_ = box;
+        SeenBox s;
+        s.title = box->windowTitle();
+        s.text = box->text();
+        s.icon = box->icon();
+        for (QAbstractButton* b : box->buttons()) s.buttons << b->text();
+        s.defaultButton = ButtonText(box->defaultButton());
+        s.escapeButton = ButtonText(box->escapeButton());
+        s.frame = box->frameGeometry();
+        if (answerBox) s.answerText = answerBox->text();
+        seen.push_back(s);
+        if (whileOpen) whileOpen(box);
+        close(box);
+    }
+
+    QTimer timer_;
+    QPointer<QMessageBox> handled_;
+};
+
+// A settings file in a temporary folder, with the given lines.
+class SettingsFile {
+public:
+    explicit SettingsFile(const QByteArray& contents) {
+        path_ = dir_.filePath(QStringLiteral("ossiby.ini"));
+        QFile f(path_);
+        if (f.open(QIODevice::WriteOnly)) f.write(contents);
+    }
+    QString Path() const { return path_; }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+// The window as the program builds it: settings read, created, shown, the
+// focus on "Start Round".
+inline std::unique_ptr<TGameForm> ShowForm(const TSettings& settings = {}, std::uint32_t seed = 12345) {
+    auto form = std::make_unique<TGameForm>(settings, QStringLiteral("ossiby"), [seed] { return seed; });
+    form->show();
+    form->Widget(Control::bStart)->setFocus();
+    form->activateWindow();
+    return form;
+}
+
+inline std::unique_ptr<TGameForm> ShowFormWithPace(int pace, std::uint32_t seed = 12345) {
+    return ShowForm(TSettings{std::to_string(pace), std::nullopt}, seed);
+}
+
+inline QLabel* Label(TGameForm& f, Control c) { return static_cast<QLabel*>(f.Widget(c)); }
+inline QLineEdit* AnswerBox(TGameForm& f) { return static_cast<QLineEdit*>(f.Widget(Control::eAns)); }
+inline QPushButton* Button(TGameForm& f, Control c) { return static_cast<QPushButton*>(f.Widget(c)); }
+
+// The numbers of the term labels now visible.
+inline QList<int> VisibleTerms(TGameForm& f) {
+    QList<int> v;
+    for (int i = 1; i <= 6; ++i)
+        if (f.Widget(TermLabel(i))->isVisible()) v << i;
+    return v;
+}
+
+inline QString Sum(TGameForm& f) { return QString::number(f.Game().State().expectedAnswer); }
+
+}  // namespace ossiby::uitest
