@@ -2,11 +2,13 @@
 #include "core/game.h"
 
 #include "runtime/convert.h"
+#include "text/descrambler.h"
 
 namespace ossiby {
 
 TGame::TGame(IGameWindow& window, TimeOfDayClock clock)
-    : window_(window),
+    : storedContactLine(kStoredContactLine),
+      window_(window),
       clock_(std::move(clock)),
       tTimeTaken_(window, TimerId::tTimeTaken, 1000, true),
       tOneTerm_(window, TimerId::tOneTerm, 1000, true) {}

@@ -80,6 +80,9 @@ public:
         Guarded([&] { t == TimerId::tOneTerm ? tOneTermTimer() : tTimeTakenTimer(); });
     }
 
+    // The enciphered contact line that page 4 of How To Play deciphers each time.
+    std::string storedContactLine;
+
     TGameState& State() { return state_; }
     const TGameState& State() const { return state_; }
     TRandom& Random() { return random_; }

@@ -26,15 +26,15 @@ const char* const kAboutText =
     "\n"
     "Contact: https://vantrel.example.org/";
 
-std::string HowToPlayPage4() {
-    return ContactLine(kStoredContactLine) + "\rFor email address, visit:\r" + kMakerWebAddress;
+std::string HowToPlayPage4(const std::string& storedContactLine) {
+    return ContactLine(storedContactLine) + "\rFor email address, visit:\r" + kMakerWebAddress;
 }
 
 void TGame::bHowClick() {
     for (const char* page : {kHowToPlayPage1, kHowToPlayPage2, kHowToPlayPage3})
         window_.MessageDlg(page, MsgDlgType::mtCustom, MsgDlgButtons::mbOK);
     // Put together only now, after page 3 has closed.
-    window_.MessageDlg(HowToPlayPage4(), MsgDlgType::mtCustom, MsgDlgButtons::mbOK);
+    window_.MessageDlg(HowToPlayPage4(storedContactLine), MsgDlgType::mtCustom, MsgDlgButtons::mbOK);
 }
 
 void TGame::bAboutClick() {

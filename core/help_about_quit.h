@@ -14,6 +14,6 @@ extern const char* const kAboutText;
 
 // The last page: the deciphered contact line, then the web address, on lines
 // of their own (joined by carriage returns).
-std::string HowToPlayPage4();
+std::string HowToPlayPage4(const std::string& storedContactLine);
 
 }  // namespace ossiby

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/help_about_quit.h"
 #include "tests/core/fake_window.h"
+#include "text/descrambler.h"
 
 namespace ossiby::testing {
 namespace {
@@ -95,6 +96,34 @@ TEST(HowToPlay, TheRevealAndThePointTickGoOnWhileAPageIsOpen) {
     EXPECT_EQ(seen[3].offer, 22);
     EXPECT_EQ(f.S().phase, 7);
     EXPECT_EQ(f.window.focus, Control::eAns);
+}
+
+TEST(HowToPlay, AnErrorOnTheLastPageReachesTheDefaultHandlerAfterThreePages) {
+    GameFixture f;
+    f.game.storedContactLine = std::string("ok") + '\x1f';  // a character the cipher cells cannot hold
+    f.Click(&TGame::bHowClick);
+    ASSERT_EQ(f.window.boxes.size(), 4u);
+    EXPECT_EQ(f.window.boxes[2].text, kHowToPlayPage3);
+    EXPECT_EQ(f.window.boxes[3].kind, BoxRecord::Error);
+    EXPECT_EQ(f.window.boxes[3].text, "Range check error.");
+    EXPECT_EQ(f.window.boxes[3].title, "Ossiby");
+
+    f.game.storedContactLine = std::string(256, 'a');
+    f.Click(&TGame::bHowClick);
+    ASSERT_EQ(f.window.boxes.size(), 8u);
+    EXPECT_EQ(f.window.boxes[7].text, "Range check error.");
+    // And the game goes on.
+    f.Click(&TGame::buStartClick);
+    EXPECT_EQ(f.S().phase, 1);
+}
+
+TEST(HowToPlay, AnUnprintableResultShowsTheErrorTextOnThePage) {
+    GameFixture f;
+    f.game.storedContactLine = std::string(1, '\xff');
+    f.Click(&TGame::bHowClick);
+    ASSERT_EQ(f.window.boxes.size(), 4u);
+    EXPECT_EQ(f.window.boxes[3].kind, BoxRecord::Dialog);
+    EXPECT_EQ(f.window.boxes[3].text.substr(0, f.window.boxes[3].text.find('\r')), kDescrambleErrorText);
 }
 
 TEST(About, SwapsTheScorePanelForTheMemoAndBackLeavingTheRestAlone) {
