@@ -2,7 +2,7 @@
 PRESET := default
 BUILD := build/$(PRESET)
 
-.PHONY: all setup build run test bench clean
+.PHONY: all setup build run test fuzz bench clean install package screenshot
 
 all: build
 
@@ -18,12 +18,43 @@ run: build
 	  echo "ossiby: no display to open the game's window on (DISPLAY is not set); run it from a desktop session"; exit 1; fi
 	@$(BUILD)/ui/ossiby
 
+# The whole suite twice: the normal build, then everything again under
+# AddressSanitizer, LeakSanitizer and UBSan (build/asan); both always run,
+# and either failing fails the target.
 test: build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	@status=0; \
+	(cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure) || status=1; \
+	echo "ossiby: the same suite under AddressSanitizer, LeakSanitizer and UBSan (build/asan)"; \
+	{ cmake --preset asan >/dev/null && cmake --build --preset asan && ctest --preset asan; } || status=1; \
+	exit $$status
+
+# Each fuzz target for FUZZ_SECONDS under libFuzzer (clang), new inputs into build/fuzz/out.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@sh scripts/setup clang libclang-rt-14-dev
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@sh tests/fuzz/run build/fuzz $(FUZZ_SECONDS)
 
 bench: build
 	@sh scripts/setup xvfb xauth
 	@sh bench/run $(BUILD)
+
+# make install PREFIX=... DESTDIR=...: the program, its menu entry, icon and metadata.
+PREFIX ?= /usr/local
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: build
+	@cd $(BUILD) && cpack -G DEB
+
+# The window mid-round and with About shown, on Xvfb, into build/; the round
+# one becomes docs/screenshot.png.
+screenshot: build
+	@sh scripts/setup xvfb xauth
+	@xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" $(BUILD)/tests/ui/ossiby_screenshot build
+	@cp build/screenshot-round.png docs/screenshot.png
+	@echo "ossiby: build/screenshot-round.png, build/screenshot-about.png; copied the round to docs/screenshot.png"
 
 clean:
 	rm -rf build

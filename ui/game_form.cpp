@@ -2,6 +2,7 @@
 // the operations the game performs on them.
 #include "ui/game_form.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <utility>
 
 #include "core/help_about_quit.h"
 #include "runtime/convert.h"
@@ -60,6 +63,11 @@ void MakeBlack(QWidget* w) {
     p.setColor(QPalette::Text, Qt::black);
     w->setPalette(p);
 }
+
+// A player who cannot see the window follows the round through a screen
+// reader: each term and the question are announced as they appear.
+bool IsTerm(Control c) { return c >= Control::lTerm1 && c <= Control::lTerm6; }
+bool Announced(Control c) { return c == Control::lEqual || IsTerm(c); }
 
 }  // namespace
 
@@ -141,6 +149,7 @@ void TGameForm::CreateControls() {
     edit->setFont(ArialFont(16, true));
     MakeBlack(edit);
     edit->setMaxLength(5);
+    edit->setAccessibleName(QStringLiteral("Answer"));  // its text is the player's, not its name
     edit->hide();
     at(Control::eAns) = edit;
 
@@ -151,6 +160,7 @@ void TGameForm::CreateControls() {
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);  // Tab leaves the memo for the next control
+    memo->setAccessibleName(QStringLiteral("About"));
     at(Control::meAbout) = memo;
 
     button(Control::buAboutQuit, {344, 16, 89, 33}, "Okay");
@@ -158,6 +168,7 @@ void TGameForm::CreateControls() {
     auto* panel = new TPanel(this);
     panel->setGeometry(32, 168, 393, 57);
     panel->SetCaption(QStringLiteral("pScores"));
+    panel->setAccessibleName(QStringLiteral("Scores"));  // its painted caption is blank in play
     at(Control::pScores) = panel;
     label(Control::lPtsSoFar, panel, {8, 8, 41, 18}, "0", Qt::AlignRight, false);
     label(Control::lCaPtsSoFar, panel, {56, 8, 87, 16}, "Points So Far", Qt::AlignLeft, true);
@@ -188,7 +199,22 @@ void TGameForm::KeepFocusOff(QWidget* w) {
 void TGameForm::SetVisible(Control c, bool visible) {
     QWidget* w = Widget(c);
     if (!visible) KeepFocusOff(w);
+    if (visible && w->isHidden() && Announced(c)) AnnounceSoon(w);
     w->setVisible(visible);
+}
+
+void TGameForm::AnnounceSoon(QWidget* w) {
+    if (!QAccessible::isActive()) return;  // no assistive technology listens
+    if (toAnnounce_.empty()) QMetaObject::invokeMethod(this, [this] { AnnounceShown(); }, Qt::QueuedConnection);
+    if (std::find(toAnnounce_.begin(), toAnnounce_.end(), w) == toAnnounce_.end()) toAnnounce_.push_back(w);
+}
+
+void TGameForm::AnnounceShown() {
+    for (QWidget* w : std::exchange(toAnnounce_, {})) {
+        if (!w->isVisible()) continue;
+        QAccessibleEvent alert(w, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
 }
 
 void TGameForm::SetCaption(Control c, const std::string& text) {
@@ -197,6 +223,8 @@ void TGameForm::SetCaption(Control c, const std::string& text) {
     if (c == Control::Form) setWindowTitle(t);
     else if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(t);
     else if (auto* label = qobject_cast<QLabel*>(w)) {
+        // A new term on a label already shown is news as much as a label appearing.
+        if (IsTerm(c) && label->isVisibleTo(this) && label->text() != t) AnnounceSoon(label);
         label->setText(t);
         if (autoSize_[static_cast<int>(c)]) label->resize(label->sizeHint());
     } else if (c == Control::pScores) static_cast<TPanel*>(w)->SetCaption(t);
@@ -220,7 +248,10 @@ void TGameForm::SetEnabled(Control c, bool enabled) {
     w->setEnabled(enabled);
 }
 
-void TGameForm::SetFocus(Control c) { Widget(c)->setFocus(Qt::OtherFocusReason); }
+void TGameForm::SetFocus(Control c) {
+    AnnounceShown();  // the question is heard before the answer box it leads to
+    Widget(c)->setFocus(Qt::OtherFocusReason);
+}
 
 void TGameForm::SetAlignClient(Control c) {
     alignedClient_ = Widget(c);

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "core/game.h"
 #include "core/window.h"
@@ -55,6 +56,11 @@ private:
     // Qt hands the focus to the next control when the focused one is hidden
     // or disabled; the game keeps it on the window instead.
     void KeepFocusOff(QWidget* w);
+    // A screen reader hears a term or the question once the running handler
+    // has returned, and only if it is still on screen then: a sighted player
+    // never sees the labels the game shows and hides again within one handler.
+    void AnnounceSoon(QWidget* w);
+    void AnnounceShown();
     template <class F>
     auto WithBox(F&& show);
 
@@ -62,6 +68,7 @@ private:
     std::array<QTimer*, 2> timers_{};
     std::array<bool, kControlCount> autoSize_{};
     QWidget* alignedClient_ = nullptr;
+    std::vector<QWidget*> toAnnounce_;
     QString title_;
     bool terminateRequested_ = false;
     bool placed_ = false;

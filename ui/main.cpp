@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    // Wayland compositors match the window to the menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(OSSIBY_APP_ID));
     ossiby::TGameForm form(ossiby::LoadSettings(ossiby::DefaultSettingsPath()), QString::fromLocal8Bit(argv[0]));
     form.show();
     form.Widget(ossiby::Control::bStart)->setFocus();

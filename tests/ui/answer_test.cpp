@@ -127,6 +127,7 @@ void AnswerTest::enterHeldThroughARightVerdictOpensNothing() {
     auto form = AtTheQuestion();
     QVERIFY(form);
     TGameForm* f = form.get();
+    form->Game().State().paceMs = 600000;  // the next problem holds its first term while Enter repeats
     // Enter closes the verdict and goes on arriving, as a held key repeats:
     // each repeat goes to whatever has the focus when it is delivered.
     int repeats = 0;

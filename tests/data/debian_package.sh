@@ -1,0 +1,48 @@
+#!/bin/sh
+# Builds the Debian package from the build tree into a temporary folder,
+# unpacks it and checks its files, its control fields and lintian's verdict.
+# usage: debian_package.sh BUILD-DIR APP-ID VERSION
+set -eu
+build=$1 id=$2 version=$3
+work=$(mktemp -d "${TMPDIR:-/tmp}/ossiby-deb.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log"; exit 1; }
+arch=$(dpkg --print-architecture)
+deb="$work/ossiby_${version}_$arch.deb"
+[ -f "$deb" ] || { ls "$work"; echo "FAIL: no $deb"; exit 1; }
+
+dpkg-deb -x "$deb" "$work/root"
+r="$work/root/usr"
+[ -x "$r/games/ossiby" ] || fail "usr/games/ossiby is missing or not executable"
+[ ! -e "$r/bin" ] || fail "usr/bin should not be shipped: Debian keeps games in usr/games"
+for f in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+         share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/64x64/apps/$id.png \
+         share/doc/ossiby/copyright share/doc/ossiby/changelog.gz; do
+    [ -s "$r/$f" ] || fail "usr/$f is missing or empty"
+done
+
+field() { dpkg-deb -f "$deb" "$1"; }
+dpkg-deb -f "$deb"
+[ "$(field Package)" = ossiby ] || fail "Package is $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version is $(field Version), not $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is $(field Architecture), not $arch"
+[ "$(field Section)" = games ] || fail "Section is $(field Section)"
+field Depends | grep -q 'libqt6widgets6 (>=' || fail "Depends does not list libqt6widgets6: $(field Depends)"
+field Maintainer | grep -q '@example\.org>$' || fail "Maintainer is $(field Maintainer)"
+[ "$(field Description | wc -l)" -gt 2 ] || fail "the description has no long text"
+# The changelog's latest entry is the package's version.
+zcat "$r/share/doc/ossiby/changelog.gz" | head -n 1 | grep -q "^ossiby ($version) " ||
+    fail "the changelog's latest entry is not $version"
+
+# Errors fail the package; warnings are only shown.
+status=0
+lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || status=$?
+grep -v 'root privileges' "$work/lintian.log" || true
+[ "$status" = 0 ] || fail "lintian exited with $status"
+
+[ "$failures" = 0 ] || exit 1
+echo "Debian package: files, control fields and lintian as expected"

@@ -1,0 +1,42 @@
+#!/bin/sh
+# Installs the build into a temporary DESTDIR and checks that a desktop finds
+# the game there: the program, its menu entry, icon and AppStream metadata.
+# usage: installed_files.sh BUILD-DIR APP-ID VERSION
+set -eu
+build=$1 id=$2 version=$3
+root=$(mktemp -d "${TMPDIR:-/tmp}/ossiby-install.XXXXXX")
+trap 'rm -rf "$root"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+DESTDIR="$root" cmake --install "$build" --prefix /opt/ossiby >/dev/null
+top="$root/opt/ossiby"
+find "$top" -type f | sed "s|^$top/||" | sort
+
+for f in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+         share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/64x64/apps/$id.png \
+         share/doc/ossiby/copyright share/doc/ossiby/changelog.gz; do
+    [ -s "$top/$f" ] || fail "$f is missing or empty"
+done
+[ -x "$top/bin/ossiby" ] || fail "bin/ossiby is missing or not executable"
+if readelf -d "$top/bin/ossiby" | grep -q 'R.*PATH'; then fail "bin/ossiby keeps a library search path"; fi
+
+# The PNG's header holds its width and height as big-endian words.
+size=$(od -An -tu1 -j16 -N8 "$top/share/icons/hicolor/64x64/apps/$id.png" | tr -s ' ' | sed 's/^ //')
+[ "$size" = "0 0 0 64 0 0 0 64" ] || fail "the PNG icon is not 64 x 64 (header bytes: $size)"
+
+# The three files find one another through the id, and the window is found
+# through the program's name, which Qt makes its X11 class.
+entry="$top/share/applications/$id.desktop"
+meta="$top/share/metainfo/$id.metainfo.xml"
+grep -qx "Icon=$id" "$entry" || fail "the entry's Icon is not $id"
+grep -qx "Exec=ossiby" "$entry" || fail "the entry does not start ossiby"
+grep -qx "StartupWMClass=ossiby" "$entry" || fail "the entry's StartupWMClass is not ossiby"
+grep -q "<id>$id</id>" "$meta" || fail "the metadata's id is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" || fail "the metadata does not launch $id.desktop"
+grep -q "<release version=\"$version\"" "$meta" || fail "the metadata has no release $version"
+# AppStream's own view of the installed tree: the metadata finds its entry.
+appstreamcli validate-tree --no-net "$top" || fail "appstreamcli finds fault with the installed tree"
+
+[ "$failures" = 0 ] || exit 1
+echo "installed files: all present"

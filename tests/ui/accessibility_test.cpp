@@ -1,0 +1,271 @@
+// What a screen reader gets from the window through Qt's accessibility
+// interfaces: every control's name, the announcements during a round, and
+// the boxes' texts and buttons.
+#include <QAccessible>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include "core/help_about_quit.h"
+#include "tests/ui/harness.h"
+#include "ui/message_boxes.h"
+
+using namespace ossiby;
+using namespace ossiby::uitest;
+
+namespace {
+
+// One accessibility event as assistive technology would have received it.
+struct Heard {
+    QAccessible::Event type;
+    QObject* object;
+    QString name;  // the object's accessible name at that moment
+    bool visible;
+};
+std::vector<Heard> heard;
+
+void Record(QAccessibleEvent* e) {
+    QAccessibleInterface* iface = e->accessibleInterface();
+    auto* w = qobject_cast<QWidget*>(e->object());
+    heard.push_back({e->type(), e->object(), iface ? iface->text(QAccessible::Name) : QString(), w && w->isVisible()});
+}
+
+// While it lives, accessibility is on as though a screen reader had
+// connected, and the events go to the record instead of the platform's bridge.
+struct Listening {
+    Listening() {
+        heard.clear();
+        QAccessible::installUpdateHandler(Record);
+        Platform()->setActive(true);
+    }
+    ~Listening() {
+        Platform()->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+    static QPlatformAccessibility* Platform() { return QGuiApplicationPrivate::platformIntegration()->accessibility(); }
+};
+
+QString NameOf(QObject* o) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+// The alerts heard from the window's controls, as "control number: name",
+// each raised only while its control was on screen.
+QStringList AlertsFromTheWindow(TGameForm& form) {
+    QStringList alerts;
+    for (const Heard& h : heard) {
+        if (h.type != QAccessible::Alert) continue;
+        for (int i = 0; i < kControlCount; ++i)
+            if (form.Widget(static_cast<Control>(i)) == h.object)
+                alerts << QStringLiteral("%1: %2%3").arg(i).arg(h.name, h.visible ? QString() : QStringLiteral(" (hidden)"));
+    }
+    return alerts;
+}
+
+QString Expected(Control c, const QString& name) { return QStringLiteral("%1: %2").arg(static_cast<int>(c)).arg(name); }
+
+QStringList TermAlerts(TGameForm& form) {
+    QStringList v;
+    for (int i = 1; i <= 6; ++i)
+        v << Expected(TermLabel(i), QString::fromStdString(TermText(form.Game().State().terms[i - 1])));
+    return v;
+}
+
+// Every accessible interface beneath iface, depth first.
+void Descendants(QAccessibleInterface* iface, QList<QAccessibleInterface*>& out) {
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (!child) continue;
+        out << child;
+        Descendants(child, out);
+    }
+}
+
+std::unique_ptr<TGameForm> AtTheQuestion() {
+    auto form = ShowFormWithPace(20);
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == form->Widget(Control::eAns); })) return nullptr;
+    return form;
+}
+
+void Type(TGameForm& form, const QString& text) {
+    QTest::keyClicks(AnswerBox(form), text);
+    QTest::keyClick(AnswerBox(form), Qt::Key_Return);
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyControlHasAName();
+    void termsAreNamedByTheirValue();
+    void aRoundAnnouncesEachTermAndThenTheQuestion();
+    void wrongAnswersAnnounceOnlyWhatAppears();
+    void boxesAreReadable_data();
+    void boxesAreReadable();
+};
+
+void AccessibilityTest::everyControlHasAName() {
+    auto form = ShowForm();
+    const struct {
+        Control c;
+        const char* name;
+        QAccessible::Role role;
+    } table[] = {
+        {Control::lWelcome, "Welcome to Vantrel Software's 'Ossiby' Game", QAccessible::StaticText},
+        {Control::bStart, "Start Round", QAccessible::Button},
+        {Control::bHow, "How To Play", QAccessible::Button},
+        {Control::bAbout, "About", QAccessible::Button},
+        {Control::bQuit, "Quit", QAccessible::Button},
+        {Control::lWhatDoes, "What does....", QAccessible::StaticText},
+        {Control::lEqual, "...equal?", QAccessible::StaticText},
+        {Control::eAns, "Answer", QAccessible::EditableText},
+        {Control::meAbout, "About", QAccessible::EditableText},
+        {Control::buAboutQuit, "Okay", QAccessible::Button},
+        {Control::pScores, "Scores", QAccessible::NoRole},
+        {Control::lPtsSoFar, "0", QAccessible::StaticText},
+        {Control::lCaPtsSoFar, "Points So Far", QAccessible::StaticText},
+        {Control::lProbsDone, "0", QAccessible::StaticText},
+        {Control::lCaProbsDone, "Problems Done", QAccessible::StaticText},
+        {Control::lPerSoFar, "- - -", QAccessible::StaticText},
+        {Control::lCaPerSoFar, "Percent So Far", QAccessible::StaticText},
+        {Control::lPts4Prev, "- -", QAccessible::StaticText},
+        {Control::lCaPts4Prev, "Points For Previous", QAccessible::StaticText},
+    };
+    for (const auto& row : table) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form->Widget(row.c));
+        QVERIFY2(iface, row.name);
+        QCOMPARE(iface->text(QAccessible::Name), QString::fromLatin1(row.name));
+        if (row.role != QAccessible::NoRole) QCOMPARE(iface->role(), row.role);
+    }
+    QCOMPARE(NameOf(form.get()), form->windowTitle());
+
+    // The answer box keeps its name while the player types; what was typed is its value.
+    AnswerBox(*form)->setText(QStringLiteral("17"));
+    QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(AnswerBox(*form));
+    QCOMPARE(answer->text(QAccessible::Name), QStringLiteral("Answer"));
+    QCOMPARE(answer->text(QAccessible::Value), QStringLiteral("17"));
+}
+
+void AccessibilityTest::termsAreNamedByTheirValue() {
+    auto form = ShowFormWithPace(5000);
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    for (int i = 1; i <= 6; ++i)
+        QCOMPARE(NameOf(form->Widget(TermLabel(i))),
+                 QString::fromStdString(TermText(form->Game().State().terms[i - 1])));
+    // The name follows the caption, down to the widest texts a term can have.
+    for (const char* text : {"+ 14", "-8", "+ 0"}) {
+        form->SetCaption(Control::lTerm5, text);
+        QCOMPARE(NameOf(form->Widget(Control::lTerm5)), QString::fromLatin1(text));
+    }
+}
+
+void AccessibilityTest::aRoundAnnouncesEachTermAndThenTheQuestion() {
+    Listening listening;
+    auto form = ShowFormWithPace(30);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::bStart));
+    heard.clear();
+    // The first round's first term lands on a label already on screen.
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+    // Each term once, with the value it shows, and the question last.
+    const QStringList round = TermAlerts(*form) << Expected(Control::lEqual, QStringLiteral("...equal?"));
+    QTRY_COMPARE(AlertsFromTheWindow(*form), round);
+    // The question is heard before the answer box that takes the focus.
+    const auto at = [&](QAccessible::Event type, Control c) {
+        const auto it = std::find_if(heard.begin(), heard.end(),
+                                     [&](const Heard& h) { return h.type == type && h.object == form->Widget(c); });
+        return it - heard.begin();
+    };
+    QVERIFY(at(QAccessible::Focus, Control::eAns) < static_cast<std::ptrdiff_t>(heard.size()));
+    QVERIFY(at(QAccessible::Alert, Control::lEqual) < at(QAccessible::Focus, Control::eAns));
+
+    // A right answer starts the next problem, whose first term is announced in turn.
+    BoxCloser boxes;
+    heard.clear();
+    Type(*form, Sum(*form));
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QTRY_COMPARE(AlertsFromTheWindow(*form), TermAlerts(*form).mid(0, 1));
+}
+
+void AccessibilityTest::wrongAnswersAnnounceOnlyWhatAppears() {
+    Listening listening;
+    BoxCloser boxes;
+    auto form = AtTheQuestion();
+    QVERIFY(form);
+    QTRY_VERIFY(AlertsFromTheWindow(*form).contains(Expected(Control::lEqual, QStringLiteral("...equal?"))));
+    heard.clear();
+    // A wrong answer shows all six terms again for the player to check; the
+    // question stays on screen and is not announced twice.
+    Type(*form, QStringLiteral("99"));
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QTRY_COMPARE(AlertsFromTheWindow(*form), TermAlerts(*form));
+    // A second wrong answer changes nothing on screen, so nothing is announced.
+    heard.clear();
+    Type(*form, QStringLiteral("98"));
+    QCOMPARE(boxes.seen.size(), std::size_t{2});
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+    QCoreApplication::processEvents();
+    QCOMPARE(AlertsFromTheWindow(*form), QStringList());
+}
+
+void AccessibilityTest::boxesAreReadable_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("verdict") << int(Control::eAns) << QStringLiteral("    Wrong") << QStringList{QStringLiteral("OK")};
+    QTest::newRow("How To Play") << int(Control::bHow) << BoxText(QString::fromLatin1(kHowToPlayPage1))
+                                 << QStringList{QStringLiteral("OK")};
+    QTest::newRow("Quit") << int(Control::bQuit) << QString::fromLatin1(kQuitQuestion)
+                          << QStringList{QStringLiteral("Yes"), QStringLiteral("No")};
+}
+
+// Each box says its text and its buttons, and alerts as it opens.
+void AccessibilityTest::boxesAreReadable() {
+    QFETCH(int, button);
+    QFETCH(QString, text);
+    QFETCH(QStringList, buttons);
+    Listening listening;
+    BoxCloser boxes;
+    struct Read {
+        QString title, texts;
+        QStringList buttons;
+        bool alerted = false;
+    };
+    std::vector<Read> read;
+    boxes.whileOpen = [&](QMessageBox* box) {
+        Read r;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        r.title = iface->text(QAccessible::Name);
+        QList<QAccessibleInterface*> all;
+        Descendants(iface, all);
+        for (QAccessibleInterface* child : all) {
+            if (child->state().invisible) continue;
+            if (child->role() == QAccessible::StaticText) r.texts += child->text(QAccessible::Name);
+            if (child->role() == QAccessible::Button) r.buttons << child->text(QAccessible::Name);
+        }
+        for (const Heard& h : heard) r.alerted |= h.type == QAccessible::Alert && h.object == box;
+        read.push_back(r);
+    };
+    boxes.close = [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); };  // No, for Quit
+
+    std::unique_ptr<TGameForm> form;
+    if (button == int(Control::eAns)) {
+        form = AtTheQuestion();
+        QVERIFY(form);
+        Type(*form, QStringLiteral("99"));
+    } else {
+        form = ShowForm();
+        QTest::keyClick(form->Widget(static_cast<Control>(button)), Qt::Key_Space);
+    }
+    QVERIFY(!read.empty());
+    QCOMPARE(read[0].title, boxes.seen[0].title);
+    QVERIFY2(read[0].texts.contains(text), qPrintable(read[0].texts));
+    QCOMPARE(read[0].buttons, buttons);
+    QVERIFY(read[0].alerted);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,154 @@
+// Every text the window can show fits its control, measured in the fonts the
+// set-up installs: nothing is clipped at either end or cut at the bottom.
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+
+#include "tests/ui/harness.h"
+
+using namespace ossiby;
+using namespace ossiby::uitest;
+
+namespace {
+
+// Empty when text, in w's font, fits area; otherwise what it needs and what it has.
+QString Misfit(QWidget* w, const QString& text, const QRect& area) {
+    const QFontMetrics fm(w->font());
+    const int width = fm.horizontalAdvance(text), height = fm.height();
+    if (width <= area.width() && height <= area.height()) return {};
+    return QStringLiteral("\"%1\" needs %2 x %3 px in %4 %5 px, has %6 x %7")
+        .arg(text)
+        .arg(width)
+        .arg(height)
+        .arg(QFontInfo(w->font()).family())
+        .arg(QFontInfo(w->font()).pixelSize())
+        .arg(area.width())
+        .arg(area.height());
+}
+
+#define VERIFY_FITS(w, text, area)                         \
+    do {                                                   \
+        const QString misfit = Misfit((w), (text), (area)); \
+        QVERIFY2(misfit.isEmpty(), qPrintable(misfit));    \
+    } while (false)
+
+}  // namespace
+
+class LooksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void measuredInTheInstalledFonts();
+    void labelsHoldEveryTextTheyShow();
+    void autoSizedCaptionsStayClearOfTheirNeighbours();
+    void buttonCaptionsFit();
+    void theAnswerBoxHoldsAsMuchAsItTakes();
+    void theAboutTextFitsTheMemo();
+};
+
+// Against a fallback font the measurements below would prove nothing.
+void LooksTest::measuredInTheInstalledFonts() {
+    auto form = ShowForm();
+    QCOMPARE(QFontInfo(form->Widget(Control::lTerm1)->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(form->Widget(Control::eAns)->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(form->Widget(Control::lWelcome)->font()).family(), QStringLiteral("DejaVu Sans"));
+}
+
+void LooksTest::labelsHoldEveryTextTheyShow() {
+    auto form = ShowForm();
+    // A term runs from -8 to + 14 whichever label shows it.
+    QStringList terms;
+    for (int n = -8; n <= 14; ++n) terms << QString::fromStdString(TermText(n));
+    // The scores at their widest: 20 right answers of 25 points make a set.
+    const std::vector<std::pair<Control, QStringList>> table = {
+        {Control::lWelcome, {Label(*form, Control::lWelcome)->text()}},
+        {Control::lTerm1, terms},
+        {Control::lTerm2, terms},
+        {Control::lTerm3, terms},
+        {Control::lTerm4, terms},
+        {Control::lTerm5, terms},
+        {Control::lTerm6, terms},
+        {Control::lPtsSoFar, {"0", "500"}},
+        {Control::lProbsDone, {"0", "20"}},
+        {Control::lPerSoFar, {"- - -", "100"}},
+        {Control::lPts4Prev, {"- -", "25"}},
+    };
+    for (const auto& [c, texts] : table) {
+        QLabel* label = Label(*form, c);
+        for (const QString& text : texts) {
+            form->SetCaption(c, text.toStdString());
+            VERIFY_FITS(label, label->text(), label->contentsRect());
+        }
+    }
+}
+
+void LooksTest::autoSizedCaptionsStayClearOfTheirNeighbours() {
+    auto form = ShowForm();
+    QWidget* panel = form->Widget(Control::pScores);
+    const struct {
+        Control c;
+        const char* text;
+    } table[] = {
+        {Control::lCaPtsSoFar, "Points So Far"},     {Control::lCaProbsDone, "Problems Done"},
+        {Control::lCaPerSoFar, "Percent So Far"},    {Control::lCaPts4Prev, "Points For Previous"},
+        {Control::lCaPts4Prev, "Pts For Previous"},  {Control::lCaPts4Prev, "Pts For That"},
+    };
+    for (const auto& row : table) {
+        form->SetCaption(row.c, row.text);
+        QWidget* w = form->Widget(row.c);
+        VERIFY_FITS(w, QString::fromLatin1(row.text), w->contentsRect());
+        QVERIFY2(panel->contentsRect().contains(w->geometry()), row.text);  // inside the panel's frame
+        for (QObject* o : panel->children())
+            if (auto* other = qobject_cast<QWidget*>(o); other && other != w)
+                QVERIFY2(!other->geometry().intersects(w->geometry()), row.text);
+    }
+    // The question stands beside the answer box, both shown at once.
+    QWidget* equal = form->Widget(Control::lEqual);
+    VERIFY_FITS(equal, Label(*form, Control::lEqual)->text(), equal->contentsRect());
+    QVERIFY(!equal->geometry().intersects(form->Widget(Control::eAns)->geometry()));
+    QWidget* whatDoes = form->Widget(Control::lWhatDoes);
+    VERIFY_FITS(whatDoes, Label(*form, Control::lWhatDoes)->text(), whatDoes->contentsRect());
+    QVERIFY(form->rect().contains(whatDoes->geometry()));
+}
+
+void LooksTest::buttonCaptionsFit() {
+    auto form = ShowForm();
+    for (Control c : {Control::bStart, Control::bHow, Control::bAbout, Control::bQuit, Control::buAboutQuit}) {
+        QPushButton* b = Button(*form, c);
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        option.features = QStyleOptionButton::AutoDefaultButton;
+        // Where the style draws the caption, inside the bevel and the default ring.
+        const QRect area = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+        VERIFY_FITS(b, b->text(), area);
+    }
+}
+
+// Five characters, the most it takes, stay in view without scrolling.
+void LooksTest::theAnswerBoxHoldsAsMuchAsItTakes() {
+    auto form = ShowForm();
+    QLineEdit* edit = AnswerBox(*form);
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    // QLineEdit keeps 2 px of the contents either side of its text and 1 px above and below.
+    const QRect area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).adjusted(2, 1, -2, -1);
+    QCOMPARE(edit->maxLength(), 5);
+    for (const char* text : {"99999", "-9999", "34"}) VERIFY_FITS(edit, QString::fromLatin1(text), area);
+}
+
+void LooksTest::theAboutTextFitsTheMemo() {
+    auto form = ShowForm();
+    form->Game().bAboutClick();
+    auto* memo = static_cast<QPlainTextEdit*>(form->Widget(Control::meAbout));
+    QVERIFY(memo->isVisible());
+    const int margin = qCeil(memo->document()->documentMargin());
+    const QRect page = memo->viewport()->rect().adjusted(margin, margin, -margin, -margin);
+    const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
+    for (const QString& line : lines) VERIFY_FITS(memo, line, QRect(0, 0, page.width(), page.height()));
+    QVERIFY(lines.size() * QFontMetrics(memo->font()).lineSpacing() <= page.height());
+}
+
+QTEST_MAIN(LooksTest)
+#include "looks_test.moc"
