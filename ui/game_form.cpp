@@ -261,19 +261,37 @@ void TGameForm::SetAlignClient(Control c) {
 void TGameForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (alignedClient_) alignedClient_->setGeometry(rect());
+    FitFrame();
 }
 
 void TGameForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    // The design's 473 x 306 and 67, 98 are the outer frame's, where the
-    // platform reports a frame.
-    if (QWindow* handle = windowHandle()) {
-        const QMargins m = handle->frameMargins();
-        if (!m.isNull()) resize(kFormWidth - m.left() - m.right(), kFormHeight - m.top() - m.bottom());
-        handle->setFramePosition(QPoint(kFormLeft, kFormTop));
-    }
+    if (QWindow* handle = windowHandle()) handle->setFramePosition(QPoint(kFormLeft, kFormTop));
+    FitFrame();
+}
+
+// The design's 473 x 306 and 67, 98 are the outer frame's. A window manager
+// reports the frame only once it has framed the window, after the first show,
+// so the client area is fitted to it when the margins first arrive.
+void TGameForm::FitFrame() {
+    QWindow* handle = windowHandle();
+    if (framed_ || !placed_ || !handle) return;
+    const QMargins m = handle->frameMargins();
+    if (m.isNull()) return;
+    framed_ = true;
+    resize(kFormWidth - m.left() - m.right(), kFormHeight - m.top() - m.bottom());
+    handle->setFramePosition(QPoint(kFormLeft, kFormTop));
+}
+
+QMargins TGameForm::FrameMargins() const {
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+void TGameForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    FitFrame();
 }
 
 int TGameForm::Left() const { return frameGeometry().x(); }
@@ -308,15 +326,15 @@ auto TGameForm::WithBox(F&& show) {
 }
 
 void TGameForm::ShowMessagePos(const std::string& text, int x, int y) {
-    WithBox([&] { ShowMessagePosBox(title_, ToQt(text), x, y); });
+    WithBox([&] { ShowMessagePosBox(title_, ToQt(text), x, y, FrameMargins()); });
 }
 
 ModalResult TGameForm::MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) {
-    return WithBox([&] { return MessageDlgBox(title_, ToQt(text), kind, buttons); });
+    return WithBox([&] { return MessageDlgBox(title_, ToQt(text), kind, buttons, FrameMargins()); });
 }
 
 void TGameForm::ShowErrorBox(const std::string& text) {
-    WithBox([&] { ossiby::ShowErrorBox(title_, ToQt(text)); });
+    WithBox([&] { ossiby::ShowErrorBox(title_, ToQt(text), FrameMargins()); });
 }
 
 bool TGameForm::eventFilter(QObject* watched, QEvent* event) {

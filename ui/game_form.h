@@ -50,12 +50,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateControls();
     // Qt hands the focus to the next control when the focused one is hidden
     // or disabled; the game keeps it on the window instead.
     void KeepFocusOff(QWidget* w);
+    void FitFrame();
+    QMargins FrameMargins() const;
     // A screen reader hears a term or the question once the running handler
     // has returned, and only if it is still on screen then: a sighted player
     // never sees the labels the game shows and hides again within one handler.
@@ -72,6 +75,7 @@ private:
     QString title_;
     bool terminateRequested_ = false;
     bool placed_ = false;
+    bool framed_ = false;
     std::unique_ptr<TGame> game_;
 };
 

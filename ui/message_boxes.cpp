@@ -14,22 +14,35 @@ namespace {
 
 class PlacedBox : public QMessageBox {
 public:
-    PlacedBox(int x, int y) : x_(x), y_(y) {}
+    // frameHint: the frame the window manager gave the game's window; the
+    // box's own is known only once it is on screen, too late to place it.
+    PlacedBox(int x, int y, QMargins frameHint) : x_(x), y_(y), frameHint_(frameHint) {}
 
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
+        QWindow* handle = windowHandle();
+        const bool frameKnown = handle && !handle->frameMargins().isNull();
+        const QMargins m = frameKnown ? handle->frameMargins() : frameHint_;
         QScreen* screen = QGuiApplication::primaryScreen();
         const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-        const QSize outer = frameGeometry().size();
+        const QSize outer = size().grownBy(m);
         const int x = x_ >= 0 ? x_ : area.x() + (area.width() - outer.width()) / 2;
         const int y = y_ >= 0 ? y_ : area.y() + (area.height() - outer.height()) / 2;
-        move(x, y);  // where no frame is reported this is the outer corner already
-        if (QWindow* handle = windowHandle()) handle->setFramePosition(QPoint(x, y));
+        // Where the platform knows the box's frame already it places the frame
+        // itself; a window manager frames the box only once it is on screen,
+        // round the client area that move() places.
+        if (frameKnown) {
+            move(x, y);
+            handle->setFramePosition(QPoint(x, y));
+        } else {
+            move(x + m.left(), y + m.top());
+        }
     }
 
 private:
     int x_, y_;
+    QMargins frameHint_;
 };
 
 ModalResult Run(PlacedBox& box, const QString& title, const QString& text, QMessageBox::Icon icon,
@@ -62,21 +75,21 @@ QString BoxText(const QString& text) {
     return t;
 }
 
-void ShowMessagePosBox(const QString& title, const QString& text, int x, int y) {
-    PlacedBox box(x, y);
+void ShowMessagePosBox(const QString& title, const QString& text, int x, int y, QMargins frameHint) {
+    PlacedBox box(x, y, frameHint);
     Run(box, title, text, QMessageBox::NoIcon, MsgDlgButtons::mbOK);
 }
 
 ModalResult MessageDlgBox(const QString& applicationTitle, const QString& text, MsgDlgType kind,
-                          MsgDlgButtons buttons) {
-    PlacedBox box(-1, -1);
+                          MsgDlgButtons buttons, QMargins frameHint) {
+    PlacedBox box(-1, -1, frameHint);
     const bool information = kind == MsgDlgType::mtInformation;
     return Run(box, information ? QStringLiteral("Information") : applicationTitle, text,
                information ? QMessageBox::Information : QMessageBox::NoIcon, buttons);
 }
 
-void ShowErrorBox(const QString& title, const QString& text) {
-    PlacedBox box(-1, -1);
+void ShowErrorBox(const QString& title, const QString& text, QMargins frameHint) {
+    PlacedBox box(-1, -1, frameHint);
     Run(box, title, text, QMessageBox::Critical, MsgDlgButtons::mbOK);
 }
 
