@@ -276,13 +276,11 @@ void TGameForm::showEvent(QShowEvent* event) {
 // reports the frame only once it has framed the window, after the first show,
 // so the client area is fitted to it when the margins first arrive.
 void TGameForm::FitFrame() {
-    QWindow* handle = windowHandle();
-    if (framed_ || !placed_ || !handle) return;
-    const QMargins m = handle->frameMargins();
-    if (m.isNull()) return;
+    const QMargins m = FrameMargins();
+    if (framed_ || !placed_ || m.isNull()) return;
     framed_ = true;
     resize(kFormWidth - m.left() - m.right(), kFormHeight - m.top() - m.bottom());
-    handle->setFramePosition(QPoint(kFormLeft, kFormTop));
+    windowHandle()->setFramePosition(QPoint(kFormLeft, kFormTop));
 }
 
 QMargins TGameForm::FrameMargins() const {

@@ -99,6 +99,7 @@ public:
             now = next->due;
             next->due += next->period;
             game->Tick(static_cast<TimerId>(nextId));
+            if (afterTick) afterTick();
         }
         if (now < target) now = target;
     }
@@ -115,6 +116,9 @@ public:
             if (Visible(TermLabel(i))) v.push_back(i);
         return v;
     }
+
+    // Called after every tick the clock delivers, for checks that must hold throughout.
+    std::function<void()> afterTick;
 
     // What a box does while it is open: let time pass, type, answer. Unset: it
     // closes at once with OK or No.

@@ -27,11 +27,18 @@ public:
     Player(GameFixture& f, BoxPolicy boxes, std::function<void(const std::string&)> fail)
         : f_(f), w_(f.window), boxes_(std::move(boxes)), fail_(std::move(fail)) {
         w_.onBox = [this](const BoxRecord& r) { return OnBox(r); };
+        w_.afterTick = [this] {
+            ++events_;
+            Check("a timer tick");
+        };
         if (w_.title != kApplicationTitle) Broken("the game did not start: title \"" + w_.title + "\"");
         lastPercent_ = f_.Label(Control::lPerSoFar);
         Check("after start-up");
     }
-    ~Player() { w_.onBox = nullptr; }
+    ~Player() {
+        w_.onBox = nullptr;
+        w_.afterTick = nullptr;
+    }
 
     bool Ok() const { return ok_ && w_.terminations == 0; }
     long Events() const { return events_; }
@@ -109,18 +116,9 @@ private:
         }
     }
 
+    // Every tick on the way is checked by the clock's afterTick.
     void PassTime(std::int64_t ms) {
-        const std::int64_t target = w_.now + ms;
-        for (;;) {
-            std::int64_t next = target + 1;
-            for (const auto& t : w_.timers)
-                if (t.armed && t.due < next) next = t.due;
-            if (next > target || !ok_) break;
-            w_.AdvanceTo(next);
-            ++events_;
-            Check("a timer tick");
-        }
-        if (ok_) w_.AdvanceTo(target);
+        if (ok_) w_.Advance(ms);
     }
 
     ModalResult OnBox(const BoxRecord& r) {

@@ -4,14 +4,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -75,21 +72,6 @@ private:
 
     QTimer timer_;
     QPointer<QMessageBox> handled_;
-};
-
-// A settings file in a temporary folder, with the given lines.
-class SettingsFile {
-public:
-    explicit SettingsFile(const QByteArray& contents) {
-        path_ = dir_.filePath(QStringLiteral("ossiby.ini"));
-        QFile f(path_);
-        if (f.open(QIODevice::WriteOnly)) f.write(contents);
-    }
-    QString Path() const { return path_; }
-
-private:
-    QTemporaryDir dir_;
-    QString path_;
 };
 
 // The window as the program builds it: settings read, created, shown, the
