@@ -2,15 +2,19 @@
 PRESET := default
 BUILD := build/$(PRESET)
 
-.PHONY: all setup build run test fuzz bench clean install package screenshot
+.PHONY: all setup configure build run test fuzz bench clean install package screenshot
 
 all: build
 
 setup:
 	@sh scripts/setup
 
-build: setup
-	@cmake --preset $(PRESET) >/dev/null
+# Building and playing need only the build set of packages; a tree first
+# configured here has no tests (make test switches them on).
+configure: setup
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake --preset $(PRESET) -DBUILD_TESTING=OFF >/dev/null
+
+build: configure
 	@cmake --build --preset $(PRESET)
 
 run: build
@@ -21,7 +25,10 @@ run: build
 # The whole suite twice: the normal build, then everything again under
 # AddressSanitizer, LeakSanitizer and UBSan (build/asan); both always run,
 # and either failing fails the target.
-test: build
+test:
+	@sh scripts/setup test
+	@cmake --preset $(PRESET) -DBUILD_TESTING=ON >/dev/null
+	@cmake --build --preset $(PRESET)
 	@status=0; \
 	(cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure) || status=1; \
 	echo "ossiby: the same suite under AddressSanitizer, LeakSanitizer and UBSan (build/asan)"; \
@@ -36,8 +43,9 @@ fuzz:
 	@cmake --build --preset fuzz
 	@sh tests/fuzz/run build/fuzz $(FUZZ_SECONDS)
 
-bench: build
-	@sh scripts/setup xvfb xauth
+bench: configure
+	@sh scripts/setup bench
+	@cmake --build --preset $(PRESET) --target all ossiby_bench
 	@sh bench/run $(BUILD)
 
 # make install PREFIX=... DESTDIR=...: the program, its menu entry, icon and metadata.
@@ -46,13 +54,15 @@ install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 package: build
+	@sh scripts/setup package
 	@cd $(BUILD) && cpack -G DEB
 
 # The window mid-round and with About shown, on Xvfb, into build/; the round
 # one becomes docs/screenshot.png.
-screenshot: build
-	@sh scripts/setup xvfb xauth
-	@xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" $(BUILD)/tests/ui/ossiby_screenshot build
+screenshot: configure
+	@sh scripts/setup screenshot
+	@cmake --build --preset $(PRESET) --target ossiby_screenshot
+	@xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" $(BUILD)/tools/ossiby_screenshot build
 	@cp build/screenshot-round.png docs/screenshot.png
 	@echo "ossiby: build/screenshot-round.png, build/screenshot-about.png; copied the round to docs/screenshot.png"
 

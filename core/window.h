@@ -1,5 +1,6 @@
 // What the game asks of its window: the controls it names and the operations
 // it performs on them. The Qt window and the tests' recording fake implement it.
+// Every text that crosses here, either way, is UTF-8.
 #pragma once
 
 #include <cstdint>

@@ -25,8 +25,9 @@ namespace {
 
 constexpr int kFormLeft = 67, kFormTop = 98, kFormWidth = 473, kFormHeight = 306;
 
-QString ToQt(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string FromQt(const QString& s) { return s.toLatin1().toStdString(); }
+// The core's texts are UTF-8.
+QString ToQt(const std::string& s) { return QString::fromStdString(s); }
+std::string FromQt(const QString& s) { return s.toStdString(); }
 
 // A raised panel whose caption is drawn in its middle.
 class TPanel : public QFrame {
@@ -114,7 +115,7 @@ void TGameForm::CreateControls() {
     w[static_cast<int>(Control::Form)] = this;
 
     const auto label = [&](Control c, QWidget* parent, QRect g, const char* text, Qt::Alignment align, bool autoSize) {
-        auto* l = new QLabel(QString::fromLatin1(text), parent);
+        auto* l = new QLabel(QString::fromUtf8(text), parent);
         l->setGeometry(g);
         l->setAlignment(align | Qt::AlignTop);
         autoSize_[static_cast<int>(c)] = autoSize;
@@ -134,7 +135,7 @@ void TGameForm::CreateControls() {
         arial(label(TermLabel(i + 1), this, {19 + 72 * i, 128, 45, 22}, "         ", Qt::AlignRight, false));
 
     const auto button = [&](Control c, QRect g, const char* text) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
+        auto* b = new QPushButton(QString::fromUtf8(text), this);
         b->setGeometry(g);
         b->setAutoDefault(true);  // a focused button clicks on Enter as well as on Space
         at(c) = b;
@@ -155,7 +156,7 @@ void TGameForm::CreateControls() {
 
     auto* memo = new QPlainTextEdit(this);
     memo->setGeometry(160, 192, 241, 129);
-    memo->setPlainText(QString::fromLatin1(kAboutText));
+    memo->setPlainText(QString::fromUtf8(kAboutText));
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -14,7 +14,7 @@ std::optional<std::string> Read(const QSettings& ini, const QString& key) {
     const QVariant v = ini.value(key);
     // An unquoted comma makes QSettings split the value into a list.
     const QString text = v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(',')) : v.toString();
-    return text.toLatin1().toStdString();
+    return text.toStdString();
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ void AccessibilityTest::everyControlHasAName() {
     for (const auto& row : table) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form->Widget(row.c));
         QVERIFY2(iface, row.name);
-        QCOMPARE(iface->text(QAccessible::Name), QString::fromLatin1(row.name));
+        QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(row.name));
         if (row.role != QAccessible::NoRole) QCOMPARE(iface->role(), row.role);
     }
     QCOMPARE(NameOf(form.get()), form->windowTitle());
@@ -158,7 +158,7 @@ void AccessibilityTest::termsAreNamedByTheirValue() {
     // The name follows the caption, down to the widest texts a term can have.
     for (const char* text : {"+ 14", "-8", "+ 0"}) {
         form->SetCaption(Control::lTerm5, text);
-        QCOMPARE(NameOf(form->Widget(Control::lTerm5)), QString::fromLatin1(text));
+        QCOMPARE(NameOf(form->Widget(Control::lTerm5)), QString::fromUtf8(text));
     }
 }
 
@@ -216,9 +216,9 @@ void AccessibilityTest::boxesAreReadable_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("buttons");
     QTest::newRow("verdict") << int(Control::eAns) << QStringLiteral("    Wrong") << QStringList{QStringLiteral("OK")};
-    QTest::newRow("How To Play") << int(Control::bHow) << BoxText(QString::fromLatin1(kHowToPlayPage1))
+    QTest::newRow("How To Play") << int(Control::bHow) << BoxText(QString::fromUtf8(kHowToPlayPage1))
                                  << QStringList{QStringLiteral("OK")};
-    QTest::newRow("Quit") << int(Control::bQuit) << QString::fromLatin1(kQuitQuestion)
+    QTest::newRow("Quit") << int(Control::bQuit) << QString::fromUtf8(kQuitQuestion)
                           << QStringList{QStringLiteral("Yes"), QStringLiteral("No")};
 }
 

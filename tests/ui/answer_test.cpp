@@ -36,6 +36,7 @@ void AnswerTest::rightAnswerShowsItsVerdictBesideTheWindowAndStartsTheNext() {
     auto form = AtTheQuestion();
     QVERIFY(form);
     boxes.answerBox = AnswerBox(*form);
+    form->Timer(TimerId::tTimeTaken)->stop();  // the offer holds still while the test reads it
     const int offer = form->Game().State().pointsAvailable;
     QString besidePoints;
     boxes.whileOpen = [&](QMessageBox*) { besidePoints = Label(*form, Control::lCaPts4Prev)->text(); };
@@ -53,7 +54,7 @@ void AnswerTest::rightAnswerShowsItsVerdictBesideTheWindowAndStartsTheNext() {
     QCOMPARE(Label(*form, Control::lProbsDone)->text(), QStringLiteral("1"));
     // The next problem's caption says what the value is now.
     QCOMPARE(Label(*form, Control::lCaPts4Prev)->text(), QStringLiteral("Pts For Previous"));
-    QVERIFY(Label(*form, Control::lPts4Prev)->text().toInt() <= offer);
+    QCOMPARE(Label(*form, Control::lPts4Prev)->text(), QString::number(offer));
     // The next problem began as the box closed.
     QVERIFY(form->Widget(Control::lWhatDoes)->isVisible());
     QCOMPARE(VisibleTerms(*form), QList<int>{1});
@@ -66,14 +67,19 @@ void AnswerTest::wrongAnswerShowsTheProblemAndRefocusesTheBox() {
     auto form = AtTheQuestion();
     QVERIFY(form);
     boxes.answerBox = AnswerBox(*form);
-    Type(*form, QStringLiteral("abc"), Qt::Key_Enter);  // keypad Enter, and not a number
+    form->Timer(TimerId::tTimeTaken)->stop();  // the offer holds still while the test reads it
+    // Digits of another script are no whole number; the game reads them as typed.
+    const QString typed = QString::fromUtf8("\u0663\u0664");
+    QTest::keyClicks(AnswerBox(*form), typed);
+    QCOMPARE(form->Caption(Control::eAns), typed.toStdString());
+    QTest::keyClick(AnswerBox(*form), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(boxes.seen.size(), std::size_t{1});
     QCOMPARE(boxes.seen[0].text, QStringLiteral("    Wrong"));
     QCOMPARE(boxes.seen[0].answerText, QStringLiteral("0"));  // shown as 0 while the verdict is open
     QCOMPARE(VisibleTerms(*form), (QList<int>{1, 2, 3, 4, 5, 6}));
     QCOMPARE(AnswerBox(*form)->text(), QString());
     QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
-    QCOMPARE(form->Game().State().pointsAvailable <= 12, true);
+    QCOMPARE(form->Game().State().pointsAvailable, 12);
     QCOMPARE(Label(*form, Control::lPerSoFar)->text(), QStringLiteral("- - -"));
     QCOMPARE(Label(*form, Control::lPts4Prev)->text(), QStringLiteral("0"));
     // The second attempt: right, with no praise.
@@ -105,7 +111,7 @@ void AnswerTest::endOfSet() {
     state.totalPoints = 19 * 25;
     Type(*form, Sum(*form));
     QCOMPARE(boxes.seen.size(), std::size_t{2});
-    QCOMPARE(boxes.seen[1].text, QString::fromLatin1(kSetComplete));
+    QCOMPARE(boxes.seen[1].text, QString::fromUtf8(kSetComplete));
     QCOMPARE(boxes.seen[1].title, QStringLiteral("Ossiby"));
     QCOMPARE(boxes.seen[1].frame.topLeft(), form->frameGeometry().topLeft() + QPoint(20, 30));
     // Idle, with the final statistics kept.

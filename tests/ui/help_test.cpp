@@ -42,11 +42,11 @@ void HelpTest::fourPagesCentredOnTheScreen() {
     QTest::mouseClick(form->Widget(Control::bHow), Qt::LeftButton);
     QCOMPARE(boxes.seen.size(), std::size_t{4});
     const char* pages[] = {kHowToPlayPage1, kHowToPlayPage2, kHowToPlayPage3};
-    for (int i = 0; i < 3; ++i) QCOMPARE(boxes.seen[i].text, QString::fromLatin1(pages[i]));
+    for (int i = 0; i < 3; ++i) QCOMPARE(boxes.seen[i].text, QString::fromUtf8(pages[i]));
     // The last page's three lines stand on lines of their own.
     const QStringList lines = boxes.seen[3].text.split(QLatin1Char('\n'));
     QCOMPARE(lines, (QStringList{QStringLiteral("Game by Tam Orrelwick."), QStringLiteral("For email address, visit:"),
-                                 QString::fromLatin1(kMakerWebAddress)}));
+                                 QString::fromUtf8(kMakerWebAddress)}));
     for (const SeenBox& box : boxes.seen) {
         QCOMPARE(box.title, QStringLiteral("Ossiby"));
         QCOMPARE(box.icon, QMessageBox::NoIcon);
@@ -173,7 +173,7 @@ void HelpTest::quitAnswers() {
     QCOMPARE(code, quits ? 0 : 7);
     QCOMPARE(boxes.seen.size(), std::size_t{1});
     const SeenBox& box = boxes.seen[0];
-    QCOMPARE(box.text, QString::fromLatin1(kQuitQuestion));
+    QCOMPARE(box.text, QString::fromUtf8(kQuitQuestion));
     QCOMPARE(box.title, QStringLiteral("Information"));
     QCOMPARE(box.icon, QMessageBox::Information);
     QCOMPARE(box.buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));

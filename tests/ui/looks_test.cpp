@@ -96,7 +96,7 @@ void LooksTest::autoSizedCaptionsStayClearOfTheirNeighbours() {
     for (const auto& row : table) {
         form->SetCaption(row.c, row.text);
         QWidget* w = form->Widget(row.c);
-        VERIFY_FITS(w, QString::fromLatin1(row.text), w->contentsRect());
+        VERIFY_FITS(w, QString::fromUtf8(row.text), w->contentsRect());
         QVERIFY2(panel->contentsRect().contains(w->geometry()), row.text);  // inside the panel's frame
         for (QObject* o : panel->children())
             if (auto* other = qobject_cast<QWidget*>(o); other && other != w)
@@ -135,7 +135,7 @@ void LooksTest::theAnswerBoxHoldsAsMuchAsItTakes() {
     // QLineEdit keeps 2 px of the contents either side of its text and 1 px above and below.
     const QRect area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).adjusted(2, 1, -2, -1);
     QCOMPARE(edit->maxLength(), 5);
-    for (const char* text : {"99999", "-9999", "34"}) VERIFY_FITS(edit, QString::fromLatin1(text), area);
+    for (const char* text : {"99999", "-9999", "34"}) VERIFY_FITS(edit, QString::fromUtf8(text), area);
 }
 
 void LooksTest::theAboutTextFitsTheMemo() {

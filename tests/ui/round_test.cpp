@@ -29,11 +29,14 @@ void RoundTest::spaceStartsARoundThatReachesTheQuestion() {
     QCOMPARE(form->Game().State().phase, 1);
 
     // Each term in turn, one at a time, never two.
+    // This runs after the game's own handler of the same tick.
     QList<int> order{1};
+    int offerAsAsked = -1;
     QObject::connect(form->Timer(TimerId::tOneTerm), &QTimer::timeout, form.get(), [&] {
         const QList<int> now = VisibleTerms(*form);
         QVERIFY(now.size() <= 1);
         if (!now.isEmpty()) order << now.first();
+        if (form->Widget(Control::eAns)->isVisible()) offerAsAsked = form->Game().State().pointsAvailable;
     });
     QTRY_VERIFY(form->Widget(Control::eAns)->isVisible());
     QCOMPARE(order, (QList<int>{1, 2, 3, 4, 5, 6}));
@@ -45,7 +48,7 @@ void RoundTest::spaceStartsARoundThatReachesTheQuestion() {
     QVERIFY(!form->Timer(TimerId::tOneTerm)->isActive());
     QVERIFY(form->Timer(TimerId::tTimeTaken)->isActive());
     QVERIFY(!Button(*form, Control::bStart)->isEnabled());
-    QCOMPARE(form->Game().State().pointsAvailable <= 25, true);
+    QCOMPARE(offerAsAsked, 25);
 }
 
 void RoundTest::enterOnAFocusedButtonClicks() {

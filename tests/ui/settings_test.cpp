@@ -22,7 +22,7 @@ QStringList Snapshot(const QString& folder) {
         QFile f(info.filePath());
         if (info.isFile() && f.open(QIODevice::ReadOnly)) bytes = f.readAll();
         all << info.fileName() + QLatin1Char(' ') + info.lastModified().toString(Qt::ISODateWithMs) + QLatin1Char(' ') +
-                   QString::number(info.size()) + QLatin1Char(' ') + QString::fromLatin1(bytes.toHex().left(64)) +
+                   QString::number(info.size()) + QLatin1Char(' ') + QString::fromUtf8(bytes.toHex().left(64)) +
                    QString::number(qHash(bytes));
     }
     return all;
@@ -64,7 +64,7 @@ void SettingsTest::theGameStartsWhateverTheFile_data() {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<int>("paceMs");
     QTest::addColumn<QString>("message");
-    const QString none, notNumber = QString::fromLatin1(kPaceNotNumber), notPositive = QString::fromLatin1(kPaceNotPositive);
+    const QString none, notNumber = QString::fromUtf8(kPaceNotNumber), notPositive = QString::fromUtf8(kPaceNotPositive);
     const auto pace = [](const char* value) { return QByteArray("pace=") + value + "\n"; };
 
     QTest::newRow("absent") << Found::Nothing << QByteArray() << 3000 << none;

@@ -61,7 +61,7 @@ void WindowTest::controlsHaveTheirPlacesTextsAndFonts() {
     };
     for (const auto& row : table) {
         QWidget* w = form->Widget(row.c);
-        const QString name = QString::fromLatin1(row.text);
+        const QString name = QString::fromUtf8(row.text);
         QVERIFY2(w, qPrintable(name));
         if (row.autoSize) {
             QCOMPARE(w->pos(), row.geometry.topLeft());
@@ -152,8 +152,8 @@ void WindowTest::settingsFromTheFile_data() {
     QTest::addColumn<int>("paceMs");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
-    const QString notNumber = QString::fromLatin1(kPaceNotNumber);
-    const QString notPositive = QString::fromLatin1(kPaceNotPositive);
+    const QString notNumber = QString::fromUtf8(kPaceNotNumber);
+    const QString notPositive = QString::fromUtf8(kPaceNotPositive);
     QTest::newRow("absent file") << QByteArray() << false << 3000 << "1" << QString();
     QTest::newRow("pace 1000") << QByteArray("pace=1000\n") << true << 1000 << "1" << QString();
     QTest::newRow("pace abc") << QByteArray("pace=abc\n") << true << 3000 << "1" << notNumber;
@@ -163,6 +163,7 @@ void WindowTest::settingsFromTheFile_data() {
     QTest::newRow("kind 1 x") << QByteArray("problemKind=1 x\n") << true << 3000 << "1" << QString();
     QTest::newRow("kind quoted blank 1") << QByteArray("problemKind=\" 1\"\n") << true << 3000 << "" << QString();
     QTest::newRow("kind with a comma") << QByteArray("problemKind=1,2\n") << true << 3000 << "1,2" << QString();
+    QTest::newRow("kind in UTF-8") << QByteArray("problemKind=\xc3\xa9\n") << true << 3000 << QString::fromUtf8("\u00e9") << QString();
     QTest::newRow("in a General section") << QByteArray("[General]\npace=2000\n") << true << 2000 << "1" << QString();
 }
 
