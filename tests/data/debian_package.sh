@@ -21,7 +21,7 @@ r="$work/root/usr"
 [ ! -e "$r/bin" ] || fail "usr/bin should not be shipped: Debian keeps games in usr/games"
 for f in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/64x64/apps/$id.png \
-         share/doc/ossiby/copyright share/doc/ossiby/changelog.gz; do
+         share/doc/ossiby/copyright share/doc/ossiby/changelog.gz share/man/man6/ossiby.6.gz; do
     [ -s "$r/$f" ] || fail "usr/$f is missing or empty"
 done
 
@@ -31,16 +31,18 @@ dpkg-deb -f "$deb"
 [ "$(field Version)" = "$version" ] || fail "Version is $(field Version), not $version"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is $(field Architecture), not $arch"
 [ "$(field Section)" = games ] || fail "Section is $(field Section)"
-field Depends | grep -q 'libqt6widgets6 (>=' || fail "Depends does not list libqt6widgets6: $(field Depends)"
+for dep in 'libqt6widgets6 (>=' fonts-liberation fonts-dejavu-core; do
+    field Depends | grep -q -F "$dep" || fail "Depends does not list $dep: $(field Depends)"
+done
 field Maintainer | grep -q '@example\.org>$' || fail "Maintainer is $(field Maintainer)"
 [ "$(field Description | wc -l)" -gt 2 ] || fail "the description has no long text"
 # The changelog's latest entry is the package's version.
 zcat "$r/share/doc/ossiby/changelog.gz" | head -n 1 | grep -q "^ossiby ($version) " ||
     fail "the changelog's latest entry is not $version"
 
-# Errors fail the package; warnings are only shown.
+# Warnings fail the package as errors do; the overrides, if any, say why.
 status=0
-lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || status=$?
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
 grep -v 'root privileges' "$work/lintian.log" || true
 [ "$status" = 0 ] || fail "lintian exited with $status"
 

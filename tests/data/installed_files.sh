@@ -15,7 +15,7 @@ find "$top" -type f | sed "s|^$top/||" | sort
 
 for f in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/64x64/apps/$id.png \
-         share/doc/ossiby/copyright share/doc/ossiby/changelog.gz; do
+         share/doc/ossiby/copyright share/doc/ossiby/changelog.gz share/man/man6/ossiby.6.gz; do
     [ -s "$top/$f" ] || fail "$f is missing or empty"
 done
 [ -x "$top/bin/ossiby" ] || fail "bin/ossiby is missing or not executable"
@@ -35,6 +35,9 @@ grep -qx "StartupWMClass=ossiby" "$entry" || fail "the entry's StartupWMClass is
 grep -q "<id>$id</id>" "$meta" || fail "the metadata's id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" || fail "the metadata does not launch $id.desktop"
 grep -q "<release version=\"$version\"" "$meta" || fail "the metadata has no release $version"
+# The manual reads without a warning from the formatter.
+warnings=$(zcat "$top/share/man/man6/ossiby.6.gz" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
+[ -z "$warnings" ] || fail "the manual page has formatting warnings: $warnings"
 # AppStream's own view of the installed tree: the metadata finds its entry.
 appstreamcli validate-tree --no-net "$top" || fail "appstreamcli finds fault with the installed tree"
 

@@ -1,5 +1,6 @@
 // Answers typed with real keys, the verdict boxes as the player sees them,
 // the end of a set, and Enter held through a verdict.
+#include <QKeyEvent>
 #include <QScreen>
 
 #include "tests/ui/harness.h"
@@ -70,7 +71,8 @@ void AnswerTest::wrongAnswerShowsTheProblemAndRefocusesTheBox() {
     form->Timer(TimerId::tTimeTaken)->stop();  // the offer holds still while the test reads it
     // Digits of another script are no whole number; the game reads them as typed.
     const QString typed = QString::fromUtf8("\u0663\u0664");
-    QTest::keyClicks(AnswerBox(*form), typed);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);  // as a keyboard of that script types it
+    QApplication::sendEvent(AnswerBox(*form), &press);
     QCOMPARE(form->Caption(Control::eAns), typed.toStdString());
     QTest::keyClick(AnswerBox(*form), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(boxes.seen.size(), std::size_t{1});
