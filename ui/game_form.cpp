@@ -18,6 +18,7 @@
 
 #include "core/help_about_quit.h"
 #include "runtime/convert.h"
+#include "ui/icon.h"
 #include "ui/message_boxes.h"
 
 namespace ossiby {
@@ -107,6 +108,7 @@ void TGameForm::CreateControls() {
     windowFont.setPixelSize(13);
     setFont(windowFont);
     setFocusPolicy(Qt::NoFocus);
+    setWindowIcon(GameIcon());
     resize(kFormWidth, kFormHeight);
     move(kFormLeft, kFormTop);
 
@@ -325,15 +327,15 @@ auto TGameForm::WithBox(F&& show) {
 }
 
 void TGameForm::ShowMessagePos(const std::string& text, int x, int y) {
-    WithBox([&] { ShowMessagePosBox(title_, ToQt(text), x, y, FrameMargins()); });
+    WithBox([&] { ShowMessagePosBox(*this, title_, ToQt(text), x, y); });
 }
 
 ModalResult TGameForm::MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) {
-    return WithBox([&] { return MessageDlgBox(title_, ToQt(text), kind, buttons, FrameMargins()); });
+    return WithBox([&] { return MessageDlgBox(*this, title_, ToQt(text), kind, buttons); });
 }
 
 void TGameForm::ShowErrorBox(const std::string& text) {
-    WithBox([&] { ossiby::ShowErrorBox(title_, ToQt(text), FrameMargins()); });
+    WithBox([&] { ossiby::ShowErrorBox(*this, title_, ToQt(text)); });
 }
 
 bool TGameForm::eventFilter(QObject* watched, QEvent* event) {

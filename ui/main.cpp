@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ui/game_form.h"
+#include "ui/platform.h"
 #include "ui/settings.h"
 
 namespace {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ossiby: no display to open the game's window on (DISPLAY is not set); start it from a desktop session\n");
         return 1;
     }
+    ossiby::AskForPlatform();
     QApplication app(argc, argv);
     // Wayland compositors match the window to the menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(OSSIBY_APP_ID));

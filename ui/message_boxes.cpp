@@ -14,16 +14,26 @@ namespace {
 
 class PlacedBox : public QMessageBox {
 public:
-    // frameHint: the frame the window manager gave the game's window; the
-    // box's own is known only once it is on screen, too late to place it.
-    PlacedBox(int x, int y, QMargins frameHint) : x_(x), y_(y), frameHint_(frameHint) {}
+    // The box's own frame is known only once it is on screen, too late to
+    // place it: until then the frame round the owner's window stands in.
+    PlacedBox(QWidget& owner, int x, int y) : owner_(owner), x_(x), y_(y) {}
 
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         QWindow* handle = windowHandle();
+        // Transient for the owner's window, without being its child widget,
+        // which would centre the box on it and hand it the window's font.
+        // A box at start-up comes before the window is shown: its native
+        // window is made now, as showing it would.
+        if (handle) {
+            owner_.winId();
+            handle->setTransientParent(owner_.windowHandle());
+        }
+        QWindow* ownerHandle = owner_.windowHandle();
+        const QMargins frameHint = ownerHandle ? ownerHandle->frameMargins() : QMargins();
         const bool frameKnown = handle && !handle->frameMargins().isNull();
-        const QMargins m = frameKnown ? handle->frameMargins() : frameHint_;
+        const QMargins m = frameKnown ? handle->frameMargins() : frameHint;
         QScreen* screen = QGuiApplication::primaryScreen();
         const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
         const QSize outer = size().grownBy(m);
@@ -41,8 +51,8 @@ protected:
     }
 
 private:
+    QWidget& owner_;
     int x_, y_;
-    QMargins frameHint_;
 };
 
 ModalResult Run(PlacedBox& box, const QString& title, const QString& text, QMessageBox::Icon icon,
@@ -75,21 +85,21 @@ QString BoxText(const QString& text) {
     return t;
 }
 
-void ShowMessagePosBox(const QString& title, const QString& text, int x, int y, QMargins frameHint) {
-    PlacedBox box(x, y, frameHint);
+void ShowMessagePosBox(QWidget& owner, const QString& title, const QString& text, int x, int y) {
+    PlacedBox box(owner, x, y);
     Run(box, title, text, QMessageBox::NoIcon, MsgDlgButtons::mbOK);
 }
 
-ModalResult MessageDlgBox(const QString& applicationTitle, const QString& text, MsgDlgType kind,
-                          MsgDlgButtons buttons, QMargins frameHint) {
-    PlacedBox box(-1, -1, frameHint);
+ModalResult MessageDlgBox(QWidget& owner, const QString& applicationTitle, const QString& text, MsgDlgType kind,
+                          MsgDlgButtons buttons) {
+    PlacedBox box(owner, -1, -1);
     const bool information = kind == MsgDlgType::mtInformation;
     return Run(box, information ? QStringLiteral("Information") : applicationTitle, text,
                information ? QMessageBox::Information : QMessageBox::NoIcon, buttons);
 }
 
-void ShowErrorBox(const QString& title, const QString& text, QMargins frameHint) {
-    PlacedBox box(-1, -1, frameHint);
+void ShowErrorBox(QWidget& owner, const QString& title, const QString& text) {
+    PlacedBox box(owner, -1, -1);
     Run(box, title, text, QMessageBox::Critical, MsgDlgButtons::mbOK);
 }
 

@@ -7,16 +7,18 @@
 #include "core/window.h"
 
 class QMessageBox;
+class QWidget;
 
 namespace ossiby {
 
 // A box's outer top-left corner at x, y; along an axis whose coordinate is
-// negative it is centred on the screen. frameHint is the frame a window
-// manager puts round the game's window (none offscreen).
-void ShowMessagePosBox(const QString& title, const QString& text, int x, int y, QMargins frameHint);
-ModalResult MessageDlgBox(const QString& applicationTitle, const QString& text, MsgDlgType kind,
-                          MsgDlgButtons buttons, QMargins frameHint);
-void ShowErrorBox(const QString& title, const QString& text, QMargins frameHint);
+// negative it is centred on the screen. Each box belongs to owner, the game's
+// window, for the window manager: it stays above it and has no task-bar entry
+// of its own; Qt never places it on the owner, nor gives it the owner's looks.
+void ShowMessagePosBox(QWidget& owner, const QString& title, const QString& text, int x, int y);
+ModalResult MessageDlgBox(QWidget& owner, const QString& applicationTitle, const QString& text, MsgDlgType kind,
+                          MsgDlgButtons buttons);
+void ShowErrorBox(QWidget& owner, const QString& title, const QString& text);
 
 // The game's texts join lines with carriage returns; Qt breaks lines on line feeds.
 QString BoxText(const QString& text);

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "tests/ui/harness.h"
+#include "ui/platform.h"
 
 using namespace ossiby;
 using namespace ossiby::uitest;
@@ -12,6 +13,9 @@ class WindowTest : public QObject {
     Q_OBJECT
 private slots:
     void controlsHaveTheirPlacesTextsAndFonts();
+    void windowShowsTheGameIcon();
+    void platformAskedFor_data();
+    void platformAskedFor();
     void tabOrderAndFirstFocus();
     void stacking();
     void timersRunAsBuilt();
@@ -91,6 +95,39 @@ void WindowTest::controlsHaveTheirPlacesTextsAndFonts() {
     QCOMPARE(window.family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(window.pixelSize(), 13);
     QVERIFY(!window.bold());
+}
+
+void WindowTest::windowShowsTheGameIcon() {
+    auto form = ShowForm();
+    // Run from the build tree, no icon theme has the game's icon: the built-in SVG draws it.
+    const QIcon icon = form->windowIcon();
+    QVERIFY(!icon.isNull());
+    for (int size : {16, 32, 64}) {
+        const QImage image = icon.pixmap(size).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        int drawn = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) drawn += qAlpha(image.pixel(x, y)) > 0;
+        QVERIFY2(drawn > size * size / 4, qPrintable(QStringLiteral("%1 of %2 pixels drawn").arg(drawn).arg(size * size)));
+    }
+    QCOMPARE(form->windowHandle()->icon().cacheKey(), icon.cacheKey());
+}
+
+void WindowTest::platformAskedFor_data() {
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("asked");
+    QTest::newRow("an X display, nothing chosen: X11, then Wayland") << QByteArray() << QByteArray(":0") << QByteArray("xcb;wayland");
+    QTest::newRow("the player chose Wayland") << QByteArray("wayland") << QByteArray(":0") << QByteArray();
+    QTest::newRow("the player chose offscreen") << QByteArray("offscreen") << QByteArray() << QByteArray();
+    QTest::newRow("no X display: Qt's own choice") << QByteArray() << QByteArray() << QByteArray();
+}
+
+void WindowTest::platformAskedFor() {
+    QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, asked);
+    QCOMPARE(PlatformToAsk(chosen, display), asked);
 }
 
 void WindowTest::tabOrderAndFirstFocus() {
