@@ -40,22 +40,6 @@ std::uint32_t StateAfterRightAnswer(std::uint32_t before) {
     return replay.Seed();
 }
 
-// Everything a key press could change, as text so a difference is readable.
-std::string Dump(GameFixture& f) {
-    std::ostringstream o;
-    for (int i = 0; i < kControlCount; ++i) {
-        const auto& c = f.window.controls[i];
-        o << i << (c.visible ? " shown" : " hidden") << (c.enabled ? " enabled" : " disabled") << " \"" << c.caption
-          << "\"\n";
-    }
-    for (const auto& t : f.window.timers) o << "timer " << t.armed << ' ' << t.period << ' ' << t.due << '\n';
-    const auto& s = f.S();
-    o << "focus " << static_cast<int>(f.window.focus) << " boxes " << f.window.boxes.size() << " phase "
-      << int{s.phase} << " done " << int{s.problemsDone} << " first " << s.firstAttempt << " praise "
-      << int{s.praiseDraw} << " entered " << s.enteredAnswer << " offer " << s.pointsAvailable << " total "
-      << s.totalPoints << " previous " << s.pointsForPrevious << " seed " << f.game.Random().Seed();
-    return o.str();
-}
 
 TEST(Answer, RightJustBeforeTheFirstPointTickEarnsAllTwentyFive) {
     GameFixture f;  // seed 12345: 5 + 0 + 4 - 2 + 13 + 5 = 25, then a praise draw of 0
@@ -362,6 +346,7 @@ TEST(Answer, EnterOnAnEmptyBoxAndEveryOtherKeyDoNothing) {
     const auto before = Dump(f);
     f.Answer("");
     EXPECT_EQ(Dump(f), before);
+    EXPECT_TRUE(f.window.boxes.empty());
 
     f.window.SetCaption(Control::eAns, "25");  // the right answer, waiting for Enter
     const auto typed = Dump(f);
@@ -370,6 +355,7 @@ TEST(Answer, EnterOnAnEmptyBoxAndEveryOtherKeyDoNothing) {
         f.game.Guarded([&] { f.game.eAnsKeyPress(key); });
         EXPECT_EQ(Dump(f), typed);
     }
+    EXPECT_TRUE(f.window.boxes.empty());
     f.game.Guarded([&] { f.game.eAnsKeyPress('\r'); });
     EXPECT_EQ(f.S().problemsDone, 1);  // the same box, with Enter, is answered
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -172,5 +174,26 @@ struct GameFixture {
     FakeWindow window;
     TGame game;
 };
+
+// Everything a handler could change in the window and the game, as text so a
+// difference is readable: the controls, the timers, the focus, the state and
+// the generator. The visibility of the controls in leftOut is not part of it;
+// nor are the boxes, which a test counts itself.
+inline std::string Dump(GameFixture& f, const std::set<Control>& leftOut = {}) {
+    std::ostringstream o;
+    for (int i = 0; i < kControlCount; ++i) {
+        const auto& c = f.window.controls[i];
+        o << i;
+        if (!leftOut.count(static_cast<Control>(i))) o << (c.visible ? " shown" : " hidden");
+        o << (c.enabled ? " enabled" : " disabled") << " \"" << c.caption << "\"\n";
+    }
+    for (const auto& t : f.window.timers) o << "timer " << t.armed << ' ' << t.period << ' ' << t.due << '\n';
+    const auto& s = f.S();
+    o << "focus " << static_cast<int>(f.window.focus) << " phase " << int{s.phase} << " done "
+      << int{s.problemsDone} << " first " << s.firstAttempt << " praise " << int{s.praiseDraw} << " expected "
+      << s.expectedAnswer << " entered " << s.enteredAnswer << " offer " << s.pointsAvailable << " total "
+      << s.totalPoints << " previous " << s.pointsForPrevious << " seed " << f.game.Random().Seed();
+    return o.str();
+}
 
 }  // namespace ossiby::testing

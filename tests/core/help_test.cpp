@@ -12,23 +12,6 @@
 namespace ossiby::testing {
 namespace {
 
-// The window and the game as text, so a difference is readable. The visibility
-// of the controls in `swapped` is left out, and so are the boxes.
-std::string Dump(GameFixture& f, const std::set<Control>& swapped = {}) {
-    std::ostringstream o;
-    for (int i = 0; i < kControlCount; ++i) {
-        const auto& c = f.window.controls[i];
-        o << i;
-        if (!swapped.count(static_cast<Control>(i))) o << (c.visible ? " shown" : " hidden");
-        o << (c.enabled ? " enabled" : " disabled") << " \"" << c.caption << "\"\n";
-    }
-    for (const auto& t : f.window.timers) o << "timer " << t.armed << ' ' << t.period << ' ' << t.due << '\n';
-    const auto& s = f.S();
-    o << "focus " << static_cast<int>(f.window.focus) << " phase " << int{s.phase} << " done "
-      << int{s.problemsDone} << " first " << s.firstAttempt << " expected " << s.expectedAnswer << " offer "
-      << s.pointsAvailable << " total " << s.totalPoints << " seed " << f.game.Random().Seed();
-    return o.str();
-}
 
 std::vector<std::string> Lines(const std::string& text, char separator) {
     std::vector<std::string> lines(1);

@@ -7,9 +7,12 @@
 #include <string>
 
 #include "runtime/errors.h"
+#include "tests/text/encipher.h"
 #include "text/descrambler.h"
 
 namespace {
+
+using ossiby::testing::Encipher;
 
 enum class Outcome { Text, RangeError, DivByZero };
 struct Result {
@@ -60,14 +63,6 @@ const char* Name(Outcome o) {
 }
 
 char Printable(char c) { return static_cast<char>(Code(c) % 95 + 32); }
-
-// The enciphering that Descramble undoes: the same key positions, shifted forward.
-std::string Encipher(const std::string& key, const std::string& plain) {
-    std::string out;
-    for (std::size_t i = 1; i <= plain.size(); ++i)
-        out += static_cast<char>((Code(plain[i - 1]) - 32 + Code(key[i % key.size()]) - 32) % 95 + 32);
-    return out;
-}
 
 }  // namespace
 

@@ -11,9 +11,12 @@
 #include <string>
 
 #include "runtime/errors.h"
+#include "tests/text/encipher.h"
 
 namespace ossiby {
 namespace {
+
+using ossiby::testing::Encipher;
 
 const std::string kErrorText =
     "qErr:Invalid char in result.. changes needed in Oxlarn.";
@@ -22,18 +25,6 @@ std::string Chars(std::initializer_list<int> codes) {
     std::string text;
     for (const int code : codes) text.push_back(static_cast<char>(code));
     return text;
-}
-
-// The inverse of Descramble for printable text: character i (from 1) is
-// moved forward by the key character at zero-based position i mod L.
-std::string Encipher(const std::string& key, const std::string& plain) {
-    std::string cipher;
-    for (std::size_t i = 1; i <= plain.size(); ++i) {
-        const int p = static_cast<unsigned char>(plain[i - 1]) - 32;
-        const int k = static_cast<unsigned char>(key[i % key.size()]) - 32;
-        cipher.push_back(static_cast<char>((p + k) % 95 + 32));
-    }
-    return cipher;
 }
 
 enum class Outcome { kChar, kErrorText, kRangeError };

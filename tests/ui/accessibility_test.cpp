@@ -82,18 +82,6 @@ void Descendants(QAccessibleInterface* iface, QList<QAccessibleInterface*>& out)
     }
 }
 
-std::unique_ptr<TGameForm> AtTheQuestion() {
-    auto form = ShowFormWithPace(20);
-    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
-    if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == form->Widget(Control::eAns); })) return nullptr;
-    return form;
-}
-
-void Type(TGameForm& form, const QString& text) {
-    QTest::keyClicks(AnswerBox(form), text);
-    QTest::keyClick(AnswerBox(form), Qt::Key_Return);
-}
-
 }  // namespace
 
 class AccessibilityTest : public QObject {

@@ -19,19 +19,6 @@ private slots:
     void escapeAndTheCloseBoxCloseAVerdict();
 };
 
-// Starts a round at a short pace and waits for the question.
-static std::unique_ptr<TGameForm> AtTheQuestion() {
-    auto form = ShowFormWithPace(20);
-    QTest::mouseClick(form->Widget(Control::bStart), Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == form->Widget(Control::eAns); })) return nullptr;
-    return form;
-}
-
-static void Type(TGameForm& form, const QString& text, Qt::Key enter = Qt::Key_Return) {
-    QTest::keyClicks(AnswerBox(form), text);
-    QTest::keyClick(AnswerBox(form), enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-}
-
 void AnswerTest::rightAnswerShowsItsVerdictBesideTheWindowAndStartsTheNext() {
     BoxCloser boxes;
     auto form = AtTheQuestion();

@@ -102,4 +102,19 @@ inline QList<int> VisibleTerms(TGameForm& f) {
 
 inline QString Sum(TGameForm& f) { return QString::number(f.Game().State().expectedAnswer); }
 
+// A round started at a short pace, waited on until the answer box has the
+// focus; null if it never does.
+inline std::unique_ptr<TGameForm> AtTheQuestion() {
+    auto form = ShowFormWithPace(20);
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == form->Widget(Control::eAns); })) return nullptr;
+    return form;
+}
+
+// Types text into the answer box and presses Enter, or the keypad's Enter.
+inline void Type(TGameForm& form, const QString& text, Qt::Key enter = Qt::Key_Return) {
+    QTest::keyClicks(AnswerBox(form), text);
+    QTest::keyClick(AnswerBox(form), enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+}
+
 }  // namespace ossiby::uitest
