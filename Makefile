@@ -2,7 +2,7 @@
 PRESET := default
 BUILD := build/$(PRESET)
 
-.PHONY: all setup build run test fuzz bench clean install package screenshot
+.PHONY: all setup build run test fuzz bench clean install package screenshot web web-run web-test web-node
 
 all: build
 
@@ -26,7 +26,36 @@ test: build
 	(cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure) || status=1; \
 	echo "ossiby: the same suite under AddressSanitizer, LeakSanitizer and UBSan (build/asan)"; \
 	{ cmake --preset asan >/dev/null && cmake --build --preset asan && ctest --preset asan; } || status=1; \
+	echo "ossiby: the browser version in headless Chromium (build/web)"; \
+	$(MAKE) --no-print-directory web-test || status=1; \
 	exit $$status
+
+# The browser version (web/): the same core compiled to WebAssembly with
+# Debian's emscripten and its prebuilt system libraries, into build/web/site
+# and the one-file build/web/ossiby.html. Debian's node has npm in a package
+# of its own; a node that brings its own npm needs none. Where node is not
+# Debian's, emscripten finds Debian's acorn through NODE_PATH.
+WEB_BUILD := build/web
+WEB_PACKAGES := emscripten nodejs $(if $(shell command -v npm 2>/dev/null),,npm)
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+web:
+	@sh scripts/setup $(WEB_PACKAGES)
+	@$(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j2
+
+# Debian's Chromium and the pinned puppeteer-core (npm ci), never a downloaded browser.
+web-node:
+	@sh scripts/setup $(WEB_PACKAGES) chromium
+	@[ web/node_modules/.package-lock.json -nt web/package-lock.json ] || \
+	  (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+
+# Serves the site on 127.0.0.1:WEB_PORT until Ctrl+C (WEB_PORT=0: any free port).
+WEB_PORT ?= 8000
+web-run: web
+	@node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
+
+web-test: web web-node
+	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node --test tests/web/browser.test.mjs
 
 # Each fuzz target for FUZZ_SECONDS under libFuzzer (clang), new inputs into build/fuzz/out.
 FUZZ_SECONDS ?= 60

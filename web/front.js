@@ -6,13 +6,14 @@
 var OssibyPage = (function () {
   'use strict';
 
-  // The core's control numbers (core/window.h), in its order.
-  const C = {
-    Form: 0, lWelcome: 1, bStart: 2, bHow: 3, bAbout: 4, bQuit: 5, lWhatDoes: 6, lEqual: 7, eAns: 8,
-    lTerm1: 9, lTerm6: 14, meAbout: 15, buAboutQuit: 16, pScores: 17,
-    lPtsSoFar: 18, lCaPtsSoFar: 19, lProbsDone: 20, lCaProbsDone: 21,
-    lPerSoFar: 22, lCaPerSoFar: 23, lPts4Prev: 24, lCaPts4Prev: 25,
-  };
+  // The core's controls (core/window.h), in its order: a control's number
+  // is its place here, and its element carries its name as id.
+  const names = [
+    'Form', 'lWelcome', 'bStart', 'bHow', 'bAbout', 'bQuit', 'lWhatDoes', 'lEqual', 'eAns',
+    'lTerm1', 'lTerm2', 'lTerm3', 'lTerm4', 'lTerm5', 'lTerm6', 'meAbout', 'buAboutQuit', 'pScores',
+    'lPtsSoFar', 'lCaPtsSoFar', 'lProbsDone', 'lCaProbsDone', 'lPerSoFar', 'lCaPerSoFar', 'lPts4Prev', 'lCaPts4Prev',
+  ];
+  const C = Object.fromEntries(names.map((name, i) => [name, i]));
   const isTerm = (c) => c >= C.lTerm1 && c <= C.lTerm6;
   const announced = (c) => c === C.lEqual || isTerm(c);
 
@@ -136,6 +137,7 @@ var OssibyPage = (function () {
     label(C.lPts4Prev, panel, 208, 32, 30, 18, '0', 'right', false, false);
     label(C.lCaPts4Prev, panel, 248, 32, 128, 16, 'Points For Previous', 'left', true, false);
 
+    els.forEach((el, c) => { if (el) el.id = names[c]; });
     for (const el of tabOrder) area.appendChild(el);
     area.appendChild(panel);
     stack.forEach((c, i) => { els[c].style.zIndex = String(i + 1); });
@@ -160,6 +162,7 @@ var OssibyPage = (function () {
   function keepFocusOff(el) {
     const focused = document.activeElement;
     if (focused && (focused === el || el.contains(focused))) area.focus({ preventScroll: true });
+    if (returnFocus && (returnFocus === el || el.contains(returnFocus))) returnFocus = area;
   }
 
   function setVisible(c, visible) {
@@ -197,7 +200,11 @@ var OssibyPage = (function () {
 
   function setFocus(c) {
     announceShown();  // the question is heard before the answer box it leads to
-    (c === C.Form ? area : els[c]).focus({ preventScroll: true });
+    const el = c === C.Form ? area : els[c];
+    // Behind an open box the control gets the focus once the box has closed,
+    // as a window's focused control does once the window is active again.
+    if (boxOpen) returnFocus = el;
+    else el.focus({ preventScroll: true });
   }
 
   function setAlignClient(c) { els[c].classList.add('client'); }
@@ -254,6 +261,8 @@ var OssibyPage = (function () {
 
   // A modal box the core waits on; the timers go on ticking meanwhile.
   let boxCount = 0;
+  let boxOpen = false;
+  let returnFocus = null;  // where the focus goes once the open box closes
   function box(icon, captionText, text, yesNo, x, y) {
     return new Promise((resolve) => {
       const id = 'box' + ++boxCount;
@@ -292,18 +301,22 @@ var OssibyPage = (function () {
       });
       dlg.append(bar, body, row);
 
-      const before = document.activeElement;
+      const focused = document.activeElement;
+      returnFocus = focused && area.contains(focused) ? focused : area;
+      boxOpen = true;
       let done = false;
       function finish(value) {
         if (done) return;
         done = true;
         dlg.close();
         dlg.remove();
+        boxOpen = false;
         // Back where the focus was, or on the game area if the game has hidden
         // or disabled that control since.
-        const usable = before && before !== document.body && area.contains(before) &&
-          before.offsetParent !== null && !before.disabled;
-        (usable ? before : area).focus({ preventScroll: true });
+        const back = returnFocus;
+        returnFocus = null;
+        const usable = back.offsetParent !== null && !back.disabled;
+        (usable ? back : area).focus({ preventScroll: true });
         resolve(value);
       }
       // Escape answers with the escape button.
