@@ -65,9 +65,9 @@ fuzz:
 	@cmake --build --preset fuzz
 	@sh tests/fuzz/run build/fuzz $(FUZZ_SECONDS)
 
-bench: build
+bench: build web web-node
 	@sh scripts/setup xvfb xauth
-	@sh bench/run $(BUILD)
+	@OSSIBY_WEB_BUILD=$(WEB_BUILD) sh bench/run $(BUILD)
 
 # make install PREFIX=... DESTDIR=...: the program, its menu entry, icon and metadata.
 PREFIX ?= /usr/local
@@ -78,12 +78,16 @@ package: build
 	@cd $(BUILD) && cpack -G DEB
 
 # The window mid-round and with About shown, on Xvfb, into build/; the round
-# one becomes docs/screenshot.png.
-screenshot: build
+# one becomes docs/screenshot.png. Then the browser version mid-round, in
+# headless Chromium, for docs/screenshot-web.png.
+screenshot: build web web-node
 	@sh scripts/setup xvfb xauth
 	@xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" $(BUILD)/tests/ui/ossiby_screenshot build
 	@cp build/screenshot-round.png docs/screenshot.png
 	@echo "ossiby: build/screenshot-round.png, build/screenshot-about.png; copied the round to docs/screenshot.png"
+	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node web/screenshot.mjs build/screenshot-web.png >/dev/null
+	@cp build/screenshot-web.png docs/screenshot-web.png
+	@echo "ossiby: build/screenshot-web.png, the browser version mid-round; copied to docs/screenshot-web.png"
 
 clean:
 	rm -rf build

@@ -235,11 +235,22 @@ var OssibyPage = (function () {
   function fire(t, timer, generation) {
     if (!timer.armed || timer.generation !== generation || closed) return;
     const now = performance.now();
-    if (now < timer.start + timer.n * timer.period) return schedule(t, timer);  // woken early
+    const early = timer.start + timer.n * timer.period - now;
+    if (early > 4) return schedule(t, timer);
+    // Woken a little early: a timer set from a timer's callback waits at least
+    // 4 ms, so the rest is waited out in messages, which come at once.
+    if (early > 0) return soon(() => fire(t, timer, generation));
     // Ticks missed while the page was busy come as one, as a window timer's do.
     timer.n = Math.floor((now - timer.start) / timer.period) + 1;
     Module._ossiby_tick(t);
     if (timer.armed && timer.generation === generation) schedule(t, timer);
+  }
+  const channel = new MessageChannel();
+  const waiting = [];
+  channel.port1.onmessage = () => waiting.shift()();
+  function soon(f) {
+    waiting.push(f);
+    channel.port2.postMessage(0);
   }
   function disarmTimer(t) {
     const timer = timers[t];
