@@ -72,9 +72,9 @@ async function press(page, id, key = 'Enter') {
   await page.focus('#' + id);
   await page.keyboard.press(key);
 }
-async function answer(page, n) {
+async function answer(page, n, key = 'Enter') {
   await page.keyboard.type(String(n));
-  await page.keyboard.press('Enter');
+  await page.keyboard.press(key);
   await untilBox(page);
 }
 // A box with no coordinate of its own lies in the middle of the view.
@@ -343,12 +343,12 @@ describe('the site from 127.0.0.1', () => {
   });
 });
 
-test('the one-file game plays from file:// with no server', async () => {
+test('the one-file game plays from file:// with no server; the keypad\'s Enter answers', async () => {
   const page = await openGame(browser, `${oneFileUrl}?pace=100`);
   assert.equal((await look(page)).focus, 'bStart');
   await page.keyboard.press('Enter');
   await untilQuestion(page);
-  await answer(page, sum((await look(page)).terms));
+  await answer(page, sum((await look(page)).terms), 'NumpadEnter');
   assert.match((await look(page)).boxes[0].text, /^Right ! /);
   await page.keyboard.press('Enter');
   await until(page, () => document.getElementById('lProbsDone').textContent === '1' && !document.getElementById('lWhatDoes').hidden);
