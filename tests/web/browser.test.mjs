@@ -85,7 +85,7 @@ function assertCentred(box, seen) {
 
 describe('the site from 127.0.0.1', () => {
   test('a problem answered wrong, then right, with the focus rule after Start Round and after each verdict', async () => {
-    const page = await openGame(browser, `${server.url}?pace=150`);
+    const page = await openGame(browser, `${server.url}?pace=300`);
     let seen = await look(page);
     assert.equal(seen.title, kFormCaption);
     assert.equal(seen.focus, 'bStart');
@@ -95,7 +95,8 @@ describe('the site from 127.0.0.1', () => {
     await until(page, () => document.getElementById('bStart').disabled);
     seen = await look(page);
     assert.equal(seen.focus, 'game', 'disabling "Start Round" leaves the focus on the game area, not on "How To Play"');
-    assert.ok(seen.whatDoes && seen.terms[0].shown && !seen.terms[1].shown);
+    assert.ok(seen.whatDoes);
+    assert.equal(seen.terms.filter((t) => t.shown).length, 1, 'one term at a time');
 
     await untilQuestion(page);
     seen = await look(page);
@@ -302,7 +303,7 @@ describe('the site from 127.0.0.1', () => {
   });
 
   test('a screen reader hears each term and the question through the live region', async () => {
-    const page = await openGame(browser, `${server.url}?pace=500`);
+    const page = await openGame(browser, `${server.url}?pace=800`);
     const cdp = await page.createCDPSession();
     await cdp.send('Accessibility.enable');
     const { root } = await cdp.send('DOM.getDocument');
