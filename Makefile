@@ -2,7 +2,7 @@
 PRESET := default
 BUILD := build/$(PRESET)
 
-.PHONY: all setup configure build run test fuzz bench clean install package screenshot
+.PHONY: all setup configure build run test fuzz bench clean install package screenshot web web-run web-test web-node
 
 all: build
 
@@ -33,7 +33,34 @@ test:
 	(cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure) || status=1; \
 	echo "ossiby: the same suite under AddressSanitizer, LeakSanitizer and UBSan (build/asan)"; \
 	{ cmake --preset asan >/dev/null && cmake --build --preset asan && ctest --preset asan; } || status=1; \
+	echo "ossiby: the browser version in headless Chromium (build/web)"; \
+	$(MAKE) --no-print-directory web-test || status=1; \
 	exit $$status
+
+# The browser version (web/): the same core compiled to WebAssembly with
+# Debian's emscripten and its prebuilt system libraries, into build/web/site
+# and the one-file build/web/ossiby.html. Where node is not Debian's,
+# emscripten finds Debian's acorn through NODE_PATH.
+WEB_BUILD := build/web
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+web:
+	@sh scripts/setup web
+	@[ -f $(WEB_BUILD)/build.ninja ] || $(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD)
+
+# Debian's Chromium and the pinned puppeteer-core (npm ci), never a downloaded browser.
+web-node:
+	@sh scripts/setup web browser
+	@[ web/node_modules/.package-lock.json -nt web/package-lock.json ] || \
+	  (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+
+# Serves the site on 127.0.0.1:WEB_PORT until Ctrl+C (WEB_PORT=0: any free port).
+WEB_PORT ?= 8000
+web-run: web
+	@node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
+
+web-test: web web-node
+	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node --test tests/web/browser.test.mjs
 
 # Each fuzz target for FUZZ_SECONDS under libFuzzer (clang), new inputs into build/fuzz/out.
 FUZZ_SECONDS ?= 60
@@ -43,10 +70,10 @@ fuzz:
 	@cmake --build --preset fuzz
 	@sh tests/fuzz/run build/fuzz $(FUZZ_SECONDS)
 
-bench: configure
+bench: configure web web-node
 	@sh scripts/setup bench
 	@cmake --build --preset $(PRESET) --target all ossiby_bench
-	@sh bench/run $(BUILD)
+	@OSSIBY_WEB_BUILD=$(WEB_BUILD) sh bench/run $(BUILD)
 
 # make install PREFIX=... DESTDIR=...: the program, its menu entry, icon and metadata.
 PREFIX ?= /usr/local
@@ -58,13 +85,17 @@ package: build
 	@cd $(BUILD) && cpack -G DEB
 
 # The window mid-round and with About shown, on Xvfb, into build/; the round
-# one becomes docs/screenshot.png.
-screenshot: configure
+# one becomes docs/screenshot.png. Then the browser version mid-round, in
+# headless Chromium, for docs/screenshot-web.png.
+screenshot: configure web web-node
 	@sh scripts/setup screenshot
 	@cmake --build --preset $(PRESET) --target ossiby_screenshot
 	@xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" $(BUILD)/tools/ossiby_screenshot build
 	@cp build/screenshot-round.png docs/screenshot.png
 	@echo "ossiby: build/screenshot-round.png, build/screenshot-about.png; copied the round to docs/screenshot.png"
+	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node web/screenshot.mjs build/screenshot-web.png >/dev/null
+	@cp build/screenshot-web.png docs/screenshot-web.png
+	@echo "ossiby: build/screenshot-web.png, the browser version mid-round; copied to docs/screenshot-web.png"
 
 clean:
 	rm -rf build

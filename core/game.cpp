@@ -13,6 +13,13 @@ TGame::TGame(IGameWindow& window, TimeOfDayClock clock)
       tTimeTaken_(window, TimerId::tTimeTaken, 1000, true),
       tOneTerm_(window, TimerId::tOneTerm, 1000, true) {}
 
+std::string PaceMessage(const char* message, const std::string& source) {
+    std::string text = message;
+    const std::string file = kPaceInSettingsFile;
+    if (const auto at = text.find(file); at != std::string::npos) text.replace(at, file.size(), source);
+    return text;
+}
+
 void TGame::FormCreate(const TSettings& settings) {
     tOneTerm_.SetEnabled(false);
     state_.paceMs = 3000;
@@ -22,8 +29,8 @@ void TGame::FormCreate(const TSettings& settings) {
         const auto pace = TryStrToInt(*settings.pace);
         // A pace of 0 would hold the first term for ever and a negative one
         // would leave "Start Round" disabled for good: both keep the default.
-        if (!pace) window_.ShowMessage(kPaceNotNumber);
-        else if (*pace <= 0) window_.ShowMessage(kPaceNotPositive);
+        if (!pace) window_.ShowMessage(PaceMessage(kPaceNotNumber, settings.paceSource));
+        else if (*pace <= 0) window_.ShowMessage(PaceMessage(kPaceNotPositive, settings.paceSource));
         else state_.paceMs = *pace;
     }
     if (settings.problemKind) state_.problemKind = settings.problemKind->substr(0, settings.problemKind->find(' '));

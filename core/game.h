@@ -13,11 +13,17 @@
 
 namespace ossiby {
 
+// The settings file as the pace messages name it.
+inline constexpr const char* kPaceInSettingsFile = "pace in ossiby/ossiby.ini";
+
 // The two settings as read from the store; absent keys are empty optionals,
 // a key present with an empty value is an empty text.
 struct TSettings {
     std::optional<std::string> pace;
     std::optional<std::string> problemKind;
+    // Where the pace came from, as the pace messages name it: a front end
+    // reading another store than the settings file names that store.
+    std::string paceSource = kPaceInSettingsFile;
 };
 
 inline constexpr const char* kApplicationTitle = "Ossiby";
@@ -32,6 +38,9 @@ inline constexpr const char* kSetComplete =
     "Well done! You've completed a set. Write down your score and start again!";
 inline constexpr const char* kQuitQuestion =
     "This is for closing the application, not just ending a round. Do you want the application to close?";
+
+// A pace message naming source in place of the settings file.
+std::string PaceMessage(const char* message, const std::string& source);
 
 // The praise appended to a right first attempt, by praiseDraw.
 const char* PraiseWord(std::uint8_t praiseDraw);

@@ -75,6 +75,18 @@ TEST(StartUp, PaceSetting) {
     }
 }
 
+TEST(StartUp, PaceMessagesNameTheStoreThePaceCameFrom) {
+    for (const char* pace : {"abc", "0"}) {
+        SCOPED_TRACE(pace);
+        GameFixture f(TSettings{pace, std::nullopt, "pace in the page address"});
+        ASSERT_EQ(f.window.boxes.size(), 1u);
+        const std::string& text = f.window.boxes[0].text;
+        EXPECT_EQ(text.find("ossiby.ini"), std::string::npos) << text;
+        const std::string expected = std::string(pace[0] == '0' ? kPaceNotPositive : kPaceNotNumber);
+        EXPECT_EQ(text, "The pace setting (pace in the page address)" + expected.substr(expected.find(')') + 1));
+    }
+}
+
 TEST(StartUp, ProblemKindIsCutAtItsFirstBlank) {
     const std::pair<std::optional<std::string>, const char*> cases[] = {
         {std::nullopt, "1"}, {"1", "1"}, {"1 x", "1"}, {" 1", ""}, {"01", "01"}, {"", ""}, {"2 3 4", "2"},

@@ -1,0 +1,146 @@
+// The browser version's figures, in headless Chromium on the site served from
+// 127.0.0.1: the reveal at pace 1000 beside a plain setTimeout chain in the
+// same page, Enter to verdict, the download's size and the first paint of
+// "Start Round". Prints ROW lines for bench/run's table, the rest to stderr.
+import { gzipSync } from 'node:zlib';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { launchBrowser, openGame, startServer, webBuild } from '../web/drive.mjs';
+
+const platform = 'Chromium headless';
+const row = (figure, measured, goal, met) => console.log(['ROW', figure, platform, measured, goal, met ? 'met' : 'MISSED'].join('\t'));
+const reference = (figure, measured) => console.log(['ROW', figure, platform, measured, '-', 'reference'].join('\t'));
+const ms = (v) => `${v.toFixed(2)} ms`;
+const median = (v) => {
+  const s = [...v].sort((a, b) => a - b);
+  const n = s.length;
+  return n === 0 ? NaN : n % 2 ? s[(n - 1) / 2] : (s[n / 2 - 1] + s[n / 2]) / 2;
+};
+const worst = (v) => Math.max(...v.map(Math.abs));
+const sumOfTerms = (page) => page.evaluate(() =>
+  [1, 2, 3, 4, 5, 6].reduce((t, i) => t + Number(document.getElementById('lTerm' + i).textContent.replace(/\s/g, '')), 0));
+const untilQuestion = (page) => page.waitForFunction(() => document.activeElement.id === 'eAns', { polling: 'mutation', timeout: 20000 });
+const untilBox = (page) => page.waitForSelector('dialog[open]', { timeout: 5000 });
+
+// Each visible change of the reveal lands in one task, whose mutations the
+// observer sees together; "What does...." appearing is the arming of tOneTerm.
+function watchReveal(pace) {
+  const changes = [];
+  let start = null, k = 0;
+  const ids = ['lWhatDoes', 'lEqual', 'lTerm1', 'lTerm2', 'lTerm3', 'lTerm4', 'lTerm5', 'lTerm6'];
+  new MutationObserver((records) => {
+    const now = performance.now();
+    if (records.some((r) => r.target.id === 'lWhatDoes' && !r.target.hidden)) {
+      start = now;
+      k = 0;
+    } else if (start !== null && records.some((r) => ids.includes(r.target.id))) {
+      ++k;
+      changes.push({ k, error: now - (start + k * pace) });
+      if (k === 6) start = null;
+    }
+  }).observe(document.getElementById('game'), { attributes: true, attributeFilter: ['hidden'], subtree: true });
+  // The plain chain: each call asks for one more period from its own call.
+  const chain = [];
+  const chainStart = performance.now();
+  const next = () => setTimeout(() => {
+    chain.push(performance.now() - (chainStart + (chain.length + 1) * 1000));
+    if (chain.length < 30) next();
+  }, 1000);
+  next();
+  window.benchReveal = { changes, chain };
+}
+
+async function reveal(browser, url) {
+  const pace = 1000;
+  const page = await openGame(browser, `${url}?pace=${pace}`);
+  await page.evaluate(watchReveal, pace);
+  await page.click('#bStart');
+  for (let p = 0; p < 5; ++p) {
+    await untilQuestion(page);
+    await page.keyboard.type(String(await sumOfTerms(page)));
+    await page.keyboard.press('Enter');
+    await untilBox(page);
+    await page.keyboard.press('Enter');
+  }
+  await page.waitForFunction(() => window.benchReveal.chain.length >= 30, { timeout: 20000 });
+  const { changes, chain } = await page.evaluate(() => window.benchReveal);
+  await page.close();
+  const errors = changes.slice(0, 30).map((c) => c.error);
+  console.error('bench/web.mjs: reveal errors (ms):', errors.map((e) => e.toFixed(1)).join(' '));
+  console.error('bench/web.mjs: setTimeout chain errors (ms):', chain.map((e) => e.toFixed(1)).join(' '));
+  const questions = changes.filter((c) => c.k === 6).map((c) => c.error);
+  row(`7 browser reveal, pace ${pace}: worst error of ${errors.length} changes`, ms(worst(errors)), '<= 5 ms', errors.length === 30 && worst(errors) <= 5);
+  row(`7 browser reveal, pace ${pace}: median error`, ms(median(errors)), '<= 2 ms', median(errors) <= 2);
+  row(`7 browser reveal, pace ${pace}: last change of each problem (the question), worst of ${questions.length}`, ms(worst(questions)), 'within 2 ms', worst(questions) <= 2);
+  reference(`7 a plain setTimeout(1000) chain in the same page: worst error of ${chain.length} ticks`, ms(worst(chain)));
+  reference('7 a plain setTimeout(1000) chain: the 30th tick against its schedule', ms(chain[chain.length - 1]));
+}
+
+// From Enter's key event to the first frame after the verdict box opened.
+async function answerLatency(browser, url) {
+  const page = await openGame(browser, `${url}?pace=20`);
+  await page.evaluate(() => {
+    window.benchLatency = [];
+    let pressed = null;
+    document.addEventListener('keydown', (e) => { if (e.key === 'Enter' && e.target.id === 'eAns') pressed = e.timeStamp; }, true);
+    new MutationObserver((records) => {
+      if (pressed === null || !records.some((r) => [...r.addedNodes].some((n) => n.localName === 'dialog'))) return;
+      const from = pressed;
+      pressed = null;
+      requestAnimationFrame(() => window.benchLatency.push(performance.now() - from));
+    }).observe(document.body, { childList: true });
+  });
+  await page.click('#bStart');
+  for (let p = 0; p < 19; ++p) {
+    await untilQuestion(page);
+    await page.keyboard.type(String(await sumOfTerms(page)));
+    await page.keyboard.press('Enter');
+    await untilBox(page);
+    await page.waitForFunction((n) => window.benchLatency.length > n, {}, p);
+    await page.keyboard.press('Enter');
+  }
+  const latency = await page.evaluate(() => window.benchLatency);
+  await page.close();
+  row(`7 browser answer: Enter to verdict box's first frame, median of ${latency.length}`, ms(median(latency)), '<= 16 ms', median(latency) <= 16);
+  reference('7 browser answer: Enter to verdict box\'s first frame, worst', ms(worst(latency)));
+}
+
+// From navigation to the first frame that shows "Start Round".
+async function firstPaint(browser, url) {
+  const times = [];
+  for (let i = 0; i < 10; ++i) {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+      new MutationObserver((records, observer) => {
+        if (!document.getElementById('bStart')) return;
+        observer.disconnect();
+        requestAnimationFrame(() => { window.benchPaint = performance.now(); });
+      }).observe(document, { childList: true, subtree: true });
+    });
+    await page.goto(url);
+    await page.waitForFunction(() => window.benchPaint !== undefined, { timeout: 10000 });
+    times.push(await page.evaluate(() => window.benchPaint));
+    await page.close();
+  }
+  reference(`7 browser start-up: navigation to the first frame with "Start Round", median of ${times.length}`, ms(median(times)));
+}
+
+function downloadSize() {
+  const site = join(webBuild, 'site');
+  const gz = (f) => gzipSync(readFileSync(join(site, f)), { level: 9 }).length;
+  const js = gz('ossiby.js'), wasm = gz('ossiby.wasm');
+  reference('7 browser download: ossiby.js + ossiby.wasm, gzip -9', `${((js + wasm) / 1024).toFixed(1)} KB (${(js / 1024).toFixed(1)} + ${(wasm / 1024).toFixed(1)})`);
+}
+
+const browser = await launchBrowser();
+const server = await startServer();
+try {
+  console.error(`bench/web.mjs: ${(await browser.version())}, site at ${server.url}`);
+  downloadSize();
+  await reveal(browser, server.url);
+  await answerLatency(browser, server.url);
+  await firstPaint(browser, server.url);
+} finally {
+  await browser.close();
+  await server.stop();
+}

@@ -1,0 +1,358 @@
+// The web window's side of the game in a real browser: Debian's Chromium,
+// headless, on the site served from 127.0.0.1 and on the one-file game from
+// file://. The rules themselves are the core's and tested there; these play
+// through what the page does with them: elements, focus, keys, boxes, timers.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchBrowser, oneFileUrl, openGame, startServer } from '../../web/drive.mjs';
+
+const kFormCaption = 'Arithmetic Game Nubra, version 26 Jul 09';
+const kQuit = 'This is for closing the application, not just ending a round. Do you want the application to close?';
+const kSetComplete = "Well done! You've completed a set. Write down your score and start again!";
+const paceText = (abovezero) =>
+  `The pace setting (pace in the page address) should be a whole number${abovezero ? ' above 0' : ''}. It will set how long ` +
+  'the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term';
+
+let browser, server;
+before(async () => {
+  browser = await launchBrowser();
+  server = await startServer();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+// What the player sees, read off the page in one go.
+function look(page) {
+  return page.evaluate(() => {
+    const $ = (id) => document.getElementById(id);
+    const shown = (id) => !$(id).hidden;
+    const rect = (el) => {
+      const r = el.getBoundingClientRect();
+      return { left: r.left + scrollX, top: r.top + scrollY, width: r.width, height: r.height };
+    };
+    const focused = document.activeElement;
+    return {
+      title: document.title,
+      area: rect($('game')),
+      view: { width: document.documentElement.clientWidth, height: document.documentElement.clientHeight },
+      terms: [1, 2, 3, 4, 5, 6].map((i) => ({ text: $('lTerm' + i).textContent, shown: shown('lTerm' + i) })),
+      whatDoes: shown('lWhatDoes'),
+      equal: shown('lEqual'),
+      answer: shown('eAns'),
+      startEnabled: !$('bStart').disabled,
+      focus: focused.closest('dialog') ? 'box:' + focused.textContent : focused.id || focused.tagName,
+      scores: shown('pScores'),
+      points: $('lPtsSoFar').textContent,
+      done: $('lProbsDone').textContent,
+      percent: $('lPerSoFar').textContent,
+      previous: $('lPts4Prev').textContent,
+      previousCaption: $('lCaPts4Prev').textContent,
+      closed: shown('closed') && !shown('game'),
+      boxes: [...document.querySelectorAll('dialog[open]')].map((d) => ({
+        caption: d.querySelector('.caption').textContent,
+        text: d.querySelector('p').textContent,
+        icon: d.querySelector('.icon')?.classList[1] ?? null,
+        buttons: [...d.querySelectorAll('button')].map((b) => b.textContent),
+        ...rect(d),
+      })),
+    };
+  });
+}
+
+const until = (page, fn, ...args) => page.waitForFunction(fn, { timeout: 10000, polling: 'mutation' }, ...args);
+const untilBox = (page) => until(page, () => document.querySelector('dialog[open]'));
+const untilNoBox = (page) => until(page, () => !document.querySelector('dialog[open]'));
+const untilQuestion = (page) => until(page, () => !document.getElementById('eAns').hidden && document.activeElement.id === 'eAns');
+const sum = (terms) => terms.reduce((total, t) => total + Number(t.text.replace(/\s/g, '')), 0);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function press(page, id, key = 'Enter') {
+  await page.focus('#' + id);
+  await page.keyboard.press(key);
+}
+async function answer(page, n, key = 'Enter') {
+  await page.keyboard.type(String(n));
+  await page.keyboard.press(key);
+  await untilBox(page);
+}
+// A box with no coordinate of its own lies in the middle of the view.
+function assertCentred(box, seen) {
+  assert.ok(Math.abs(box.left - (seen.view.width - box.width) / 2) <= 1, `box at ${box.left} is not centred across`);
+  assert.ok(Math.abs(box.top - (seen.view.height - box.height) / 2) <= 1, `box at ${box.top} is not centred down`);
+}
+
+describe('the site from 127.0.0.1', () => {
+  test('a problem answered wrong, then right, with the focus rule after Start Round and after each verdict', async () => {
+    const page = await openGame(browser, `${server.url}?pace=300`);
+    let seen = await look(page);
+    assert.equal(seen.title, kFormCaption);
+    assert.equal(seen.focus, 'bStart');
+    assert.deepEqual([seen.points, seen.percent, seen.done, seen.previous], ['0', '- - -', '0', '- -']);
+
+    await page.keyboard.press('Enter');  // on the focused "Start Round"
+    await until(page, () => document.getElementById('bStart').disabled);
+    seen = await look(page);
+    assert.equal(seen.focus, 'game', 'disabling "Start Round" leaves the focus on the game area, not on "How To Play"');
+    assert.ok(seen.whatDoes);
+    assert.equal(seen.terms.filter((t) => t.shown).length, 1, 'one term at a time');
+
+    await untilQuestion(page);
+    seen = await look(page);
+    assert.ok(seen.equal && seen.terms.every((t) => !t.shown));
+    const total = sum(seen.terms);
+
+    await answer(page, total + 1);
+    seen = await look(page);
+    assert.deepEqual(seen.boxes.map((b) => [b.caption, b.text, b.icon, b.buttons]), [['Ossiby', '    Wrong', null, ['OK']]]);
+    assert.equal(seen.boxes[0].left, seen.area.left + 155);
+    assert.equal(seen.boxes[0].top, seen.area.top + 60);
+    assert.equal(seen.focus, 'box:OK');
+    assert.deepEqual([seen.done, seen.points, seen.previous, seen.percent, seen.previousCaption], ['0', '0', '0', '- - -', 'Pts For Previous']);
+
+    await page.keyboard.press('Enter');
+    await until(page, () => document.activeElement.id === 'eAns' && !document.getElementById('lTerm6').hidden);
+    seen = await look(page);
+    assert.ok(seen.terms.every((t) => t.shown), 'after a wrong answer the terms are shown again');
+
+    await answer(page, total);
+    seen = await look(page);
+    assert.equal(seen.boxes[0].text, 'Right ! ', 'no praise for a second attempt');
+    assert.equal(seen.previousCaption, 'Pts For That');
+    await page.keyboard.press('Escape');  // OK is the escape button too
+    await until(page, () => document.getElementById('eAns').hidden && !document.getElementById('lWhatDoes').hidden);
+    seen = await look(page);
+    assert.equal(seen.focus, 'game', 'the next round hides the answer box and leaves the focus on the game area');
+    assert.equal(seen.done, '1');
+    assert.ok(Number(seen.previous) <= 12 && Number(seen.points) === Number(seen.previous));
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('the points keep falling while a verdict is open', async () => {
+    const page = await openGame(browser, `${server.url}?pace=50`);
+    await press(page, 'bStart');
+    await untilQuestion(page);
+    const total = sum((await look(page)).terms);
+    await answer(page, total + 1);  // a second try starts from 12
+    await sleep(2300);  // at least two point ticks while the box is open
+    await page.keyboard.press('Enter');
+    await untilQuestion(page);
+    await answer(page, total);
+    const seen = await look(page);
+    assert.match(seen.boxes[0].text, /^Right ! $/);
+    assert.ok(Number(seen.previous) <= 10, `${seen.previous} points: the offer stood still while the verdict was open`);
+    await page.close();
+  });
+
+  test('a set ends after twenty right answers; its statistics stay until the next Start Round', async () => {
+    const page = await openGame(browser, `${server.url}?pace=20`);
+    await press(page, 'bStart');
+    for (let n = 1; n <= 20; ++n) {
+      await untilQuestion(page);
+      await answer(page, sum((await look(page)).terms));
+      assert.match((await look(page)).boxes[0].text, /^Right ! (Congratulations!|Good|Well done)?$/);
+      await page.keyboard.press('Enter');
+      if (n < 20) await until(page, (k) => document.getElementById('lProbsDone').textContent === String(k) && !document.querySelector('dialog[open]'), n);
+    }
+    await until(page, () => document.querySelector('dialog[open] p')?.textContent.startsWith('Well done!'));
+    let seen = await look(page);
+    assert.equal(seen.boxes[0].text, kSetComplete);
+    assert.equal(seen.boxes[0].left, seen.area.left + 20);
+    assert.equal(seen.boxes[0].top, seen.area.top + 30);
+    assert.ok(!seen.equal && !seen.answer);
+    await page.keyboard.press('Enter');
+    await until(page, () => document.activeElement.id === 'bStart');
+    seen = await look(page);
+    assert.ok(seen.startEnabled);
+    assert.equal(seen.done, '20');
+    assert.equal(seen.percent, String(Math.trunc((4 * Number(seen.points)) / 20)));
+    await page.keyboard.press('Enter');
+    await until(page, () => document.getElementById('lPerSoFar').textContent === '- - -');
+    seen = await look(page);
+    assert.deepEqual([seen.points, seen.done, seen.previous], ['0', '0', '- -']);
+    await page.close();
+  });
+
+  test('How To Play shows four centred pages one after another while the round goes on', async () => {
+    const page = await openGame(browser, `${server.url}?pace=100`);
+    await press(page, 'bStart');
+    await press(page, 'bHow', 'Space');
+    await untilBox(page);
+    // The reveal reaches the question behind the first page.
+    await until(page, () => !document.getElementById('lEqual').hidden);
+    const pages = [];
+    for (const key of ['Enter', 'Escape', 'Space', 'Enter']) {
+      const seen = await look(page);
+      assert.equal(seen.boxes.length, 1);
+      const [box] = seen.boxes;
+      assert.deepEqual([box.caption, box.icon, box.buttons], ['Ossiby', null, ['OK']]);
+      assertCentred(box, seen);
+      pages.push(box.text);
+      const before = box.text;
+      await page.keyboard.press(key);
+      await until(page, (t) => document.querySelector('dialog[open] p')?.textContent !== t, before);
+    }
+    await untilNoBox(page);
+    assert.match(pages[0], /^When you click on 'Start Round'/);
+    assert.match(pages[1], /^Eventually you will see 'Equals\?'/);
+    assert.match(pages[2], /^Score: 25 points per problem/);
+    const lines = pages[3].split('\n');
+    assert.deepEqual(lines.slice(1), ['For email address, visit:', 'https://vantrel.example.org/']);
+    assert.ok(lines[0].length > 0);
+    assert.equal((await look(page)).focus, 'eAns', 'the focus the question gave the answer box stays there');
+    await page.close();
+  });
+
+  test('About covers the game area, Okay lies above it, and the buttons beneath it still work from the keyboard', async () => {
+    const page = await openGame(browser, server.url);
+    await press(page, 'bAbout');
+    await until(page, () => !document.getElementById('meAbout').hidden);
+    const cover = await page.evaluate(() => {
+      const area = document.getElementById('game').getBoundingClientRect();
+      const memo = document.getElementById('meAbout').getBoundingClientRect();
+      const top = (id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2)?.id;
+      };
+      return {
+        fills: memo.left === area.left && memo.top === area.top && memo.width === area.width && memo.height === area.height,
+        onStart: top('bStart'), onOkay: top('buAboutQuit'),
+        text: document.getElementById('meAbout').value,
+        scores: !document.getElementById('pScores').hidden,
+      };
+    });
+    assert.deepEqual(cover, {
+      fills: true, onStart: 'meAbout', onOkay: 'buAboutQuit', scores: false,
+      text: "Ossiby's Arithmetic Game.\n\nWritten by Tam Orrel for Vantrel Software.\n\nContact: https://vantrel.example.org/",
+    });
+    const order = [];
+    for (let i = 0; i < 3; ++i) {
+      await page.keyboard.press('Tab');
+      order.push((await look(page)).focus);
+    }
+    assert.deepEqual(order, ['bQuit', 'meAbout', 'buAboutQuit']);
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.equal((await look(page)).focus, 'bQuit');
+    await page.keyboard.press('Space');  // "Quit" beneath the text
+    await untilBox(page);
+    assert.equal((await look(page)).boxes[0].text, kQuit);
+    await page.keyboard.press('Escape');
+    await untilNoBox(page);
+    await press(page, 'buAboutQuit');
+    await until(page, () => document.getElementById('meAbout').hidden);
+    const seen = await look(page);
+    assert.ok(seen.scores);
+    assert.equal(seen.focus, 'game', 'hiding the focused "Okay" leaves the focus on the game area');
+    await page.close();
+  });
+
+  test('Quit: No and Escape leave the game as it was, Yes stops it and the page says so', async () => {
+    const page = await openGame(browser, server.url);
+    for (const close of ['No', 'Escape', 'Yes']) {
+      await press(page, 'bQuit');
+      await untilBox(page);
+      const seen = await look(page);
+      const [box] = seen.boxes;
+      assert.deepEqual([box.caption, box.text, box.icon, box.buttons], ['Information', kQuit, 'information', ['Yes', 'No']]);
+      assert.equal(seen.focus, 'box:Yes', 'Yes is the default button');
+      assertCentred(box, seen);
+      if (close === 'Escape') await page.keyboard.press('Escape');
+      else await page.evaluate((name) => [...document.querySelectorAll('dialog[open] button')].find((b) => b.textContent === name).click(), close);
+      await untilNoBox(page);
+      if (close !== 'Yes') {
+        await until(page, () => document.activeElement.id === 'bQuit');
+        assert.ok(!(await look(page)).closed);
+      }
+    }
+    await until(page, () => !document.getElementById('closed').hidden);
+    const text = await page.$eval('#closed', (p) => p.textContent);
+    assert.match(text, /closed/);
+    assert.match(text, /[Rr]eload/);
+    assert.ok((await look(page)).closed);
+    await page.close();
+  });
+
+  test('Enter on a focused Quit answers Yes', async () => {
+    const page = await openGame(browser, server.url);
+    await press(page, 'bQuit');
+    await untilBox(page);
+    await page.keyboard.press('Enter');
+    await until(page, () => !document.getElementById('closed').hidden);
+    await page.close();
+  });
+
+  test('a refused pace shows its message naming the page address, and the game plays on at 3000', async () => {
+    for (const [pace, message] of [['0', paceText(true)], ['-5', paceText(true)], ['abc', paceText(false)], ['', paceText(false)]]) {
+      const page = await openGame(browser, `${server.url}?pace=${encodeURIComponent(pace)}`, { waitReady: false });
+      await untilBox(page);
+      const seen = await look(page);
+      assert.deepEqual(seen.boxes.map((b) => [b.caption, b.text, b.icon, b.buttons]), [['ossiby', message, null, ['OK']]], `pace "${pace}"`);
+      assertCentred(seen.boxes[0], seen);
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('html[data-ready]');
+      const after = await look(page);
+      assert.equal(after.focus, 'bStart');
+      assert.equal(after.title, kFormCaption, 'start-up went on');
+      await page.close();
+    }
+  });
+
+  test('a screen reader hears each term and the question through the live region', async () => {
+    const page = await openGame(browser, `${server.url}?pace=800`);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Accessibility.enable');
+    const { root } = await cdp.send('DOM.getDocument');
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#announce' });
+    const { node } = await cdp.send('DOM.describeNode', { nodeId });
+    // The live region's own text as the accessibility tree holds it.
+    const heard = async () => {
+      const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+      const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+      const region = nodes.find((n) => n.backendDOMNodeId === node.backendNodeId);
+      assert.ok(region.properties.some((p) => p.name === 'live' && p.value.value === 'polite'));
+      const texts = [];
+      const walk = (n) => {
+        if (n.role?.value === 'StaticText') texts.push(n.name.value);
+        for (const id of n.childIds || []) if (byId.has(id)) walk(byId.get(id));
+      };
+      walk(region);
+      return texts.join(' ');
+    };
+    const hears = async (text) => {
+      const deadline = Date.now() + 3000;
+      let last;
+      while (Date.now() < deadline) {
+        if ((last = await heard()) === text) return;
+        await sleep(20);
+      }
+      assert.equal(last, text);
+    };
+    await press(page, 'bStart');
+    for (let i = 1; i <= 6; ++i) {
+      await until(page, (k) => !document.getElementById('lTerm' + k).hidden, i);
+      const term = await page.$eval('#lTerm' + i, (l) => l.textContent.trim());
+      await hears(term);
+    }
+    await untilQuestion(page);
+    await hears('...equal?');
+    await page.close();
+  });
+});
+
+test('the one-file game plays from file:// with no server; the keypad\'s Enter answers', async () => {
+  const page = await openGame(browser, `${oneFileUrl}?pace=100`);
+  assert.equal((await look(page)).focus, 'bStart');
+  await page.keyboard.press('Enter');
+  await untilQuestion(page);
+  await answer(page, sum((await look(page)).terms), 'NumpadEnter');
+  assert.match((await look(page)).boxes[0].text, /^Right ! /);
+  await page.keyboard.press('Enter');
+  await until(page, () => document.getElementById('lProbsDone').textContent === '1' && !document.getElementById('lWhatDoes').hidden);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});

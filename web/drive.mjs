@@ -1,0 +1,52 @@
+// Drives the browser version in Debian's Chromium, headless: the browser
+// tests, make bench and make screenshot share it. The site is served by
+// serve.mjs in a process of its own, ended by its pid.
+import puppeteer from 'puppeteer-core';
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const webBuild = resolve(process.env.OSSIBY_WEB_BUILD || join(here, '..', 'build', 'web'));
+export const oneFileUrl = pathToFileURL(join(webBuild, 'ossiby.html')).href;
+
+export async function launchBrowser() {
+  // Chromium's sandbox cannot start as root; as any other user it stays on.
+  const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+  return puppeteer.launch({
+    executablePath: process.env.OSSIBY_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: [...args, '--window-size=800,600', '--font-render-hinting=none'],
+    defaultViewport: { width: 800, height: 600 },
+  });
+}
+
+export async function startServer(site = join(webBuild, 'site')) {
+  const child = spawn(process.execPath, [join(here, 'serve.mjs'), site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const [line] = await Promise.race([
+    once(child.stdout, 'data'),
+    once(child, 'exit').then(([code]) => { throw new Error(`the site's server ended at once (${code})`); }),
+  ]);
+  const url = String(line).trim();
+  return {
+    url,
+    async stop() {
+      if (child.exitCode !== null) return;
+      process.kill(child.pid, 'SIGTERM');
+      await once(child, 'exit');
+    },
+  };
+}
+
+// Opens the game and waits until start-up has run (a pace box aside).
+export async function openGame(browser, url, { waitReady = true } = {}) {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(e.message));
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+  page.problems = problems;
+  await page.goto(url);
+  if (waitReady) await page.waitForSelector('html[data-ready]');
+  return page;
+}

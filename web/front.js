@@ -1,0 +1,366 @@
+// The page side of the game's window: the controls as HTML elements at the
+// desktop window's places, the two timers, the modal boxes and the live
+// region a screen reader follows. The game itself runs in the WebAssembly
+// core; this script only carries out what it asks (glue.cpp) and passes the
+// player's clicks, keys and the timers' ticks back.
+var OssibyPage = (function () {
+  'use strict';
+
+  // The core's controls (core/window.h), in its order: a control's number
+  // is its place here, and its element carries its name as id.
+  const names = [
+    'Form', 'lWelcome', 'bStart', 'bHow', 'bAbout', 'bQuit', 'lWhatDoes', 'lEqual', 'eAns',
+    'lTerm1', 'lTerm2', 'lTerm3', 'lTerm4', 'lTerm5', 'lTerm6', 'meAbout', 'buAboutQuit', 'pScores',
+    'lPtsSoFar', 'lCaPtsSoFar', 'lProbsDone', 'lCaProbsDone', 'lPerSoFar', 'lCaPerSoFar', 'lPts4Prev', 'lCaPts4Prev',
+  ];
+  const C = Object.fromEntries(names.map((name, i) => [name, i]));
+  const isTerm = (c) => c >= C.lTerm1 && c <= C.lTerm6;
+  const announced = (c) => c === C.lEqual || isTerm(c);
+
+  const els = [];
+  let area = null;      // the game area: the desktop window's client area
+  let closed = false;
+  let queue = Promise.resolve();
+  let toAnnounce = [];
+  let live = null;
+
+  // Handlers run one after another: one that waits on a box finishes before
+  // the next starts, as in the desktop's message loop.
+  function run(entry, argTypes, args) {
+    queue = queue.then(() => {
+      if (closed) return;
+      return Module.ccall(entry, null, argTypes, args, { async: true });
+    }).then(() => { if (closed) close(); })
+      .catch((e) => { console.error(e); });
+    return queue;
+  }
+
+  function place(el, x, y, w, h) {
+    el.style.left = x + 'px';
+    el.style.top = y + 'px';
+    if (w !== undefined) el.style.width = w + 'px';
+    if (h !== undefined) el.style.height = h + 'px';
+  }
+
+  // Labels are drawn first so every button, the answer box, the memo and the
+  // panel lie above them; among those, the stacking is the desktop's
+  // creation order, while the page order gives the Tab order.
+  function create(aboutText) {
+    area = document.getElementById('game');
+    area.tabIndex = -1;  // takes the focus the game leaves on its window, never reached by Tab
+    area.textContent = '';
+
+    const label = (c, parent, x, y, w, h, text, align, autoSize, arial) => {
+      const l = document.createElement('div');
+      l.className = 'label' + (arial ? ' arial' : '') + (autoSize ? ' auto' : '');
+      place(l, x, y, autoSize ? undefined : w, autoSize ? undefined : h);
+      l.style.textAlign = align;
+      l.textContent = text;
+      parent.appendChild(l);
+      els[c] = l;
+      return l;
+    };
+    label(C.lWelcome, area, 40, 8, 369, 25, "Welcome to Vantrel Software's 'Ossiby' Game", 'center', false, false);
+    label(C.lWhatDoes, area, 24, 88, 112, 22, 'What does....', 'left', true, true);
+    label(C.lEqual, area, 168, 88, 72, 22, '...equal?', 'left', true, true);
+    for (let i = 0; i < 6; ++i) label(C.lTerm1 + i, area, 19 + 72 * i, 128, 45, 22, '         ', 'right', false, true);
+
+    const stack = [C.bAbout, C.bStart, C.bHow, C.bQuit, C.eAns, C.meAbout, C.buAboutQuit, C.pScores];
+    const button = (c, x, y, w, h, text) => {
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.textContent = text;
+      place(b, x, y, w, h);
+      b.addEventListener('click', () => run('ossiby_click', ['number'], [c]));
+      els[c] = b;
+      return b;
+    };
+    const tabOrder = [
+      button(C.bStart, 16, 40, 100, 25, 'Start Round'),
+      button(C.bHow, 136, 40, 100, 25, 'How To Play'),
+      button(C.bAbout, 248, 40, 81, 25, 'About'),
+      button(C.bQuit, 336, 40, 84, 25, 'Quit'),
+    ];
+
+    const edit = document.createElement('input');
+    edit.type = 'text';
+    edit.name = 'Answer';
+    edit.className = 'answer';
+    edit.setAttribute('aria-label', 'Answer');  // its text is the player's, not its name
+    edit.maxLength = 5;
+    edit.autocomplete = 'off';
+    edit.spellcheck = false;
+    edit.value = 'eAns';
+    edit.hidden = true;
+    place(edit, 296, 80, 89, 27);
+    edit.addEventListener('keydown', (e) => {
+      // The keypad's Enter reports the same key. Enter does nothing else in
+      // the box, and left alone its key press would reach the verdict's OK
+      // button the moment that takes the focus, and close the verdict.
+      if (e.key === 'Enter' && !e.isComposing) {
+        e.preventDefault();
+        run('ossiby_answer_enter', [], []);
+      }
+    });
+    els[C.eAns] = edit;
+    tabOrder.push(edit);
+
+    const memo = document.createElement('textarea');
+    memo.className = 'memo';
+    memo.wrap = 'off';
+    memo.spellcheck = false;
+    memo.setAttribute('aria-label', 'About');
+    memo.value = aboutText;
+    place(memo, 160, 192, 241, 129);
+    els[C.meAbout] = memo;
+    tabOrder.push(memo);
+
+    tabOrder.push(button(C.buAboutQuit, 344, 16, 89, 33, 'Okay'));
+
+    const panel = document.createElement('div');
+    panel.className = 'panel';
+    panel.setAttribute('role', 'group');
+    panel.setAttribute('aria-label', 'Scores');  // its caption is blank in play
+    place(panel, 32, 168, 393, 57);
+    const caption = document.createElement('span');  // of its own: the labels are the panel's children too
+    caption.className = 'caption';
+    caption.textContent = 'pScores';
+    panel.appendChild(caption);
+    panel.captionElement = caption;
+    els[C.pScores] = panel;
+    label(C.lPtsSoFar, panel, 8, 8, 41, 18, '0', 'right', false, false);
+    label(C.lCaPtsSoFar, panel, 56, 8, 87, 16, 'Points So Far', 'left', true, false);
+    label(C.lProbsDone, panel, 208, 8, 30, 18, '0', 'right', false, false);
+    label(C.lCaProbsDone, panel, 248, 8, 100, 16, 'Problems Done', 'left', true, false);
+    label(C.lPerSoFar, panel, 16, 32, 30, 18, '- - -', 'right', false, false);
+    label(C.lCaPerSoFar, panel, 56, 32, 95, 16, 'Percent So Far', 'left', true, false);
+    label(C.lPts4Prev, panel, 208, 32, 30, 18, '0', 'right', false, false);
+    label(C.lCaPts4Prev, panel, 248, 32, 128, 16, 'Points For Previous', 'left', true, false);
+
+    els.forEach((el, c) => { if (el) el.id = names[c]; });
+    for (const el of tabOrder) area.appendChild(el);
+    area.appendChild(panel);
+    stack.forEach((c, i) => { els[c].style.zIndex = String(i + 1); });
+
+    live = document.getElementById('announce');
+  }
+
+  // The player hears a term or the question once the running handler has
+  // returned, and only if it is still shown then, as on the desktop.
+  function announceSoon(c) {
+    if (toAnnounce.length === 0) setTimeout(announceShown, 0);
+    if (!toAnnounce.includes(c)) toAnnounce.push(c);
+  }
+  function announceShown() {
+    const shown = toAnnounce.filter((c) => !els[c].hidden).map((c) => els[c].textContent.trim());
+    toAnnounce = [];
+    if (shown.length) live.textContent = shown.join(' ');
+  }
+
+  // Hiding or disabling the focused control leaves the focus on the game
+  // area; the browser would drop it on the page.
+  function keepFocusOff(el) {
+    const focused = document.activeElement;
+    if (focused && (focused === el || el.contains(focused))) area.focus({ preventScroll: true });
+    if (returnFocus && (returnFocus === el || el.contains(returnFocus))) returnFocus = area;
+  }
+
+  function setVisible(c, visible) {
+    if (c === C.Form) return;
+    const el = els[c];
+    if (!visible) keepFocusOff(el);
+    if (visible && el.hidden && announced(c)) announceSoon(c);
+    el.hidden = !visible;
+  }
+
+  function setCaption(c, text) {
+    if (c === C.Form) document.title = text;
+    else if (c === C.eAns) els[c].value = text;
+    else if (c === C.pScores) els[c].captionElement.textContent = text;
+    else if (c === C.meAbout) els[c].value = text;
+    else {
+      if (isTerm(c) && !els[c].hidden && els[c].textContent !== text) announceSoon(c);
+      els[c].textContent = text;
+    }
+  }
+
+  function caption(c) {
+    if (c === C.Form) return document.title;
+    if (c === C.eAns || c === C.meAbout) return els[c].value;
+    if (c === C.pScores) return els[c].captionElement.textContent;
+    return els[c].textContent;
+  }
+
+  function setEnabled(c, enabled) {
+    const el = els[c];
+    if (c === C.Form || !('disabled' in el)) return;
+    if (!enabled) keepFocusOff(el);
+    el.disabled = !enabled;
+  }
+
+  function setFocus(c) {
+    announceShown();  // the question is heard before the answer box it leads to
+    const el = c === C.Form ? area : els[c];
+    // Behind an open box the control gets the focus once the box has closed,
+    // as a window's focused control does once the window is active again.
+    if (boxOpen) returnFocus = el;
+    else el.focus({ preventScroll: true });
+  }
+
+  function setAlignClient(c) { els[c].classList.add('client'); }
+
+  // Page coordinates of the game area's outer corner: a box at Left + 155
+  // lies where it lies beside the desktop window.
+  function left() { return Math.round(area.getBoundingClientRect().left + window.scrollX); }
+  function top() { return Math.round(area.getBoundingClientRect().top + window.scrollY); }
+
+  // Each tick falls at the arming time plus a whole number of periods, read
+  // on performance.now(), so a late tick never delays the ones after it.
+  const timers = [{}, {}];
+  const kLongestWait = 0x7fffffff;  // setTimeout's own limit
+  function armTimer(t, ms) {
+    disarmTimer(t);
+    const timer = timers[t];
+    timer.armed = true;
+    timer.period = ms;
+    timer.start = performance.now();
+    timer.n = 1;
+    schedule(t, timer);
+  }
+  function schedule(t, timer) {
+    const wait = timer.start + timer.n * timer.period - performance.now();
+    const generation = timer.generation = (timer.generation || 0) + 1;
+    timer.handle = setTimeout(() => fire(t, timer, generation), Math.min(Math.max(wait, 0), kLongestWait));
+  }
+  function fire(t, timer, generation) {
+    if (!timer.armed || timer.generation !== generation || closed) return;
+    const now = performance.now();
+    const early = timer.start + timer.n * timer.period - now;
+    if (early > 4) return schedule(t, timer);
+    // Woken a little early: a timer set from a timer's callback waits at least
+    // 4 ms, so the rest is waited out in messages, which come at once.
+    if (early > 0) return soon(() => fire(t, timer, generation));
+    // Ticks missed while the page was busy come as one, as a window timer's do.
+    timer.n = Math.floor((now - timer.start) / timer.period) + 1;
+    Module._ossiby_tick(t);
+    if (timer.armed && timer.generation === generation) schedule(t, timer);
+  }
+  const channel = new MessageChannel();
+  const waiting = [];
+  channel.port1.onmessage = () => waiting.shift()();
+  function soon(f) {
+    waiting.push(f);
+    channel.port2.postMessage(0);
+  }
+  function disarmTimer(t) {
+    const timer = timers[t];
+    timer.armed = false;
+    timer.generation = (timer.generation || 0) + 1;
+    clearTimeout(timer.handle);
+  }
+
+  // A tab cannot be closed by its page: Quit's Yes stops the game and says so.
+  function terminate() {
+    closed = true;
+    disarmTimer(0);
+    disarmTimer(1);
+  }
+  function close() {
+    area.hidden = true;
+    document.getElementById('closed').hidden = false;
+  }
+
+  // A modal box the core waits on; the timers go on ticking meanwhile.
+  let boxCount = 0;
+  let boxOpen = false;
+  let returnFocus = null;  // where the focus goes once the open box closes
+  function box(icon, captionText, text, yesNo, x, y) {
+    return new Promise((resolve) => {
+      const id = 'box' + ++boxCount;
+      const dlg = document.createElement('dialog');
+      dlg.className = 'box';
+      dlg.setAttribute('aria-labelledby', id + '-caption');
+      dlg.setAttribute('aria-describedby', id + '-text');
+      const bar = document.createElement('div');
+      bar.className = 'caption';
+      bar.id = id + '-caption';
+      bar.textContent = captionText;
+      const body = document.createElement('div');
+      body.className = 'body';
+      if (icon) {
+        const sign = document.createElement('span');
+        sign.className = 'icon ' + (icon === 1 ? 'information' : 'error');
+        sign.setAttribute('aria-hidden', 'true');
+        sign.textContent = icon === 1 ? 'i' : '\u00d7';
+        body.appendChild(sign);
+      }
+      const message = document.createElement('p');
+      message.id = id + '-text';
+      message.textContent = text.replace(/\r\n?/g, '\n');
+      body.appendChild(message);
+      const row = document.createElement('div');
+      row.className = 'buttons';
+      const answers = yesNo ? [['Yes', 1], ['No', 2]] : [['OK', 0]];
+      const escape = yesNo ? 2 : 0;
+      const buttons = answers.map(([name, value]) => {
+        const b = document.createElement('button');
+        b.type = 'button';
+        b.textContent = name;
+        b.addEventListener('click', () => finish(value));
+        row.appendChild(b);
+        return b;
+      });
+      dlg.append(bar, body, row);
+
+      const focused = document.activeElement;
+      returnFocus = focused && area.contains(focused) ? focused : area;
+      boxOpen = true;
+      let done = false;
+      function finish(value) {
+        if (done) return;
+        done = true;
+        dlg.close();
+        dlg.remove();
+        boxOpen = false;
+        // Back where the focus was, or on the game area if the game has hidden
+        // or disabled that control since.
+        const back = returnFocus;
+        returnFocus = null;
+        const usable = back.offsetParent !== null && !back.disabled;
+        (usable ? back : area).focus({ preventScroll: true });
+        resolve(value);
+      }
+      // Escape answers with the escape button.
+      dlg.addEventListener('cancel', (e) => { e.preventDefault(); finish(escape); });
+
+      document.body.appendChild(dlg);
+      dlg.showModal();
+      // Outer corner at x, y on the page; centred in the view along a negative one.
+      const w = dlg.offsetWidth, h = dlg.offsetHeight;
+      const px = x >= 0 ? x : window.scrollX + Math.max(0, (document.documentElement.clientWidth - w) / 2);
+      const py = y >= 0 ? y : window.scrollY + Math.max(0, (document.documentElement.clientHeight - h) / 2);
+      dlg.style.left = Math.round(px) + 'px';
+      dlg.style.top = Math.round(py) + 'px';
+      buttons[0].focus();  // the default button: OK, else Yes
+    });
+  }
+
+  // The settings, read once from the page address: an absent key is none,
+  // "?pace=" an empty one, as in the settings file.
+  function start() {
+    const query = new URLSearchParams(window.location.search);
+    const pace = query.has('pace') ? query.get('pace') : null;
+    const kind = query.has('problemKind') ? query.get('problemKind') : null;
+    return run('ossiby_start', ['string', 'string'], [pace, kind]).then(() => {
+      if (!closed) els[C.bStart].focus({ preventScroll: true });
+      document.documentElement.dataset.ready = 'true';
+    });
+  }
+
+  return {
+    create, setVisible, setCaption, caption, setEnabled, setFocus, setAlignClient, left, top,
+    armTimer, disarmTimer, terminate, box, start,
+  };
+})();
+
+Module.onRuntimeInitialized = () => { OssibyPage.start(); };

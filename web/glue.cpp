@@ -1,0 +1,129 @@
+// The game's window in a web page: each IGameWindow operation is handed to
+// the page's script (front.js, the object OssibyPage), and the page calls the
+// game back through the C entry points at the end. Boxes are awaited through
+// Asyncify, so the handler that opened one carries on once it has closed.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/game.h"
+#include "core/help_about_quit.h"
+#include "runtime/convert.h"
+
+// clang-format off
+EM_JS(void, page_create, (const char* aboutText), { OssibyPage.create(UTF8ToString(aboutText)); });
+EM_JS(void, page_set_visible, (int c, int visible), { OssibyPage.setVisible(c, visible !== 0); });
+EM_JS(void, page_set_caption, (int c, const char* text), { OssibyPage.setCaption(c, UTF8ToString(text)); });
+EM_JS(char*, page_caption, (int c), {
+    const text = OssibyPage.caption(c);
+    const size = lengthBytesUTF8(text) + 1;
+    const at = _malloc(size);
+    stringToUTF8(text, at, size);
+    return at;
+});
+EM_JS(void, page_set_enabled, (int c, int enabled), { OssibyPage.setEnabled(c, enabled !== 0); });
+EM_JS(void, page_set_focus, (int c), { OssibyPage.setFocus(c); });
+EM_JS(void, page_set_align_client, (int c), { OssibyPage.setAlignClient(c); });
+EM_JS(int, page_left, (), { return OssibyPage.left(); });
+EM_JS(int, page_top, (), { return OssibyPage.top(); });
+EM_JS(void, page_arm_timer, (int t, double ms), { OssibyPage.armTimer(t, ms); });
+EM_JS(void, page_disarm_timer, (int t), { OssibyPage.disarmTimer(t); });
+EM_JS(void, page_terminate, (), { OssibyPage.terminate(); });
+// kind: 0 no icon, 1 information, 2 error; buttons: 0 OK, 1 Yes and No.
+// Resolves to 0 for OK, 1 for Yes, 2 for No.
+EM_ASYNC_JS(int, page_box, (int kind, const char* caption, const char* text, int buttons, int x, int y), {
+    return await OssibyPage.box(kind, UTF8ToString(caption), UTF8ToString(text), buttons, x, y);
+});
+// clang-format on
+
+namespace ossiby {
+namespace {
+
+class TWebWindow : public IGameWindow {
+public:
+    // The page has no program file: its title before start-up is the one a
+    // program named ossiby gets on the desktop.
+    TWebWindow() : title_(DefaultApplicationTitle("ossiby")) { page_create(kAboutText); }
+
+    void SetVisible(Control c, bool visible) override { page_set_visible(Id(c), visible); }
+    void SetCaption(Control c, const std::string& text) override { page_set_caption(Id(c), text.c_str()); }
+    std::string Caption(Control c) const override {
+        char* text = page_caption(Id(c));
+        std::string result = text;
+        std::free(text);
+        return result;
+    }
+    void SetEnabled(Control c, bool enabled) override { page_set_enabled(Id(c), enabled); }
+    void SetFocus(Control c) override { page_set_focus(Id(c)); }
+    void SetAlignClient(Control c) override { page_set_align_client(Id(c)); }
+    int Left() const override { return page_left(); }
+    int Top() const override { return page_top(); }
+    void ArmTimer(TimerId t, std::uint32_t ms) override { page_arm_timer(static_cast<int>(t), ms); }
+    void DisarmTimer(TimerId t) override { page_disarm_timer(static_cast<int>(t)); }
+    void SetApplicationTitle(const std::string& title) override { title_ = title; }
+    void Terminate() override { page_terminate(); }
+
+    void ShowMessagePos(const std::string& text, int x, int y) override { Box(0, title_, text, MsgDlgButtons::mbOK, x, y); }
+    ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override {
+        const bool information = kind == MsgDlgType::mtInformation;
+        return Box(information ? 1 : 0, information ? "Information" : title_, text, buttons, -1, -1);
+    }
+    void ShowErrorBox(const std::string& text) override { Box(2, title_, text, MsgDlgButtons::mbOK, -1, -1); }
+
+private:
+    static int Id(Control c) { return static_cast<int>(c); }
+    static ModalResult Box(int icon, const std::string& caption, const std::string& text, MsgDlgButtons buttons,
+                           int x, int y) {
+        const int answer = page_box(icon, caption.c_str(), text.c_str(), buttons == MsgDlgButtons::mbYesNo, x, y);
+        return answer == 1 ? ModalResult::mrYes : answer == 2 ? ModalResult::mrNo : ModalResult::mrOk;
+    }
+
+    std::string title_;
+};
+
+std::unique_ptr<TWebWindow> window;
+std::unique_ptr<TGame> game;
+
+}  // namespace
+}  // namespace ossiby
+
+using namespace ossiby;
+
+extern "C" {
+
+// The settings as the page address gives them; an absent key is a null text.
+EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind) {
+    window = std::make_unique<TWebWindow>();
+    game = std::make_unique<TGame>(*window);
+    TSettings settings;
+    if (pace) settings.pace = pace;
+    if (problemKind) settings.problemKind = problemKind;
+    settings.paceSource = "pace in the page address";
+    game->Guarded([&] { game->FormCreate(settings); });
+}
+
+// A click on one of the five buttons, by its control number.
+EMSCRIPTEN_KEEPALIVE void ossiby_click(int control) {
+    void (TGame::*handler)() = nullptr;
+    switch (static_cast<Control>(control)) {
+        case Control::bStart: handler = &TGame::buStartClick; break;
+        case Control::bHow: handler = &TGame::bHowClick; break;
+        case Control::bAbout: handler = &TGame::bAboutClick; break;
+        case Control::bQuit: handler = &TGame::bQuitClick; break;
+        case Control::buAboutQuit: handler = &TGame::buAboutQuitClick; break;
+        default: return;
+    }
+    game->Guarded([&] { (game.get()->*handler)(); });
+}
+
+// Enter (the keypad's too) in the answer box.
+EMSCRIPTEN_KEEPALIVE void ossiby_answer_enter() {
+    game->Guarded([] { game->eAnsKeyPress('\r'); });
+}
+
+// Also runs while a box is open: neither tick handler opens a box of its own.
+EMSCRIPTEN_KEEPALIVE void ossiby_tick(int timer) { game->Tick(static_cast<TimerId>(timer)); }
+}
