@@ -22,8 +22,8 @@ void TGame::FormCreate(const TSettings& settings) {
         const auto pace = TryStrToInt(*settings.pace);
         // A pace of 0 would hold the first term for ever and a negative one
         // would leave "Start Round" disabled for good: both keep the default.
-        if (!pace) window_.ShowMessage(kPaceNotNumber);
-        else if (*pace <= 0) window_.ShowMessage(kPaceNotPositive);
+        if (!pace) window_.ShowMessage(Tr(kPaceNotNumber));
+        else if (*pace <= 0) window_.ShowMessage(Tr(kPaceNotPositive));
         else state_.paceMs = *pace;
     }
     if (settings.problemKind) state_.problemKind = settings.problemKind->substr(0, settings.problemKind->find(' '));
@@ -31,7 +31,7 @@ void TGame::FormCreate(const TSettings& settings) {
     window_.SetApplicationTitle(kApplicationTitle);
     random_.Randomize(clock_);
     state_.setSize = 20;
-    window_.SetCaption(Control::Form, kFormCaption);
+    window_.SetCaption(Control::Form, Tr(kFormCaption));
     window_.SetVisible(Control::lEqual, false);
     window_.SetVisible(Control::buAboutQuit, false);
     window_.SetVisible(Control::meAbout, false);

@@ -10,6 +10,7 @@
 #include "core/timer.h"
 #include "core/window.h"
 #include "runtime/random.h"
+#include "runtime/translate.h"
 
 namespace ossiby {
 
@@ -18,22 +19,26 @@ namespace ossiby {
 struct TSettings {
     std::optional<std::string> pace;
     std::optional<std::string> problemKind;
+    // "de", "fr", ...: the front end chooses the language before the window
+    // is built (DesktopLanguage), so the game itself never reads this.
+    std::optional<std::string> language = std::nullopt;
 };
 
 inline constexpr const char* kApplicationTitle = "Ossiby";
-inline constexpr const char* kFormCaption = "Arithmetic Game Nubra, version 26 Jul 09";
+inline constexpr const char* kFormCaption = N_("Arithmetic Game Nubra, version 26 Jul 09");
+// The texts below are in English; the window is given Tr() of them.
 inline constexpr const char* kPaceNotNumber =
-    "The pace setting (pace in ossiby/ossiby.ini) should be a whole number. It will set how long the "
-    "terms of the problem are displayed. Make it 1000 for a speed of 1 second per term";
+    N_("The pace setting (pace in ossiby/ossiby.ini) should be a whole number. It will set how long the "
+       "terms of the problem are displayed. Make it 1000 for a speed of 1 second per term");
 inline constexpr const char* kPaceNotPositive =
-    "The pace setting (pace in ossiby/ossiby.ini) should be a whole number above 0. It will set how long "
-    "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term";
+    N_("The pace setting (pace in ossiby/ossiby.ini) should be a whole number above 0. It will set how long "
+       "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term");
 inline constexpr const char* kSetComplete =
-    "Well done! You've completed a set. Write down your score and start again!";
+    N_("Well done! You've completed a set. Write down your score and start again!");
 inline constexpr const char* kQuitQuestion =
-    "This is for closing the application, not just ending a round. Do you want the application to close?";
+    N_("This is for closing the application, not just ending a round. Do you want the application to close?");
 
-// The praise appended to a right first attempt, by praiseDraw.
+// The praise appended to a right first attempt, by praiseDraw, translated.
 const char* PraiseWord(std::uint8_t praiseDraw);
 
 // "+ 7", "+ 0", "-2".
@@ -73,7 +78,7 @@ public:
         } catch (const std::exception& e) {
             ShowException(e.what());
         } catch (...) {
-            ShowException("Unknown error");
+            ShowException(Tr("Unknown error"));
         }
     }
     void Tick(TimerId t) {

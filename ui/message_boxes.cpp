@@ -9,6 +9,8 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include "core/texts.h"
+
 namespace ossiby {
 namespace {
 
@@ -52,14 +54,17 @@ ModalResult Run(PlacedBox& box, const QString& title, const QString& text, QMess
     box.setText(BoxText(text));
     box.setIcon(icon);
     if (buttons == MsgDlgButtons::mbOK) {
-        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        QPushButton* ok = box.addButton(QString::fromStdString(TheBoxWords().ok), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
         box.exec();
         return ModalResult::mrOk;
     }
+    // Qt's own words for Yes and No would stay English: the game gives its own.
     QPushButton* yes = box.addButton(QMessageBox::Yes);
     QPushButton* no = box.addButton(QMessageBox::No);
+    yes->setText(QString::fromStdString(TheBoxWords().yes));
+    no->setText(QString::fromStdString(TheBoxWords().no));
     box.setDefaultButton(yes);
     box.setEscapeButton(no);  // Escape and the close box answer No
     box.exec();
@@ -84,7 +89,7 @@ ModalResult MessageDlgBox(const QString& applicationTitle, const QString& text, 
                           MsgDlgButtons buttons, QMargins frameHint) {
     PlacedBox box(-1, -1, frameHint);
     const bool information = kind == MsgDlgType::mtInformation;
-    return Run(box, information ? QStringLiteral("Information") : applicationTitle, text,
+    return Run(box, information ? QString::fromStdString(TheBoxWords().information) : applicationTitle, text,
                information ? QMessageBox::Information : QMessageBox::NoIcon, buttons);
 }
 
