@@ -2,7 +2,7 @@
 PRESET := default
 BUILD := build/$(PRESET)
 
-.PHONY: all setup configure build run test fuzz bench clean install package screenshot
+.PHONY: all setup configure build run test fuzz bench clean install package screenshot pot
 
 all: build
 
@@ -65,6 +65,13 @@ screenshot: configure
 	@xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" $(BUILD)/tools/ossiby_screenshot build
 	@cp build/screenshot-round.png docs/screenshot.png
 	@echo "ossiby: build/screenshot-round.png, build/screenshot-about.png; copied the round to docs/screenshot.png"
+
+# The translators' template from the texts marked in the sources, merged
+# into each catalogue (new texts arrive untranslated, to be translated).
+pot: setup
+	@sh po/make-pot po/ossiby.pot
+	@for po in po/*.po; do msgmerge --quiet --update --backup=off "$$po" po/ossiby.pot; done
+	@echo "ossiby: po/ossiby.pot made; po/*.po merged with it"
 
 clean:
 	rm -rf build

@@ -38,5 +38,32 @@ grep -q "<release version=\"$version\"" "$meta" || fail "the metadata has no rel
 # AppStream's own view of the installed tree: the metadata finds its entry.
 appstreamcli validate-tree --no-net "$top" || fail "appstreamcli finds fault with the installed tree"
 
+# The catalogues are compiled into the program: the installed one, started
+# in German on a private X server, names its window in German.
+xvfb_pid="" game_pid=""
+stop() {
+    for p in $game_pid $xvfb_pid; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+}
+trap 'stop; rm -rf "$root"' EXIT
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" >"$root/xvfb.log" 2>&1 &
+xvfb_pid=$!
+i=0
+while [ $i -lt 100 ] && [ -z "$(tr -dc 0-9 <"$root/display")" ]; do sleep 0.1; i=$((i + 1)); done
+display=:$(tr -dc 0-9 <"$root/display")
+mkdir -p "$root/config"
+env -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 XDG_CONFIG_HOME="$root/config" \
+    DISPLAY="$display" "$top/bin/ossiby" >"$root/game.log" 2>&1 &
+game_pid=$!
+title=""
+i=0
+while [ $i -lt 100 ] && [ -z "$title" ]; do
+    title=$(xwininfo -display "$display" -root -tree 2>/dev/null | grep -o '"Rechenspiel Nubra[^"]*"' | head -n 1) || true
+    [ -n "$title" ] || sleep 0.1
+    i=$((i + 1))
+done
+[ -n "$title" ] || { cat "$root/game.log"; fail "the installed program under LANG=de_DE.UTF-8 shows no German window"; }
+echo "installed program in German: window $title"
+stop
+
 [ "$failures" = 0 ] || exit 1
 echo "installed files: all present"
