@@ -25,8 +25,8 @@ struct TSettings {
 };
 
 inline constexpr const char* kApplicationTitle = "Ossiby";
-inline constexpr const char* kFormCaption = N_("Arithmetic Game Nubra, version 26 Jul 09");
 // The texts below are in English; the window is given Tr() of them.
+inline constexpr const char* kFormCaption = N_("Arithmetic Game Nubra, version 26 Jul 09");
 inline constexpr const char* kPaceNotNumber =
     N_("The pace setting (pace in ossiby/ossiby.ini) should be a whole number. It will set how long the "
        "terms of the problem are displayed. Make it 1000 for a speed of 1 second per term");

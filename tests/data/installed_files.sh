@@ -45,12 +45,29 @@ stop() {
     for p in $game_pid $xvfb_pid; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
 }
 trap 'stop; rm -rf "$root"' EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" >"$root/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number once it accepts
+# connections; a wildcard cookie admits the game whichever number it picks.
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+: >"$root/xauth"
+echo "ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 $cookie" |
+    xauth -q -f "$root/xauth" nmerge -
+: >"$root/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth "$root/xauth" \
+    3>"$root/display" >"$root/xvfb.log" 2>&1 &
 xvfb_pid=$!
 i=0
-while [ $i -lt 100 ] && [ -z "$(tr -dc 0-9 <"$root/display")" ]; do sleep 0.1; i=$((i + 1)); done
+while [ $i -lt 100 ] && [ -z "$(tr -dc 0-9 <"$root/display")" ] && kill -0 "$xvfb_pid" 2>/dev/null; do
+    sleep 0.1
+    i=$((i + 1))
+done
 display=:$(tr -dc 0-9 <"$root/display")
+[ "$display" != : ] || { cat "$root/xvfb.log"; fail "Xvfb did not start"; }
 mkdir -p "$root/config"
+export XAUTHORITY="$root/xauth"
+# Under the sanitizers: libxkbcommon-x11, which Qt's X11 platform loads,
+# strndup()s its keymap names past their buffer's end; the strict string check
+# stops there, in a system library, before the game has begun.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 env -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 XDG_CONFIG_HOME="$root/config" \
     DISPLAY="$display" "$top/bin/ossiby" >"$root/game.log" 2>&1 &
 game_pid=$!
