@@ -2,7 +2,7 @@
 PRESET := default
 BUILD := build/$(PRESET)
 
-.PHONY: all setup configure build run test fuzz bench clean install package screenshot web web-run web-test web-node
+.PHONY: all setup configure build run test fuzz bench clean install package screenshot web web-run web-test web-node pot
 
 all: build
 
@@ -96,6 +96,13 @@ screenshot: configure web web-node
 	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node web/screenshot.mjs build/screenshot-web.png >/dev/null
 	@cp build/screenshot-web.png docs/screenshot-web.png
 	@echo "ossiby: build/screenshot-web.png, the browser version mid-round; copied to docs/screenshot-web.png"
+
+# The translators' template from the texts marked in the sources, merged
+# into each catalogue (new texts arrive untranslated, to be translated).
+pot: setup
+	@sh po/make-pot po/ossiby.pot
+	@for po in po/*.po; do msgmerge --quiet --update --backup=off "$$po" po/ossiby.pot; done
+	@echo "ossiby: po/ossiby.pot made; po/*.po merged with it"
 
 clean:
 	rm -rf build

@@ -7,9 +7,9 @@ namespace ossiby {
 
 const char* PraiseWord(std::uint8_t praiseDraw) {
     switch (praiseDraw) {
-        case 1: return "Congratulations!";
-        case 2: return "Good";
-        case 3: return "Well done";
+        case 1: return Tr("Congratulations!");
+        case 2: return Tr("Good");
+        case 3: return Tr("Well done");
         default: return "";
     }
 }
@@ -31,16 +31,19 @@ void TGame::eAnsKeyPress(char key) {
     }
     std::string verdict;
     if (state_.enteredAnswer == state_.expectedAnswer) {
-        window_.SetCaption(Control::lCaPts4Prev, "Pts For That");
+        // TRANSLATORS: the score panel's caption beside the points of the answer just given.
+        window_.SetCaption(Control::lCaPts4Prev, Tr("Pts For That"));
         ++state_.problemsDone;
         state_.praiseDraw = static_cast<std::uint8_t>(R(5));
-        verdict = "Right ! ";
+        // TRANSLATORS: the praise word follows this directly, so keep its closing blank.
+        verdict = Tr("Right ! ");
         if (state_.firstAttempt) verdict += PraiseWord(state_.praiseDraw);
         state_.totalPoints += state_.pointsAvailable;
         state_.pointsForPrevious = state_.pointsAvailable;
     } else {
-        window_.SetCaption(Control::lCaPts4Prev, "Pts For Previous");
-        verdict = "    Wrong";
+        window_.SetCaption(Control::lCaPts4Prev, Tr("Pts For Previous"));
+        // TRANSLATORS: the leading blanks set the word off in its box; keep them.
+        verdict = Tr("    Wrong");
         if (state_.firstAttempt) {
             state_.pointsAvailable = 12;
             state_.firstAttempt = false;
@@ -58,7 +61,7 @@ void TGame::eAnsKeyPress(char key) {
     if (state_.problemsDone == state_.setSize) {
         window_.SetVisible(Control::lEqual, false);
         window_.SetVisible(Control::eAns, false);
-        window_.ShowMessagePos(kSetComplete, window_.Left() + 20, window_.Top() + 30);
+        window_.ShowMessagePos(Tr(kSetComplete), window_.Left() + 20, window_.Top() + 30);
         ResetRound();
         window_.SetFocus(Control::bStart);
     }

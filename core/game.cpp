@@ -13,13 +13,6 @@ TGame::TGame(IGameWindow& window, TimeOfDayClock clock)
       tTimeTaken_(window, TimerId::tTimeTaken, 1000, true),
       tOneTerm_(window, TimerId::tOneTerm, 1000, true) {}
 
-std::string PaceMessage(const char* message, const std::string& source) {
-    std::string text = message;
-    const std::string file = kPaceInSettingsFile;
-    if (const auto at = text.find(file); at != std::string::npos) text.replace(at, file.size(), source);
-    return text;
-}
-
 void TGame::FormCreate(const TSettings& settings) {
     tOneTerm_.SetEnabled(false);
     state_.paceMs = 3000;
@@ -29,8 +22,9 @@ void TGame::FormCreate(const TSettings& settings) {
         const auto pace = TryStrToInt(*settings.pace);
         // A pace of 0 would hold the first term for ever and a negative one
         // would leave "Start Round" disabled for good: both keep the default.
-        if (!pace) window_.ShowMessage(PaceMessage(kPaceNotNumber, settings.paceSource));
-        else if (*pace <= 0) window_.ShowMessage(PaceMessage(kPaceNotPositive, settings.paceSource));
+        const bool inFile = settings.store == SettingsStore::File;
+        if (!pace) window_.ShowMessage(Tr(inFile ? kPaceNotNumber : kPaceNotNumberInAddress));
+        else if (*pace <= 0) window_.ShowMessage(Tr(inFile ? kPaceNotPositive : kPaceNotPositiveInAddress));
         else state_.paceMs = *pace;
     }
     if (settings.problemKind) state_.problemKind = settings.problemKind->substr(0, settings.problemKind->find(' '));
@@ -38,7 +32,7 @@ void TGame::FormCreate(const TSettings& settings) {
     window_.SetApplicationTitle(kApplicationTitle);
     random_.Randomize(clock_);
     state_.setSize = 20;
-    window_.SetCaption(Control::Form, kFormCaption);
+    window_.SetCaption(Control::Form, Tr(kFormCaption));
     window_.SetVisible(Control::lEqual, false);
     window_.SetVisible(Control::buAboutQuit, false);
     window_.SetVisible(Control::meAbout, false);

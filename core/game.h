@@ -10,39 +10,47 @@
 #include "core/timer.h"
 #include "core/window.h"
 #include "runtime/random.h"
+#include "runtime/translate.h"
 
 namespace ossiby {
 
-// The settings file as the pace messages name it.
-inline constexpr const char* kPaceInSettingsFile = "pace in ossiby/ossiby.ini";
+// Where the settings come from: the desktop's settings file, or the address
+// of the browser version's page. The pace messages name it.
+enum class SettingsStore { File, PageAddress };
 
 // The two settings as read from the store; absent keys are empty optionals,
 // a key present with an empty value is an empty text.
 struct TSettings {
     std::optional<std::string> pace;
     std::optional<std::string> problemKind;
-    // Where the pace came from, as the pace messages name it: a front end
-    // reading another store than the settings file names that store.
-    std::string paceSource = kPaceInSettingsFile;
+    // "de", "fr", ...: the front end chooses the language before the window
+    // is built (DesktopLanguage), so the game itself never reads this.
+    std::optional<std::string> language = std::nullopt;
+    SettingsStore store = SettingsStore::File;
 };
 
 inline constexpr const char* kApplicationTitle = "Ossiby";
-inline constexpr const char* kFormCaption = "Arithmetic Game Nubra, version 26 Jul 09";
+// The texts below are in English; the window is given Tr() of them.
+inline constexpr const char* kFormCaption = N_("Arithmetic Game Nubra, version 26 Jul 09");
 inline constexpr const char* kPaceNotNumber =
-    "The pace setting (pace in ossiby/ossiby.ini) should be a whole number. It will set how long the "
-    "terms of the problem are displayed. Make it 1000 for a speed of 1 second per term";
+    N_("The pace setting (pace in ossiby/ossiby.ini) should be a whole number. It will set how long the "
+       "terms of the problem are displayed. Make it 1000 for a speed of 1 second per term");
 inline constexpr const char* kPaceNotPositive =
-    "The pace setting (pace in ossiby/ossiby.ini) should be a whole number above 0. It will set how long "
-    "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term";
+    N_("The pace setting (pace in ossiby/ossiby.ini) should be a whole number above 0. It will set how long "
+       "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term");
+// The same two in the browser version, where the pace comes from the page address.
+inline constexpr const char* kPaceNotNumberInAddress =
+    N_("The pace setting (pace in the page address) should be a whole number. It will set how long the "
+       "terms of the problem are displayed. Make it 1000 for a speed of 1 second per term");
+inline constexpr const char* kPaceNotPositiveInAddress =
+    N_("The pace setting (pace in the page address) should be a whole number above 0. It will set how long "
+       "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term");
 inline constexpr const char* kSetComplete =
-    "Well done! You've completed a set. Write down your score and start again!";
+    N_("Well done! You've completed a set. Write down your score and start again!");
 inline constexpr const char* kQuitQuestion =
-    "This is for closing the application, not just ending a round. Do you want the application to close?";
+    N_("This is for closing the application, not just ending a round. Do you want the application to close?");
 
-// A pace message naming source in place of the settings file.
-std::string PaceMessage(const char* message, const std::string& source);
-
-// The praise appended to a right first attempt, by praiseDraw.
+// The praise appended to a right first attempt, by praiseDraw, translated.
 const char* PraiseWord(std::uint8_t praiseDraw);
 
 // "+ 7", "+ 0", "-2".
@@ -82,7 +90,7 @@ public:
         } catch (const std::exception& e) {
             ShowException(e.what());
         } catch (...) {
-            ShowException("Unknown error");
+            ShowException(Tr("Unknown error"));
         }
     }
     void Tick(TimerId t) {

@@ -7,32 +7,37 @@
 
 namespace ossiby {
 
-const char* const kHowToPlayPage1 =
+const char* const kHowToPlayPage1 = N_(
     "When you click on 'Start Round' something like 'What is... 5' will appear on the screen. Shortly "
     "after, the 5 will change to something like '+2'. So far, the answer is 7. But soon, another term will "
-    "appear... and another, and another. (Click OK for more)";
-const char* const kHowToPlayPage2 =
+    "appear... and another, and another. (Click OK for more)");
+const char* const kHowToPlayPage2 = N_(
     "Eventually you will see 'Equals?'. You must enter the answer! The game grew out of the quick "
-    "chains of sums a teacher calls out to a class, (Click OK for more)";
-const char* const kHowToPlayPage3 =
+    "chains of sums a teacher calls out to a class, (Click OK for more)");
+const char* const kHowToPlayPage3 = N_(
     "Score: 25 points per problem, minus the number of seconds you took to get it right. You can get some "
-    "points for getting it right on the second attempt, if you are quick.(Click OK for more)";
+    "points for getting it right on the second attempt, if you are quick.(Click OK for more)");
 const char* const kMakerWebAddress = "https://vantrel.example.org/";
 
-const char* const kAboutText =
+const char* const kAboutText = N_(
+    // TRANSLATORS: the About panel, line by line; the names and the address stay as they are.
     "Ossiby's Arithmetic Game.\n"
     "\n"
     "Written by Tam Orrel for Vantrel Software.\n"
     "\n"
-    "Contact: https://vantrel.example.org/";
+    "Contact: https://vantrel.example.org/");
 
 std::string HowToPlayPage4(const std::string& storedContactLine) {
-    return ContactLine(storedContactLine) + "\rFor email address, visit:\r" + kMakerWebAddress;
+    // The contact line is the maker's own and stays as deciphered; only the
+    // descrambler's complaint about a broken one is translated.
+    std::string contact = ContactLine(storedContactLine);
+    if (contact == kDescrambleErrorText) contact = Tr(kDescrambleErrorText);
+    return contact + "\r" + Tr("For email address, visit:") + "\r" + kMakerWebAddress;
 }
 
 void TGame::bHowClick() {
     for (const char* page : {kHowToPlayPage1, kHowToPlayPage2, kHowToPlayPage3})
-        window_.MessageDlg(page, MsgDlgType::mtCustom, MsgDlgButtons::mbOK);
+        window_.MessageDlg(Tr(page), MsgDlgType::mtCustom, MsgDlgButtons::mbOK);
     // Put together only now, after page 3 has closed.
     window_.MessageDlg(HowToPlayPage4(storedContactLine), MsgDlgType::mtCustom, MsgDlgButtons::mbOK);
 }
@@ -50,7 +55,7 @@ void TGame::buAboutQuitClick() {
 }
 
 void TGame::bQuitClick() {
-    if (window_.MessageDlg(kQuitQuestion, MsgDlgType::mtInformation, MsgDlgButtons::mbYesNo) == ModalResult::mrYes)
+    if (window_.MessageDlg(Tr(kQuitQuestion), MsgDlgType::mtInformation, MsgDlgButtons::mbYesNo) == ModalResult::mrYes)
         window_.Terminate();
 }
 

@@ -9,7 +9,7 @@ extern const char* const kHowToPlayPage1;
 extern const char* const kHowToPlayPage2;
 extern const char* const kHowToPlayPage3;
 extern const char* const kMakerWebAddress;
-// The About memo's lines, joined by line feeds.
+// The About memo's lines, joined by line feeds (in English: the memo shows Tr() of it).
 extern const char* const kAboutText;
 
 // The last page: the deciphered contact line, then the web address, on lines

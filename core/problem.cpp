@@ -24,7 +24,8 @@ void TGame::NewProblem() {
     for (const auto term : state_.terms) sum += term;
     state_.expectedAnswer = sum;
     for (int i = 1; i <= 6; ++i) window_.SetCaption(TermLabel(i), TermText(state_.terms[i - 1]));
-    window_.SetCaption(Control::lCaPts4Prev, "Pts For Previous");
+    // TRANSLATORS: the score panel's caption beside the points of the problem before.
+    window_.SetCaption(Control::lCaPts4Prev, Tr("Pts For Previous"));
 }
 
 }  // namespace ossiby

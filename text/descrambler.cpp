@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "runtime/errors.h"
+#include "runtime/translate.h"
 
 namespace ossiby {
 
 const char* const kDescrambleErrorText =
-    "qErr:Invalid char in result.. changes needed in Oxlarn.";
+    N_("qErr:Invalid char in result.. changes needed in Oxlarn.");
 
 const char* const kStoredContactLine = "7W\\Z Rh,T1as9UlflKOZQ|";
 

@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/help_about_quit.h"
+#include "core/texts.h"
 #include "runtime/convert.h"
 #include "ui/icon.h"
 #include "ui/message_boxes.h"
@@ -116,8 +116,14 @@ void TGameForm::CreateControls() {
     const auto at = [&](Control c) -> QWidget*& { return w[static_cast<int>(c)]; };
     w[static_cast<int>(Control::Form)] = this;
 
+    // A control's design text comes from the game, in the player's language;
+    // the others start with a placeholder the game replaces before showing them.
+    const auto design = [](Control c, const char* placeholder) {
+        const std::string text = DesignCaption(c);
+        return text.empty() ? QString::fromUtf8(placeholder) : ToQt(text);
+    };
     const auto label = [&](Control c, QWidget* parent, QRect g, const char* text, Qt::Alignment align, bool autoSize) {
-        auto* l = new QLabel(QString::fromUtf8(text), parent);
+        auto* l = new QLabel(design(c, text), parent);
         l->setGeometry(g);
         l->setAlignment(align | Qt::AlignTop);
         autoSize_[static_cast<int>(c)] = autoSize;
@@ -137,7 +143,7 @@ void TGameForm::CreateControls() {
         arial(label(TermLabel(i + 1), this, {19 + 72 * i, 128, 45, 22}, "         ", Qt::AlignRight, false));
 
     const auto button = [&](Control c, QRect g, const char* text) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        auto* b = new QPushButton(design(c, text), this);
         b->setGeometry(g);
         b->setAutoDefault(true);  // a focused button clicks on Enter as well as on Space
         at(c) = b;
@@ -152,18 +158,18 @@ void TGameForm::CreateControls() {
     edit->setFont(ArialFont(16, true));
     MakeBlack(edit);
     edit->setMaxLength(5);
-    edit->setAccessibleName(QStringLiteral("Answer"));  // its text is the player's, not its name
+    edit->setAccessibleName(ToQt(AccessibleName(Control::eAns)));  // its text is the player's, not its name
     edit->hide();
     at(Control::eAns) = edit;
 
     auto* memo = new QPlainTextEdit(this);
     memo->setGeometry(160, 192, 241, 129);
-    memo->setPlainText(QString::fromUtf8(kAboutText));
+    memo->setPlainText(design(Control::meAbout, ""));
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);  // Tab leaves the memo for the next control
-    memo->setAccessibleName(QStringLiteral("About"));
+    memo->setAccessibleName(ToQt(AccessibleName(Control::meAbout)));
     at(Control::meAbout) = memo;
 
     button(Control::buAboutQuit, {344, 16, 89, 33}, "Okay");
@@ -171,7 +177,7 @@ void TGameForm::CreateControls() {
     auto* panel = new TPanel(this);
     panel->setGeometry(32, 168, 393, 57);
     panel->SetCaption(QStringLiteral("pScores"));
-    panel->setAccessibleName(QStringLiteral("Scores"));  // its painted caption is blank in play
+    panel->setAccessibleName(ToQt(AccessibleName(Control::pScores)));  // its painted caption is blank in play
     at(Control::pScores) = panel;
     label(Control::lPtsSoFar, panel, {8, 8, 41, 18}, "0", Qt::AlignRight, false);
     label(Control::lCaPtsSoFar, panel, {56, 8, 87, 16}, "Points So Far", Qt::AlignLeft, true);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "runtime/translate.h"
 #include "ui/game_form.h"
 #include "ui/platform.h"
 #include "ui/settings.h"
@@ -28,7 +29,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Wayland compositors match the window to the menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(OSSIBY_APP_ID));
-    ossiby::TGameForm form(ossiby::LoadSettings(ossiby::DefaultSettingsPath()), QString::fromLocal8Bit(argv[0]));
+    const ossiby::TSettings settings = ossiby::LoadSettings(ossiby::DefaultSettingsPath());
+    ossiby::SetLanguage(ossiby::DesktopLanguage(settings.language.value_or(""),
+                                                [](const char* name) { return std::getenv(name); }));
+    ossiby::TGameForm form(settings, QString::fromLocal8Bit(argv[0]));
     form.show();
     form.Widget(ossiby::Control::bStart)->setFocus();
     return app.exec();

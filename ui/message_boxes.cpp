@@ -9,6 +9,8 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include "core/texts.h"
+
 namespace ossiby {
 namespace {
 
@@ -62,14 +64,17 @@ ModalResult Run(PlacedBox& box, const QString& title, const QString& text, QMess
     box.setText(BoxText(text));
     box.setIcon(icon);
     if (buttons == MsgDlgButtons::mbOK) {
-        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        QPushButton* ok = box.addButton(QString::fromStdString(TheBoxWords().ok), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
         box.exec();
         return ModalResult::mrOk;
     }
+    // Qt's own words for Yes and No would stay English: the game gives its own.
     QPushButton* yes = box.addButton(QMessageBox::Yes);
     QPushButton* no = box.addButton(QMessageBox::No);
+    yes->setText(QString::fromStdString(TheBoxWords().yes));
+    no->setText(QString::fromStdString(TheBoxWords().no));
     box.setDefaultButton(yes);
     box.setEscapeButton(no);  // Escape and the close box answer No
     box.exec();
@@ -94,7 +99,7 @@ ModalResult MessageDlgBox(QWidget& owner, const QString& applicationTitle, const
                           MsgDlgButtons buttons) {
     PlacedBox box(owner, -1, -1);
     const bool information = kind == MsgDlgType::mtInformation;
-    return Run(box, information ? QStringLiteral("Information") : applicationTitle, text,
+    return Run(box, information ? QString::fromStdString(TheBoxWords().information) : applicationTitle, text,
                information ? QMessageBox::Information : QMessageBox::NoIcon, buttons);
 }
 

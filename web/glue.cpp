@@ -101,7 +101,7 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind
     TSettings settings;
     if (pace) settings.pace = pace;
     if (problemKind) settings.problemKind = problemKind;
-    settings.paceSource = "pace in the page address";
+    settings.store = SettingsStore::PageAddress;
     game->Guarded([&] { game->FormCreate(settings); });
 }
 

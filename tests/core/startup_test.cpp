@@ -78,12 +78,17 @@ TEST(StartUp, PaceSetting) {
 TEST(StartUp, PaceMessagesNameTheStoreThePaceCameFrom) {
     for (const char* pace : {"abc", "0"}) {
         SCOPED_TRACE(pace);
-        GameFixture f(TSettings{pace, std::nullopt, "pace in the page address"});
+        TSettings settings{pace, std::nullopt};
+        settings.store = SettingsStore::PageAddress;
+        GameFixture f(settings);
         ASSERT_EQ(f.window.boxes.size(), 1u);
         const std::string& text = f.window.boxes[0].text;
         EXPECT_EQ(text.find("ossiby.ini"), std::string::npos) << text;
-        const std::string expected = std::string(pace[0] == '0' ? kPaceNotPositive : kPaceNotNumber);
-        EXPECT_EQ(text, "The pace setting (pace in the page address)" + expected.substr(expected.find(')') + 1));
+        // The same words as the settings file's message, with the page address in its place.
+        std::string expected = pace[0] == '0' ? kPaceNotPositive : kPaceNotNumber;
+        expected.replace(expected.find("ossiby/ossiby.ini"), 17, "the page address");
+        EXPECT_EQ(text, expected);
+        EXPECT_EQ(f.S().paceMs, 3000);
     }
 }
 

@@ -25,6 +25,11 @@ for f in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     [ -s "$r/$f" ] || fail "usr/$f is missing or empty"
 done
 
+# The catalogues travel inside the program.
+for text in "Spielregeln" "Règles" "Cómo jugar"; do
+    grep -q "$text" "$r/games/ossiby" || fail "usr/games/ossiby does not carry the catalogue with \"$text\""
+done
+
 field() { dpkg-deb -f "$deb" "$1"; }
 dpkg-deb -f "$deb"
 [ "$(field Package)" = ossiby ] || fail "Package is $(field Package)"

@@ -1,5 +1,6 @@
 // Every text the window can show fits its control, measured in the fonts the
 // set-up installs: nothing is clipped at either end or cut at the bottom.
+// CTest runs it once per language, named by OSSIBY_TEST_LANGUAGE (English when unset).
 #include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QStyleOptionButton>
@@ -94,9 +95,10 @@ void LooksTest::autoSizedCaptionsStayClearOfTheirNeighbours() {
         {Control::lCaPts4Prev, "Pts For Previous"},  {Control::lCaPts4Prev, "Pts For That"},
     };
     for (const auto& row : table) {
-        form->SetCaption(row.c, row.text);
+        const char* text = Tr(row.text);
+        form->SetCaption(row.c, text);
         QWidget* w = form->Widget(row.c);
-        VERIFY_FITS(w, QString::fromUtf8(row.text), w->contentsRect());
+        VERIFY_FITS(w, QString::fromUtf8(text), w->contentsRect());
         QVERIFY2(panel->contentsRect().contains(w->geometry()), row.text);  // inside the panel's frame
         for (QObject* o : panel->children())
             if (auto* other = qobject_cast<QWidget*>(o); other && other != w)
@@ -150,5 +152,10 @@ void LooksTest::theAboutTextFitsTheMemo() {
     QVERIFY(lines.size() * QFontMetrics(memo->font()).lineSpacing() <= page.height());
 }
 
-QTEST_MAIN(LooksTest)
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    SetLanguage(qEnvironmentVariable("OSSIBY_TEST_LANGUAGE").toStdString());
+    LooksTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "looks_test.moc"

@@ -1,0 +1,52 @@
+// The window's design texts, each looked up in the player's language.
+#include "core/texts.h"
+
+#include "core/help_about_quit.h"
+#include "runtime/translate.h"
+
+namespace ossiby {
+
+std::string DesignCaption(Control c) {
+    switch (c) {
+        // TRANSLATORS: the line across the top of the window, at most 369 pixels wide.
+        case Control::lWelcome: return Tr("Welcome to Vantrel Software's 'Ossiby' Game");
+        // TRANSLATORS: shown in large type before the terms, as in "What does.... + 4".
+        case Control::lWhatDoes: return Tr("What does....");
+        // TRANSLATORS: the question once the last term has gone; keep it short, the answer box stands beside it.
+        case Control::lEqual: return Tr("...equal?");
+        // TRANSLATORS: the buttons are about 80 pixels wide; choose a short wording.
+        case Control::bStart: return Tr("Start Round");
+        case Control::bHow: return Tr("How To Play");
+        case Control::bAbout: return Tr("About");
+        case Control::bQuit: return Tr("Quit");
+        // TRANSLATORS: the button that closes the About panel.
+        case Control::buAboutQuit: return Tr("Okay");
+        // TRANSLATORS: the score panel's captions, each beside its number.
+        case Control::lCaPtsSoFar: return Tr("Points So Far");
+        case Control::lCaProbsDone: return Tr("Problems Done");
+        case Control::lCaPerSoFar: return Tr("Percent So Far");
+        case Control::lCaPts4Prev: return Tr("Points For Previous");
+        case Control::meAbout: return Tr(kAboutText);
+        default: return {};
+    }
+}
+
+std::string AccessibleName(Control c) {
+    switch (c) {
+        // TRANSLATORS: what a screen reader calls the box the answer is typed into.
+        case Control::eAns: return Tr("Answer");
+        case Control::meAbout: return Tr("About");
+        // TRANSLATORS: what a screen reader calls the panel of scores.
+        case Control::pScores: return Tr("Scores");
+        default: return {};
+    }
+}
+
+BoxWords TheBoxWords() {
+    // TRANSLATORS: the message boxes' buttons; "&" goes before the letter that presses the button with Alt.
+    return {Tr("OK"), Tr("&Yes"), Tr("&No"),
+            // TRANSLATORS: the caption of the box that asks before the game closes.
+            Tr("Information")};
+}
+
+}  // namespace ossiby
