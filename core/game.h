@@ -18,6 +18,7 @@ namespace ossiby {
 struct TSettings {
     std::optional<std::string> pace;
     std::optional<std::string> problemKind;
+    std::optional<std::string> readAloud = std::nullopt;
 };
 
 inline constexpr const char* kApplicationTitle = "Ossiby";
@@ -28,6 +29,12 @@ inline constexpr const char* kPaceNotNumber =
 inline constexpr const char* kPaceNotPositive =
     "The pace setting (pace in ossiby/ossiby.ini) should be a whole number above 0. It will set how long "
     "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term";
+inline constexpr const char* kReadAloudNotValid =
+    "The read-aloud setting (readAloud in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to hear each term "
+    "read aloud as it appears, or 0 to play in silence";
+inline constexpr const char* kNoSpeechService =
+    "The terms cannot be read aloud: the speech service (speech-dispatcher) could not be reached. The game "
+    "will play in silence";
 inline constexpr const char* kSetComplete =
     "Well done! You've completed a set. Write down your score and start again!";
 inline constexpr const char* kQuitQuestion =
@@ -92,6 +99,8 @@ private:
     std::uint32_t R(std::uint32_t n) { return random_.Random(n); }
     void ShowException(const std::string& message);
     void QuestionStep();
+    // Read aloud only when the player asked for it.
+    void Say(const std::string& words);
     // A negative pace cannot become a timer's interval.
     std::uint32_t CheckedPace() const;
 
