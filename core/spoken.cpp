@@ -51,6 +51,8 @@ std::string NumberWords(std::int64_t n) {
 
 std::string TermWords(std::int32_t n) { return (n < 0 ? "minus " : "plus ") + NumberWords(n < 0 ? -std::int64_t{n} : n); }
 
+int SpeechRate(std::int32_t paceMs) { return paceMs <= 1000 ? 50 : 0; }
+
 std::string VerdictWords(bool right, const char* praise) {
     if (!right) return "Wrong";
     return praise && *praise ? std::string("Right! ") + praise : "Right!";

@@ -16,6 +16,10 @@ std::string NumberWords(std::int64_t n);
 
 inline constexpr const char* kQuestionWords = "equal?";
 
+// speech-dispatcher's rate (-100 to 100) for a pace: at a term a second or
+// faster each term's words end before the next term appears.
+int SpeechRate(std::int32_t paceMs);
+
 // What the verdict box says: "Right! Well done", "Right!", "Wrong".
 std::string VerdictWords(bool right, const char* praise);
 

@@ -27,7 +27,8 @@ QString DefaultSettingsPath() {
 TSettings LoadSettings(const QString& path) {
     QSettings ini(path, QSettings::IniFormat);
     ini.setFallbacksEnabled(false);
-    return {Read(ini, QStringLiteral("pace")), Read(ini, QStringLiteral("problemKind"))};
+    return {Read(ini, QStringLiteral("pace")), Read(ini, QStringLiteral("problemKind")),
+            Read(ini, QStringLiteral("readAloud"))};
 }
 
 }  // namespace ossiby
