@@ -8,7 +8,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -34,16 +33,17 @@ struct TVoice::Shared {
 
 namespace {
 
-// libspeechd's callbacks carry no user data, only the client's number.
-std::mutex clientsMutex;
-std::map<std::size_t, std::weak_ptr<TVoice::Shared>> clients;
+// libspeechd's callbacks carry no user data, and asking the service for the
+// client's number crashes the library when the service has gone: the one
+// voice that is connected hears them.
+std::mutex connectedMutex;
+std::weak_ptr<TVoice::Shared> connected;
 
-void Notified(std::size_t msgId, std::size_t clientId, SPDNotificationType type) {
+void Notified(std::size_t msgId, std::size_t /*clientId*/, SPDNotificationType type) {
     std::shared_ptr<TVoice::Shared> shared;
     {
-        std::lock_guard<std::mutex> lock(clientsMutex);
-        const auto it = clients.find(clientId);
-        if (it != clients.end()) shared = it->second.lock();
+        std::lock_guard<std::mutex> lock(connectedMutex);
+        shared = connected.lock();
     }
     if (!shared) return;
     const VoiceEvent::Kind kind = type == SPD_EVENT_BEGIN ? VoiceEvent::Begun
@@ -63,10 +63,9 @@ void Run(const std::shared_ptr<TVoice::Shared>& shared) {
     } else {
         spd_set_language(c, shared->language.c_str());
         spd_set_voice_rate(c, shared->rate);
-        const int clientId = spd_get_client_id(c);
         {
-            std::lock_guard<std::mutex> lock(clientsMutex);
-            clients[static_cast<std::size_t>(clientId)] = shared;
+            std::lock_guard<std::mutex> lock(connectedMutex);
+            connected = shared;
         }
         c->callback_begin = c->callback_end = c->callback_cancel = Notified;
         spd_set_notification_on(c, SPD_BEGIN);
@@ -89,8 +88,8 @@ void Run(const std::shared_ptr<TVoice::Shared>& shared) {
         }
         spd_cancel(c);  // the game's voice ends with the game
         {
-            std::lock_guard<std::mutex> lock(clientsMutex);
-            clients.erase(static_cast<std::size_t>(clientId));
+            std::lock_guard<std::mutex> lock(connectedMutex);
+            if (connected.lock() == shared) connected.reset();
         }
         spd_close(c);
     }
