@@ -164,7 +164,9 @@ public:
         const std::vector<std::string> env = {"HOME=" + Path(""), "XDG_RUNTIME_DIR=" + Path(""),
                                               "XDG_CONFIG_HOME=" + Path(""), "PULSE_SERVER=unix:" + Path("/native"),
                                               "DBUS_SESSION_BUS_ADDRESS=disabled:"};
-        if (!pulse_.Start({"pulseaudio", "-n", "-F", Path("/pulse.pa"), "--daemonize=no", "--exit-idle-time=-1",
+        // Both end by themselves a minute after their last client, should a
+        // crashed test never get to end them.
+        if (!pulse_.Start({"pulseaudio", "-n", "-F", Path("/pulse.pa"), "--daemonize=no", "--exit-idle-time=60",
                            "--disable-shm=yes", "--log-target=file:" + Path("/pulse.log")},
                           env))
             return Fail(why, "pulseaudio did not start");
@@ -185,7 +187,7 @@ public:
             Write("conf/modules/espeak-ng.conf", "");
         }
         Write("conf/speechd.conf", conf);
-        if (!speechd_.Start({"speech-dispatcher", "-s", "-t", "0", "-c", "unix_socket", "-S", Path("/speechd.sock"),
+        if (!speechd_.Start({"speech-dispatcher", "-s", "-t", "60", "-c", "unix_socket", "-S", Path("/speechd.sock"),
                              "-C", Path("/conf")},
                             env))
             return Fail(why, "speech-dispatcher did not start");
