@@ -18,6 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vantrel.example.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The voice needs the speech service only when readAloud is on; the client
+# library is a dependency through shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS speech-dispatcher)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Debian ships stripped programs, and directories open to everyone whatever
 # the umask of whoever builds the package.
