@@ -71,6 +71,7 @@ void Run(const std::shared_ptr<TVoice::Shared>& shared) {
         spd_set_notification_on(c, SPD_BEGIN);
         spd_set_notification_on(c, SPD_END);
         spd_set_notification_on(c, SPD_CANCEL);
+        shared->Tell({VoiceEvent::Connected, 0, {}});
         for (;;) {
             std::string words;
             {

@@ -11,7 +11,7 @@ namespace ossiby {
 
 // What the voice hears back from the speech service about the game's own messages.
 struct VoiceEvent {
-    enum Kind { Unreachable, Sent, Begun, Ended, Cancelled } kind;
+    enum Kind { Unreachable, Connected, Sent, Begun, Ended, Cancelled } kind;
     std::size_t id = 0;  // the service's number for the message
     std::string words;   // for Sent
 };

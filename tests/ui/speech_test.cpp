@@ -40,10 +40,12 @@ private:
 
 // What the service reported about the game's messages.
 struct Reports {
+    bool connected = false;
     std::map<std::size_t, QString> sent;  // by the service's message number
     std::set<std::size_t> cancelled, ended;
     void Listen(TGameForm& form) {
         form.onVoiceEvent = [this](const VoiceEvent& e) {
+            connected |= e.kind == VoiceEvent::Connected;
             if (e.kind == VoiceEvent::Sent) sent[e.id] = QString::fromStdString(e.words);
             if (e.kind == VoiceEvent::Cancelled) cancelled.insert(e.id);
             if (e.kind == VoiceEvent::Ended) ended.insert(e.id);
@@ -96,6 +98,8 @@ void SpeechTest::aRoundIsSaidTermByTermEachCutOffByTheNext() {
     Reports reports;
     reports.Listen(*form);
     ShownAt shownAt(*form);
+    // A term said before the connection is open would give way to the next.
+    QTRY_VERIFY_WITH_TIMEOUT(reports.connected, 20000);
     QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
     QTRY_COMPARE_WITH_TIMEOUT(services.Said().size(), std::size_t{7}, 30000);
     const auto said = services.Said();
@@ -186,7 +190,10 @@ void SpeechTest::espeakSoundsEachTermInTurn() {
     QVERIFY2(services.Start(&why), qPrintable(why));
     qputenv("SPEECHD_ADDRESS", services.Address());
     auto form = ShowForm(Voice(1500));
+    Reports reports;
+    reports.Listen(*form);
     ShownAt shownAt(*form);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.connected, 20000);
     services.Sink().Clear();
     const std::int64_t start = WallMs();
     QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
