@@ -45,5 +45,8 @@ pids="$! $pids"
 mkdir -p "$tmp/config/ossiby"
 printf 'pace=1000\n' >"$tmp/config/ossiby/ossiby.ini"
 export XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp"
+# Under AddressSanitizer: libxkbcommon-x11 hands strndup a buffer without a
+# terminating zero, which the strict string checks would stop the game for.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
 export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 /usr/bin/python3 "$here/atspi_listener.py" "$game"
