@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "bench/bench_rows.h"
+#include "tests/ui/speech_services.h"
 #include "ui/game_form.h"
 
 using namespace ossiby;
@@ -30,8 +31,10 @@ std::string PlatformLabel() {
 }
 
 // Built the way the program builds it: shown, "Start Round" focused.
-std::unique_ptr<TGameForm> NewForm(int pace) {
-    return std::make_unique<TGameForm>(TSettings{std::to_string(pace), std::nullopt}, QStringLiteral("ossiby"));
+std::unique_ptr<TGameForm> NewForm(int pace, bool voice = false) {
+    return std::make_unique<TGameForm>(
+        TSettings{std::to_string(pace), std::nullopt, voice ? std::optional<std::string>("1") : std::nullopt},
+        QStringLiteral("ossiby"));
 }
 
 void Show(TGameForm& form) {
@@ -83,20 +86,24 @@ struct RevealResult {
     std::vector<double> tickErrMs;        // against creation + n seconds
     std::vector<double> afterQuestionMs;  // the first tick after each question
     std::vector<double> questionPhaseMs;  // where in the tick's second each question fell
+    // Wall clock of terms 2 to 6 as they appeared (the first follows the
+    // verdict just said, or the voice's connection still opening), and of
+    // every change on screen, which ends the time a term's first sound can come in.
+    std::vector<std::int64_t> termShownMs, changeMs;
 };
 
 // One window at one pace, playing a number of problems in a row: each
 // question is answered right, which starts the next problem at once.
 class RevealRun : public QObject {
 public:
-    RevealRun(int pace, int problems, std::function<void()> done)
-        : pace_(pace), problems_(problems), done_(std::move(done)) {
+    RevealRun(int pace, int problems, std::function<void()> done, bool voice = false)
+        : pace_(pace), problems_(problems), voice_(voice), done_(std::move(done)) {
         result.pace = pace;
         result.problems = problems;
     }
 
     void Begin() {
-        form_ = NewForm(pace_);
+        form_ = NewForm(pace_, voice_);
         created_ = Clock::now();  // the point tick was armed inside the constructor
         connect(form_->Timer(TimerId::tTimeTaken), &QTimer::timeout, this, [this] { ticks_.push_back(Clock::now()); });
         form_->Widget(Control::lWhatDoes)->installEventFilter(this);
@@ -117,6 +124,7 @@ protected:
         if (watched == form_->Widget(Control::lWhatDoes)) {
             roundStart_ = now;
             inRound_ = true;
+            result.changeMs.push_back(speechtest::WallMs());
             return false;
         }
         if (!inRound_) return false;  // the labels' first appearance with the window
@@ -125,6 +133,8 @@ protected:
             if (watched == form_->Widget(TermLabel(j))) step = j - 1;
         if (watched == form_->Widget(Control::lEqual)) step = 6;
         if (step == 0) return false;
+        result.changeMs.push_back(speechtest::WallMs());
+        if (step < 6) result.termShownMs.push_back(result.changeMs.back());
         const auto ideal = roundStart_ + std::chrono::milliseconds(std::int64_t{pace_} * step);
         result.changes.push_back({played_, step, Ms(now - ideal)});
         if (step == 6) {
@@ -165,6 +175,7 @@ private:
     }
 
     int pace_, problems_;
+    bool voice_;
     std::function<void()> done_;
     std::unique_ptr<TGameForm> form_;
     Clock::time_point created_, roundStart_;
@@ -179,7 +190,7 @@ std::vector<double> Abs(const std::vector<double>& v) {
     return a;
 }
 
-void ReportReveal(const RevealResult& r, bool withMedian, const std::string& platform) {
+void ReportReveal(const RevealResult& r, bool withMedian, const std::string& platform, const char* voice = "") {
     std::vector<double> errs, drifts;
     for (const auto& c : r.changes) errs.push_back(c.errMs);
     const int problems = r.problems;
@@ -198,13 +209,40 @@ void ReportReveal(const RevealResult& r, bool withMedian, const std::string& pla
         std::fprintf(stderr, "reveal pace %d problem %d step %d error %.3f ms\n", r.pace, c.problem + 1, c.step, c.errMs);
     const auto a = Abs(errs);
     const double lo = errs.empty() ? 0 : *std::min_element(errs.begin(), errs.end());
-    Row(Format("1 reveal, pace %d: worst error of %zu changes (%d problems)", r.pace, errs.size(), problems), platform,
+    Row(Format("1 reveal, pace %d%s: worst error of %zu changes (%d problems)", r.pace, voice, errs.size(), problems),
+        platform,
         Format("%.2f ms (signed %.2f..%.2f)", Max(a), lo, Max(errs)), "<= 5 ms", complete && Max(a) <= 5.0);
     if (withMedian)
-        Row(Format("1 reveal, pace %d: median error", r.pace), platform, Format("%.2f ms", Median(a)), "<= 3 ms",
+        Row(Format("1 reveal, pace %d%s: median error", r.pace, voice), platform, Format("%.2f ms", Median(a)), "<= 3 ms",
             Median(a) <= 3.0);
-    Row(Format("1 reveal, pace %d: question minus first change, worst problem", r.pace), platform,
+    Row(Format("1 reveal, pace %d%s: question minus first change, worst problem", r.pace, voice), platform,
         Format("%.2f ms (median %.2f)", Max(drifts), Median(drifts)), "<= 2 ms", Max(drifts) <= 2.0);
+}
+
+// Each term's first sound: the first stretch of sound at the sink that starts
+// after the term appeared and before the next change on screen.
+void ReportFirstSound(const RevealResult& r, const std::vector<speechtest::SinkListener::Stretch>& stretches,
+                      const std::string& platform) {
+    std::vector<double> delays;
+    int silent = 0;
+    for (std::int64_t shown : r.termShownMs) {
+        const auto next = std::upper_bound(r.changeMs.begin(), r.changeMs.end(), shown);
+        const std::int64_t until = next == r.changeMs.end() ? shown + r.pace : *next;
+        const auto s = std::find_if(stretches.begin(), stretches.end(),
+                                    [&](const auto& st) { return st.startMs >= shown && st.startMs < until; });
+        if (s == stretches.end()) {
+            ++silent;
+            std::fprintf(stderr, "voice: no sound for the term shown at %lld\n", static_cast<long long>(shown));
+            continue;
+        }
+        delays.push_back(static_cast<double>(s->startMs - shown));
+        std::fprintf(stderr, "voice: first sound %.0f ms after its term\n", delays.back());
+    }
+    const bool all = silent == 0 && !delays.empty();
+    Row(Format("7 voice, pace %d: term to first sound at the sink, median of %zu", r.pace, delays.size()), platform,
+        Format("%.0f ms (%d terms silent)", Median(delays), silent), "<= 100 ms", all && Median(delays) <= 100);
+    Row(Format("7 voice, pace %d: term to first sound at the sink, worst", r.pace), platform,
+        Format("%.0f ms", Max(delays)), "<= 200 ms", all && Max(delays) <= 200);
 }
 
 void ReportTick(const std::vector<const RevealResult*>& runs, const std::string& platform) {
@@ -329,8 +367,9 @@ private:
 
 int main(int argc, char** argv) {
     const char* mode = argc > 1 ? argv[1] : "";
-    if (std::strcmp(mode, "reveal") != 0 && std::strcmp(mode, "latency") != 0 && std::strcmp(mode, "floor") != 0) {
-        std::fprintf(stderr, "usage: %s reveal|latency|floor [TICKS]\n", argv[0]);
+    if (std::strcmp(mode, "reveal") != 0 && std::strcmp(mode, "latency") != 0 && std::strcmp(mode, "floor") != 0 &&
+        std::strcmp(mode, "voice") != 0) {
+        std::fprintf(stderr, "usage: %s reveal|latency|floor [TICKS]|voice\n", argv[0]);
         return 2;
     }
     QApplication app(argc, argv);
@@ -352,6 +391,32 @@ int main(int argc, char** argv) {
         ReportReveal(fast.result, true, platform);
         ReportReveal(slow->result, false, platform);
         ReportTick({&fast.result, &slow->result}, platform);
+        return 0;
+    }
+
+    // The reveal again with the voice on, reading each term aloud through a
+    // private speech-dispatcher and espeak-ng into a private sound server.
+    if (std::strcmp(mode, "voice") == 0) {
+        speechtest::SpeechServices services(speechtest::SpeechServices::Module::Espeak);
+        QString why;
+        if (!services.Start(&why)) {
+            std::fprintf(stderr, "ossiby_bench_play voice: %s\n", qPrintable(why));
+            return 1;
+        }
+        qputenv("SPEECHD_ADDRESS", services.Address());
+        std::unique_ptr<RevealRun> slow;
+        RevealRun fast(
+            1000, 5,
+            [&] {
+                slow = std::make_unique<RevealRun>(3000, 2, [&] { QCoreApplication::exit(0); }, true);
+                QTimer::singleShot(0, slow.get(), [&] { slow->Begin(); });
+            },
+            true);
+        QTimer::singleShot(0, &fast, [&] { fast.Begin(); });
+        if (app.exec() != 0 || !slow) return 1;
+        ReportReveal(fast.result, true, platform, ", voice on");
+        ReportReveal(slow->result, false, platform, ", voice on");
+        ReportFirstSound(fast.result, services.Sink().Stretches(), platform);
         return 0;
     }
 

@@ -21,6 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The texts are measured in these fonts; without them they may not fit.
 # dpkg-shlibdeps adds the libraries to this list.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+# The voice needs the speech service only when readAloud is on; the client
+# library is a dependency through shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS speech-dispatcher)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Debian ships stripped programs, and directories open to everyone whatever
 # the umask of whoever builds the package.

@@ -27,6 +27,10 @@ void TGame::FormCreate(const TSettings& settings) {
         else if (*pace <= 0) window_.ShowMessage(Tr(inFile ? kPaceNotPositive : kPaceNotPositiveInAddress));
         else state_.paceMs = *pace;
     }
+    if (settings.readAloud) {
+        if (*settings.readAloud == "1") state_.readAloud = true;
+        else if (*settings.readAloud != "0") window_.ShowMessage(Tr(kReadAloudNotValid));
+    }
     if (settings.problemKind) state_.problemKind = settings.problemKind->substr(0, settings.problemKind->find(' '));
 
     window_.SetApplicationTitle(kApplicationTitle);
@@ -58,6 +62,10 @@ void TGame::UpdateScoreLabels() {
         const std::int64_t percent = std::int64_t{4} * state_.totalPoints / state_.problemsDone;
         window_.SetCaption(Control::lPerSoFar, std::to_string(percent));
     }
+}
+
+void TGame::Say(const std::string& words) {
+    if (state_.readAloud) window_.Say(words);
 }
 
 void TGame::ShowException(const std::string& message) {

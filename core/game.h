@@ -23,6 +23,7 @@ enum class SettingsStore { File, PageAddress };
 struct TSettings {
     std::optional<std::string> pace;
     std::optional<std::string> problemKind;
+    std::optional<std::string> readAloud = std::nullopt;
     // "de", "fr", ...: the front end chooses the language before the window
     // is built (DesktopLanguage), so the game itself never reads this.
     std::optional<std::string> language = std::nullopt;
@@ -45,6 +46,12 @@ inline constexpr const char* kPaceNotNumberInAddress =
 inline constexpr const char* kPaceNotPositiveInAddress =
     N_("The pace setting (pace in the page address) should be a whole number above 0. It will set how long "
        "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term");
+inline constexpr const char* kReadAloudNotValid =
+    N_("The read-aloud setting (readAloud in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to hear each term "
+       "read aloud as it appears, or 0 to play in silence");
+inline constexpr const char* kNoSpeechService =
+    N_("The terms cannot be read aloud: the speech service (speech-dispatcher) could not be reached. The game "
+       "will play in silence");
 inline constexpr const char* kSetComplete =
     N_("Well done! You've completed a set. Write down your score and start again!");
 inline constexpr const char* kQuitQuestion =
@@ -109,6 +116,8 @@ private:
     std::uint32_t R(std::uint32_t n) { return random_.Random(n); }
     void ShowException(const std::string& message);
     void QuestionStep();
+    // Read aloud only when the player asked for it.
+    void Say(const std::string& words);
     // A negative pace cannot become a timer's interval.
     std::uint32_t CheckedPace() const;
 

@@ -21,6 +21,7 @@ struct TGameState {
     std::int32_t totalPoints = 0;
     std::int32_t pointsForPrevious = 0;
     std::string problemKind;
+    bool readAloud = false;  // the window says what the game says
 };
 
 }  // namespace ossiby

@@ -84,6 +84,10 @@ public:
     virtual void ShowErrorBox(const std::string& text) = 0;
 
     void ShowMessage(const std::string& text) { ShowMessagePos(text, -1, -1); }
+
+    // Says words aloud, cutting off whatever the game was still saying.
+    // A window that cannot speak ignores it.
+    virtual void Say(const std::string& /*words*/) {}
 };
 
 }  // namespace ossiby

@@ -3,6 +3,7 @@
 #include "ui/game_form.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -16,10 +17,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/spoken.h"
 #include "core/texts.h"
 #include "runtime/convert.h"
 #include "ui/icon.h"
 #include "ui/message_boxes.h"
+#include "ui/voice.h"
 
 namespace ossiby {
 namespace {
@@ -71,10 +74,39 @@ void MakeBlack(QWidget* w) {
 bool IsTerm(Control c) { return c >= Control::lTerm1 && c <= Control::lTerm6; }
 bool Announced(Control c) { return c == Control::lEqual || IsTerm(c); }
 
+// Marks the labels that reach a screen reader as notifications; with the
+// game's own voice on they are plain labels, so nothing is heard twice.
+constexpr const char* kAnnounced = "ossibyAnnounced";
+constexpr const char* kPlain = "ossibyPlain";
+
+// A term or the question as assistive technology sees it: a notification,
+// which a screen reader speaks as it appears without the focus moving, and
+// whose text is there only while it is shown, so nothing can be read ahead.
+class TAnnouncedLabel : public QAccessibleWidget {
+public:
+    explicit TAnnouncedLabel(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+    QAccessible::Role role() const override { return Plain() ? QAccessible::StaticText : QAccessible::Notification; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        if (!Plain() && !widget()->isVisible()) return {};
+        return static_cast<QLabel*>(widget())->text();
+    }
+
+private:
+    bool Plain() const { return widget()->property(kPlain).toBool(); }
+};
+
+QAccessibleInterface* AnnouncedLabels(const QString&, QObject* o) {
+    auto* l = qobject_cast<QLabel*>(o);
+    return l && l->property(kAnnounced).toBool() ? new TAnnouncedLabel(l) : nullptr;
+}
+
 }  // namespace
 
 TGameForm::TGameForm(const TSettings& settings, const QString& programPath, TimeOfDayClock clock)
     : title_(ToQt(DefaultApplicationTitle(FromQt(programPath)))) {
+    static const bool factoryInstalled = (QAccessible::installFactory(AnnouncedLabels), true);
+    (void)factoryInstalled;
     CreateControls();
     for (int i = 0; i < 2; ++i) {
         auto* t = new QTimer(this);
@@ -97,10 +129,30 @@ TGameForm::TGameForm(const TSettings& settings, const QString& programPath, Time
     Widget(Control::eAns)->installEventFilter(this);
 
     game_->Guarded([&] { game_->FormCreate(settings); });
+    if (game_->State().readAloud) StartVoice();
 }
 
 TGameForm::~TGameForm() {
+    voice_.reset();  // no word from the service reaches a window being destroyed
     for (QTimer* t : timers_) t->stop();
+}
+
+void TGameForm::StartVoice() {
+    for (int i = 0; i < kControlCount; ++i)
+        if (Announced(static_cast<Control>(i))) widgets_[i]->setProperty(kPlain, true);
+    // The voice speaks the game's language.
+    voice_ = std::make_unique<TVoice>(CurrentLanguage(), SpeechRate(game_->State().paceMs), [this](const VoiceEvent& e) {
+        QMetaObject::invokeMethod(this, [this, e] { Heard(e); }, Qt::QueuedConnection);
+    });
+}
+
+void TGameForm::Heard(const VoiceEvent& e) {
+    if (onVoiceEvent) onVoiceEvent(e);
+    if (e.kind == VoiceEvent::Unreachable) ShowMessage(Tr(kNoSpeechService));
+}
+
+void TGameForm::Say(const std::string& words) {
+    if (voice_) voice_->Say(words);
 }
 
 void TGameForm::CreateControls() {
@@ -123,7 +175,11 @@ void TGameForm::CreateControls() {
         return text.empty() ? QString::fromUtf8(placeholder) : ToQt(text);
     };
     const auto label = [&](Control c, QWidget* parent, QRect g, const char* text, Qt::Alignment align, bool autoSize) {
-        auto* l = new QLabel(design(c, text), parent);
+        auto* l = new QLabel;
+        // Marked before it joins the window, where its accessible interface is first asked for.
+        if (Announced(c)) l->setProperty(kAnnounced, true);
+        l->setParent(parent);
+        l->setText(design(c, text));
         l->setGeometry(g);
         l->setAlignment(align | Qt::AlignTop);
         autoSize_[static_cast<int>(c)] = autoSize;
@@ -208,12 +264,11 @@ void TGameForm::KeepFocusOff(QWidget* w) {
 void TGameForm::SetVisible(Control c, bool visible) {
     QWidget* w = Widget(c);
     if (!visible) KeepFocusOff(w);
-    if (visible && w->isHidden() && Announced(c)) AnnounceSoon(w);
-    w->setVisible(visible);
+    w->setVisible(visible);  // showing a notification is its announcement
 }
 
 void TGameForm::AnnounceSoon(QWidget* w) {
-    if (!QAccessible::isActive()) return;  // no assistive technology listens
+    if (!QAccessible::isActive() || voice_) return;  // no assistive technology listens, or the voice says it
     if (toAnnounce_.empty()) QMetaObject::invokeMethod(this, [this] { AnnounceShown(); }, Qt::QueuedConnection);
     if (std::find(toAnnounce_.begin(), toAnnounce_.end(), w) == toAnnounce_.end()) toAnnounce_.push_back(w);
 }
@@ -221,8 +276,9 @@ void TGameForm::AnnounceSoon(QWidget* w) {
 void TGameForm::AnnounceShown() {
     for (QWidget* w : std::exchange(toAnnounce_, {})) {
         if (!w->isVisible()) continue;
-        QAccessibleEvent alert(w, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
+        // A notification already on screen is announced as though it had just appeared.
+        QAccessibleEvent shown(w, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
     }
 }
 

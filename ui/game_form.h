@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,9 @@
 class QTimer;
 
 namespace ossiby {
+
+class TVoice;
+struct VoiceEvent;
 
 class TGameForm : public QWidget, public IGameWindow {
 public:
@@ -28,6 +32,9 @@ public:
     QTimer* Timer(TimerId t) const { return timers_[static_cast<int>(t)]; }
     QString ApplicationTitle() const { return title_; }
     bool TerminateRequested() const { return terminateRequested_; }
+    bool VoiceOn() const { return voice_ != nullptr; }
+    // What the speech service reports about the game's messages, on this thread.
+    std::function<void(const VoiceEvent&)> onVoiceEvent;
 
     // IGameWindow
     void SetVisible(Control c, bool visible) override;
@@ -45,6 +52,7 @@ public:
     void ShowMessagePos(const std::string& text, int x, int y) override;
     ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override;
     void ShowErrorBox(const std::string& text) override;
+    void Say(const std::string& words) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,13 +67,15 @@ private:
     void KeepFocusOff(QWidget* w);
     void FitFrame();
     QMargins FrameMargins() const;
-    // A screen reader hears a term or the question once the running handler
-    // has returned, and only if it is still on screen then: a sighted player
-    // never sees the labels the game shows and hides again within one handler.
+    // Showing a term or the question announces it; a new term on a label
+    // already on screen is announced once the running handler has returned,
+    // and only if it is still on screen then.
     void AnnounceSoon(QWidget* w);
     void AnnounceShown();
     template <class F>
     auto WithBox(F&& show);
+    void StartVoice();
+    void Heard(const VoiceEvent& e);
 
     std::array<QWidget*, kControlCount> widgets_{};
     std::array<QTimer*, 2> timers_{};
@@ -77,6 +87,7 @@ private:
     bool placed_ = false;
     bool framed_ = false;
     std::unique_ptr<TGame> game_;
+    std::unique_ptr<TVoice> voice_;
 };
 
 }  // namespace ossiby

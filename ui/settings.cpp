@@ -28,7 +28,7 @@ TSettings LoadSettings(const QString& path) {
     QSettings ini(path, QSettings::IniFormat);
     ini.setFallbacksEnabled(false);
     return {Read(ini, QStringLiteral("pace")), Read(ini, QStringLiteral("problemKind")),
-            Read(ini, QStringLiteral("language"))};
+            Read(ini, QStringLiteral("readAloud")), Read(ini, QStringLiteral("language"))};
 }
 
 }  // namespace ossiby

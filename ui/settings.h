@@ -1,4 +1,4 @@
-// Reading the two settings from the per-user INI file.
+// Reading the settings from the per-user INI file.
 #pragma once
 
 #include <QString>
@@ -10,7 +10,7 @@ namespace ossiby {
 // ossiby/ossiby.ini in the per-user configuration folder ($XDG_CONFIG_HOME, by default ~/.config).
 QString DefaultSettingsPath();
 
-// Reads pace, problemKind and language once; the file is never written.
+// Reads pace, problemKind, readAloud and language once; the file is never written.
 TSettings LoadSettings(const QString& path);
 
 }  // namespace ossiby

@@ -25,6 +25,15 @@ struct BoxRecord {
     std::int64_t shownAt = 0;
 };
 
+// Words the game said, with what was on screen at that moment.
+struct SaidRecord {
+    std::string words;
+    std::int64_t at = 0;
+    std::vector<int> visibleTerms;
+    bool questionVisible = false;
+    std::size_t boxesSoFar = 0;  // boxes opened before it was said
+};
+
 class FakeWindow : public IGameWindow {
 public:
     struct ControlState {
@@ -80,6 +89,9 @@ public:
     void ShowErrorBox(const std::string& text) override {
         Open({BoxRecord::Error, text, title, -1, -1, MsgDlgType::mtCustom, MsgDlgButtons::mbOK, now});
     }
+    void Say(const std::string& words) override {
+        said.push_back({words, now, VisibleTerms(), Visible(Control::lEqual), boxes.size()});
+    }
 
     // --- the virtual clock: delivers every tick due up to now + ms, in time
     // order (ties in the order the timers were started), through the game's
@@ -130,6 +142,7 @@ public:
     std::array<ControlState, kControlCount> controls{};
     std::array<TimerState, 2> timers{};
     std::vector<BoxRecord> boxes;
+    std::vector<SaidRecord> said;
     Control focus = Control::Form;
     Control alignedClient = Control::Form;
     std::string title = "ossiby";

@@ -24,6 +24,8 @@ using namespace ossiby;
 void EnsureApplication() {
     static QApplication* app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // readAloud=1 opens the voice: towards no service, never the user's own.
+        qputenv("SPEECHD_ADDRESS", "unix_socket:/nonexistent/ossiby-fuzz.sock");
         static int argc = 1;
         static char name[] = "settings_fuzz";
         static char* argv[] = {name, nullptr};
@@ -51,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (form.ApplicationTitle() != QLatin1String(kApplicationTitle)) Fail("the title was not set", settings);
     if (!form.Widget(Control::bStart)->isEnabled()) Fail("Start Round is disabled", settings);
-    if (boxes.seen.size() > 1) Fail("more than one box at start-up", settings);
+    if (boxes.seen.size() > 2) Fail("more than two boxes at start-up", settings);
 
     // The pace: taken when it is a whole number above 0, otherwise 3000 and one of the two messages.
     const char* message = nullptr;
@@ -63,9 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else pace = *v;
     }
     if (s.paceMs != pace) Fail("wrong pace", settings);
-    if (message && (boxes.seen.size() != 1 || boxes.seen[0].text != QLatin1String(message)))
+    // readAloud: 1 on, 0 or absent off, anything else off with its message, after the pace's.
+    const bool voice = settings.readAloud == std::optional<std::string>("1");
+    const bool badVoice = settings.readAloud && !voice && *settings.readAloud != "0";
+    if (s.readAloud != voice) Fail("wrong readAloud", settings);
+    if (message && (boxes.seen.empty() || boxes.seen[0].text != QLatin1String(message)))
         Fail("the pace message is missing or wrong", settings);
-    if (!message && !boxes.seen.empty()) Fail("a box for a good pace", settings);
+    if (badVoice && (boxes.seen.empty() || boxes.seen.back().text != QLatin1String(kReadAloudNotValid)))
+        Fail("the readAloud message is missing or wrong", settings);
+    if (boxes.seen.size() != std::size_t{message != nullptr} + std::size_t{badVoice})
+        Fail("a box for a good setting", settings);
 
     const std::string kind = settings.problemKind ? settings.problemKind->substr(0, settings.problemKind->find(' ')) : "1";
     if (s.problemKind != kind) Fail("problemKind not cut at its first blank", settings);

@@ -1,6 +1,6 @@
 // What a screen reader gets from the window through Qt's accessibility
-// interfaces: every control's name, the announcements during a round, and
-// the boxes' texts and buttons.
+// interfaces: every control's name, the terms and the question as
+// notifications that appear during a round, and the boxes' texts and buttons.
 #include <QAccessible>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -21,13 +21,15 @@ struct Heard {
     QObject* object;
     QString name;  // the object's accessible name at that moment
     bool visible;
+    QAccessible::Role role;
 };
 std::vector<Heard> heard;
 
 void Record(QAccessibleEvent* e) {
     QAccessibleInterface* iface = e->accessibleInterface();
     auto* w = qobject_cast<QWidget*>(e->object());
-    heard.push_back({e->type(), e->object(), iface ? iface->text(QAccessible::Name) : QString(), w && w->isVisible()});
+    heard.push_back({e->type(), e->object(), iface ? iface->text(QAccessible::Name) : QString(), w && w->isVisible(),
+                     iface ? iface->role() : QAccessible::NoRole});
 }
 
 // While it lives, accessibility is on as though a screen reader had
@@ -50,12 +52,12 @@ QString NameOf(QObject* o) {
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
 
-// The alerts heard from the window's controls, as "control number: name",
+// The notifications heard appearing in the window, as "control number: name",
 // each raised only while its control was on screen.
 QStringList AlertsFromTheWindow(TGameForm& form) {
     QStringList alerts;
     for (const Heard& h : heard) {
-        if (h.type != QAccessible::Alert) continue;
+        if (h.type != QAccessible::ObjectShow || h.role != QAccessible::Notification) continue;
         for (int i = 0; i < kControlCount; ++i)
             if (form.Widget(static_cast<Control>(i)) == h.object)
                 alerts << QStringLiteral("%1: %2%3").arg(i).arg(h.name, h.visible ? QString() : QStringLiteral(" (hidden)"));
@@ -89,6 +91,7 @@ class AccessibilityTest : public QObject {
 private slots:
     void everyControlHasAName();
     void termsAreNamedByTheirValue();
+    void withTheVoiceOnTermsArePlainLabels();
     void aRoundAnnouncesEachTermAndThenTheQuestion();
     void wrongAnswersAnnounceOnlyWhatAppears();
     void boxesAreReadable_data();
@@ -108,7 +111,7 @@ void AccessibilityTest::everyControlHasAName() {
         {Control::bAbout, "About", QAccessible::Button},
         {Control::bQuit, "Quit", QAccessible::Button},
         {Control::lWhatDoes, "What does....", QAccessible::StaticText},
-        {Control::lEqual, "...equal?", QAccessible::StaticText},
+        {Control::lEqual, "", QAccessible::Notification},  // hidden: nothing to read ahead
         {Control::eAns, "Answer", QAccessible::EditableText},
         {Control::meAbout, "About", QAccessible::EditableText},
         {Control::buAboutQuit, "Okay", QAccessible::Button},
@@ -140,14 +143,43 @@ void AccessibilityTest::everyControlHasAName() {
 void AccessibilityTest::termsAreNamedByTheirValue() {
     auto form = ShowFormWithPace(5000);
     QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
-    for (int i = 1; i <= 6; ++i)
-        QCOMPARE(NameOf(form->Widget(TermLabel(i))),
-                 QString::fromStdString(TermText(form->Game().State().terms[i - 1])));
+    // Only the term on screen can be read; the five to come have no text yet.
+    const auto term = [&](int i) { return QString::fromStdString(TermText(form->Game().State().terms[i - 1])); };
+    QCOMPARE(NameOf(form->Widget(Control::lTerm1)), term(1));
+    for (int i = 2; i <= 6; ++i) {
+        QCOMPARE(NameOf(form->Widget(TermLabel(i))), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->Widget(TermLabel(i)))->role(), QAccessible::Notification);
+    }
+    form->Game().Tick(TimerId::tOneTerm);
+    QCOMPARE(NameOf(form->Widget(Control::lTerm1)), QString());
+    QCOMPARE(NameOf(form->Widget(Control::lTerm2)), term(2));
     // The name follows the caption, down to the widest texts a term can have.
     for (const char* text : {"+ 14", "-8", "+ 0"}) {
-        form->SetCaption(Control::lTerm5, text);
-        QCOMPARE(NameOf(form->Widget(Control::lTerm5)), QString::fromUtf8(text));
+        form->SetCaption(Control::lTerm2, text);
+        QCOMPARE(NameOf(form->Widget(Control::lTerm2)), QString::fromUtf8(text));
     }
+}
+
+// The game's own voice says the terms: a screen reader that also spoke the
+// notifications would say each one twice.
+void AccessibilityTest::withTheVoiceOnTermsArePlainLabels() {
+    qputenv("SPEECHD_ADDRESS", "unix_socket:/nonexistent/ossiby-test.sock");  // the box says the voice is silent
+    BoxCloser boxes;
+    Listening listening;
+    auto form = ShowForm(TSettings{"30", std::nullopt, "1"});
+    QVERIFY(form->VoiceOn());
+    QTRY_COMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen[0].text, QString::fromUtf8(kNoSpeechService));
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+    QCoreApplication::processEvents();
+    QCOMPARE(AlertsFromTheWindow(*form), QStringList());
+    for (Control c : {Control::lTerm1, Control::lTerm6, Control::lEqual}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form->Widget(c));
+        QCOMPARE(iface->role(), QAccessible::StaticText);
+        QCOMPARE(iface->text(QAccessible::Name), static_cast<QLabel*>(form->Widget(c))->text());
+    }
+    qunsetenv("SPEECHD_ADDRESS");
 }
 
 void AccessibilityTest::aRoundAnnouncesEachTermAndThenTheQuestion() {
@@ -168,7 +200,7 @@ void AccessibilityTest::aRoundAnnouncesEachTermAndThenTheQuestion() {
         return it - heard.begin();
     };
     QVERIFY(at(QAccessible::Focus, Control::eAns) < static_cast<std::ptrdiff_t>(heard.size()));
-    QVERIFY(at(QAccessible::Alert, Control::lEqual) < at(QAccessible::Focus, Control::eAns));
+    QVERIFY(at(QAccessible::ObjectShow, Control::lEqual) < at(QAccessible::Focus, Control::eAns));
 
     // A right answer starts the next problem, whose first term is announced in turn.
     BoxCloser boxes;

@@ -1,0 +1,215 @@
+// The voice for real: the window with readAloud on, talking to a private
+// speech-dispatcher whose module writes down each text it is given (or, in
+// the last case, speaks it with espeak-ng into a private sound server's sink).
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <QDateTime>
+#include <map>
+#include <set>
+
+#include "core/spoken.h"
+#include "tests/ui/harness.h"
+#include "tests/ui/speech_services.h"
+#include "ui/voice.h"
+
+using namespace ossiby;
+using namespace ossiby::uitest;
+using namespace ossiby::speechtest;
+
+namespace {
+
+// When each term label and the question appeared, by the wall clock.
+class ShownAt : public QObject {
+public:
+    explicit ShownAt(TGameForm& form) {
+        for (int i = 1; i <= 6; ++i) Watch(form.Widget(TermLabel(i)));
+        Watch(form.Widget(Control::lEqual));
+    }
+    std::vector<std::pair<QObject*, std::int64_t>> shown;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) shown.emplace_back(o, WallMs());
+        return false;
+    }
+
+private:
+    void Watch(QWidget* w) { w->installEventFilter(this); }
+};
+
+// What the service reported about the game's messages.
+struct Reports {
+    bool connected = false;
+    std::map<std::size_t, QString> sent;  // by the service's message number
+    std::set<std::size_t> cancelled, ended;
+    void Listen(TGameForm& form) {
+        form.onVoiceEvent = [this](const VoiceEvent& e) {
+            connected |= e.kind == VoiceEvent::Connected;
+            if (e.kind == VoiceEvent::Sent) sent[e.id] = QString::fromStdString(e.words);
+            if (e.kind == VoiceEvent::Cancelled) cancelled.insert(e.id);
+            if (e.kind == VoiceEvent::Ended) ended.insert(e.id);
+        };
+    }
+    QStringList Words(const std::set<std::size_t>& ids) const {
+        QStringList v;
+        for (std::size_t id : ids)
+            if (sent.count(id)) v << sent.at(id);
+        return v;
+    }
+};
+
+TSettings Voice(int pace, bool on = true) {
+    return TSettings{std::to_string(pace), std::nullopt, on ? std::optional<std::string>("1") : std::nullopt};
+}
+
+// The six terms' words and the question's, in the order they are said.
+QStringList RoundWords(TGameForm& form) {
+    QStringList v;
+    for (std::int32_t t : form.Game().State().terms) v << QString::fromStdString(TermWords(t));
+    return v << QString::fromUtf8(kQuestionWords);
+}
+
+}  // namespace
+
+class SpeechTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aRoundIsSaidTermByTermEachCutOffByTheNext();
+    void withTheVoiceOffNothingIsSaid();
+    void withNoSpeechServiceTheGamePlaysOn();
+    void aServiceThatNeverAnswersHoldsNothingUp();
+    void espeakSoundsEachTermInTurn();
+};
+
+// The recording module takes two seconds over each text, far longer than a
+// term stays on screen: every term is cut off by the next, the question by nothing.
+void SpeechTest::aRoundIsSaidTermByTermEachCutOffByTheNext() {
+    SpeechServices services(SpeechServices::Module::Recorder);
+    QString why;
+    QVERIFY2(services.Start(&why), qPrintable(why));
+    qputenv("SPEECHD_ADDRESS", services.Address());
+    auto form = ShowForm(Voice(500));
+    Reports reports;
+    reports.Listen(*form);
+    ShownAt shownAt(*form);
+    // A term said before the connection is open would give way to the next.
+    QTRY_VERIFY_WITH_TIMEOUT(reports.connected, 20000);
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    QTRY_COMPARE_WITH_TIMEOUT(services.Said().size(), std::size_t{7}, 30000);
+    const auto said = services.Said();
+    QStringList words;
+    for (const auto& l : said) words << l.words;
+    QCOMPARE(words, RoundWords(*form));
+
+    // Each text reached the module after its label appeared (the first term
+    // lands on a label already on screen, shown as the round starts).
+    const std::int64_t started = shownAt.shown.empty() ? 0 : shownAt.shown.front().second;
+    QCOMPARE(shownAt.shown.size(), std::size_t{6});  // terms 2 to 6 and the question
+    for (int i = 1; i < 7; ++i)
+        QVERIFY2(said[i].ms >= shownAt.shown[i - 1].second,
+                 qPrintable(QStringLiteral("%1 said at %2, shown at %3").arg(said[i].words).arg(said[i].ms).arg(shownAt.shown[i - 1].second)));
+    QVERIFY(said[0].ms <= started);
+
+    // The service reports each term cancelled by the one after it, and the question said to its end.
+    const QStringList terms = RoundWords(*form).mid(0, 6);
+    QTRY_COMPARE_WITH_TIMEOUT(reports.Words(reports.cancelled), terms, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(reports.Words(reports.ended), QStringList{QString::fromUtf8(kQuestionWords)}, 10000);
+    form.reset();
+    qunsetenv("SPEECHD_ADDRESS");
+}
+
+void SpeechTest::withTheVoiceOffNothingIsSaid() {
+    SpeechServices services(SpeechServices::Module::Recorder);
+    QString why;
+    QVERIFY2(services.Start(&why), qPrintable(why));
+    qputenv("SPEECHD_ADDRESS", services.Address());
+    BoxCloser boxes;
+    auto form = ShowForm(Voice(20, false));
+    QVERIFY(!form->VoiceOn());
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+    Type(*form, QStringLiteral("99"));
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(services.Said().size(), std::size_t{0});
+    form.reset();
+    qunsetenv("SPEECHD_ADDRESS");
+}
+
+void SpeechTest::withNoSpeechServiceTheGamePlaysOn() {
+    QTemporaryDir dir;
+    qputenv("SPEECHD_ADDRESS", "unix_socket:" + dir.path().toLocal8Bit() + "/none.sock");
+    BoxCloser boxes;
+    auto form = ShowForm(Voice(20));
+    QTRY_COMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen[0].text, QString::fromUtf8(kNoSpeechService));
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+    Type(*form, Sum(*form));
+    QCOMPARE(boxes.seen.size(), std::size_t{2});  // the verdict; the box about the voice came only once
+    QCOMPARE(form->Game().State().problemsDone, 1);
+    form.reset();
+    qunsetenv("SPEECHD_ADDRESS");
+}
+
+// A service that takes the connection and then never answers: the round and
+// the verdict go on at their pace, and the window closes without waiting on it.
+void SpeechTest::aServiceThatNeverAnswersHoldsNothingUp() {
+    QTemporaryDir dir;
+    const QByteArray path = dir.path().toLocal8Bit() + "/mute.sock";
+    const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strncpy(a.sun_path, path.constData(), sizeof a.sun_path - 1);
+    QVERIFY(::bind(server, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0);
+    QVERIFY(::listen(server, 4) == 0);  // the kernel accepts; nothing ever reads or replies
+    qputenv("SPEECHD_ADDRESS", "unix_socket:" + path);
+    BoxCloser boxes;
+    auto form = ShowForm(Voice(20));
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+    Type(*form, Sum(*form));
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen[0].text.trimmed().left(5), QStringLiteral("Right"));
+    QTRY_COMPARE(form->Game().State().phase, 7);  // the next problem ran to its question too
+    form.reset();
+    ::close(server);
+    qunsetenv("SPEECHD_ADDRESS");
+}
+
+// The real voice: seven stretches of sound reach the sink, each after its
+// label appeared and before the next one did.
+void SpeechTest::espeakSoundsEachTermInTurn() {
+    SpeechServices services(SpeechServices::Module::Espeak);
+    QString why;
+    QVERIFY2(services.Start(&why), qPrintable(why));
+    qputenv("SPEECHD_ADDRESS", services.Address());
+    auto form = ShowForm(Voice(1500));
+    Reports reports;
+    reports.Listen(*form);
+    ShownAt shownAt(*form);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.connected, 20000);
+    services.Sink().Clear();
+    const std::int64_t start = WallMs();
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form->Widget(Control::eAns), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(services.Sink().Stretches().size() >= 7 &&
+                                 services.Sink().Stretches().back().endMs > services.Sink().Stretches().back().startMs,
+                             15000);
+    const auto stretches = services.Sink().Stretches();
+    QString seen;
+    for (const auto& s : stretches) seen += QStringLiteral(" %1-%2").arg(s.startMs - start).arg(s.endMs - start);
+    QCOMPARE(stretches.size(), std::size_t{7});
+    QCOMPARE(shownAt.shown.size(), std::size_t{6});
+    std::vector<std::int64_t> appeared{start};
+    for (const auto& s : shownAt.shown) appeared.push_back(s.second);
+    for (int i = 0; i < 7; ++i) {
+        QVERIFY2(stretches[i].startMs >= appeared[i], qPrintable(seen));
+        if (i < 6) QVERIFY2(stretches[i].startMs < appeared[i + 1], qPrintable(seen));
+    }
+    form.reset();
+    qunsetenv("SPEECHD_ADDRESS");
+}
+
+QTEST_MAIN(SpeechTest)
+#include "speech_test.moc"

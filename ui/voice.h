@@ -1,0 +1,44 @@
+// The desktop voice: speech-dispatcher through libspeechd, on a thread of its
+// own, so that a slow or hung speech service never holds up the window.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ossiby {
+
+// What the voice hears back from the speech service about the game's own messages.
+struct VoiceEvent {
+    enum Kind { Unreachable, Connected, Sent, Begun, Ended, Cancelled } kind;
+    std::size_t id = 0;  // the service's number for the message
+    std::string words;   // for Sent
+};
+
+class TVoice {
+public:
+    // Called on the voice's own threads, never after the voice is destroyed.
+    using Listener = std::function<void(const VoiceEvent&)>;
+
+    // Opens the connection on the voice's thread; an unreachable service is
+    // reported once, as Unreachable, and every Say after it is dropped.
+    // rate is speech-dispatcher's, from -100 to 100.
+    TVoice(std::string language, int rate, Listener listener);
+    // Waits a moment for the service to let go of the connection; a service
+    // that does not answer is left to the voice's thread.
+    ~TVoice();
+    TVoice(const TVoice&) = delete;
+    TVoice& operator=(const TVoice&) = delete;
+
+    // Says words at once, cutting off the game's previous message; words
+    // still waiting for the thread give way to the newest.
+    void Say(std::string words);
+
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace ossiby
