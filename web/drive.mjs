@@ -17,7 +17,8 @@ export async function launchBrowser() {
   return puppeteer.launch({
     executablePath: process.env.OSSIBY_CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: [...args, '--window-size=800,600', '--font-render-hinting=none'],
+    // The page follows the browser's languages: English unless a test says otherwise.
+    args: [...args, '--window-size=800,600', '--font-render-hinting=none', '--lang=en-US'],
     defaultViewport: { width: 800, height: 600 },
   });
 }
@@ -39,9 +40,16 @@ export async function startServer(site = join(webBuild, 'site')) {
   };
 }
 
-// Opens the game and waits until start-up has run (a pace box aside).
-export async function openGame(browser, url, { waitReady = true } = {}) {
+// Opens the game and waits until start-up has run (a pace box aside);
+// languages, if given, are the browser's languages the page sees.
+export async function openGame(browser, url, { waitReady = true, languages } = {}) {
   const page = await browser.newPage();
+  if (languages) {
+    await page.evaluateOnNewDocument((list) => {
+      Object.defineProperty(Navigator.prototype, 'languages', { get: () => list });
+      Object.defineProperty(Navigator.prototype, 'language', { get: () => list[0] });
+    }, languages);
+  }
   const problems = [];
   page.on('pageerror', (e) => problems.push(e.message));
   page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });

@@ -18,6 +18,17 @@ var OssibyPage = (function () {
   const announced = (c) => c === C.lEqual || isTerm(c);
 
   const els = [];
+  // The game's texts in its language, from the core (glue.cpp) before create().
+  const designs = [];   // per control: { caption, name }
+  let boxWords = null;  // { ok, yes, no }: the box buttons' captions
+  function design(c, caption, name) { designs[c] = { caption, name }; }
+  function words(ok, yes, no, closedText) {
+    boxWords = { ok, yes, no };
+    document.getElementById('closed').textContent = closedText;
+  }
+  // A control's design caption, or for one the game fills in before it is
+  // shown, a placeholder.
+  const captionOf = (c, placeholder = '') => (designs[c] && designs[c].caption) || placeholder;
   let area = null;      // the game area: the desktop window's client area
   let closed = false;
   let queue = Promise.resolve();
@@ -45,52 +56,53 @@ var OssibyPage = (function () {
   // Labels are drawn first so every button, the answer box, the memo and the
   // panel lie above them; among those, the stacking is the desktop's
   // creation order, while the page order gives the Tab order.
-  function create(aboutText) {
+  function create(language) {
+    document.documentElement.lang = language;
     area = document.getElementById('game');
     area.tabIndex = -1;  // takes the focus the game leaves on its window, never reached by Tab
     area.textContent = '';
 
-    const label = (c, parent, x, y, w, h, text, align, autoSize, arial) => {
+    const label = (c, parent, x, y, w, h, placeholder, align, autoSize, arial) => {
       const l = document.createElement('div');
       l.className = 'label' + (arial ? ' arial' : '') + (autoSize ? ' auto' : '');
       place(l, x, y, autoSize ? undefined : w, autoSize ? undefined : h);
       l.style.textAlign = align;
-      l.textContent = text;
+      l.textContent = captionOf(c, placeholder);
       parent.appendChild(l);
       els[c] = l;
       return l;
     };
-    label(C.lWelcome, area, 40, 8, 369, 25, "Welcome to Vantrel Software's 'Ossiby' Game", 'center', false, false);
-    label(C.lWhatDoes, area, 24, 88, 112, 22, 'What does....', 'left', true, true);
-    label(C.lEqual, area, 168, 88, 72, 22, '...equal?', 'left', true, true);
+    label(C.lWelcome, area, 40, 8, 369, 25, '', 'center', false, false);
+    label(C.lWhatDoes, area, 24, 88, 112, 22, '', 'left', true, true);
+    label(C.lEqual, area, 168, 88, 72, 22, '', 'left', true, true);
     for (let i = 0; i < 6; ++i) label(C.lTerm1 + i, area, 19 + 72 * i, 128, 45, 22, '         ', 'right', false, true);
 
     const stack = [C.bAbout, C.bStart, C.bHow, C.bQuit, C.eAns, C.meAbout, C.buAboutQuit, C.pScores];
-    const button = (c, x, y, w, h, text) => {
+    const button = (c, x, y, w, h) => {
       const b = document.createElement('button');
       b.type = 'button';
-      b.textContent = text;
+      b.textContent = captionOf(c);
       place(b, x, y, w, h);
       b.addEventListener('click', () => run('ossiby_click', ['number'], [c]));
       els[c] = b;
       return b;
     };
     const tabOrder = [
-      button(C.bStart, 16, 40, 100, 25, 'Start Round'),
-      button(C.bHow, 136, 40, 100, 25, 'How To Play'),
-      button(C.bAbout, 248, 40, 81, 25, 'About'),
-      button(C.bQuit, 336, 40, 84, 25, 'Quit'),
+      button(C.bStart, 16, 40, 100, 25),
+      button(C.bHow, 136, 40, 100, 25),
+      button(C.bAbout, 248, 40, 81, 25),
+      button(C.bQuit, 336, 40, 84, 25),
     ];
 
     const edit = document.createElement('input');
     edit.type = 'text';
     edit.name = 'Answer';
     edit.className = 'answer';
-    edit.setAttribute('aria-label', 'Answer');  // its text is the player's, not its name
+    edit.setAttribute('aria-label', designs[C.eAns].name);  // its text is the player's, not its name
     edit.maxLength = 5;
     edit.autocomplete = 'off';
     edit.spellcheck = false;
-    edit.value = 'eAns';
+    edit.value = captionOf(C.eAns, 'eAns');
     edit.hidden = true;
     place(edit, 296, 80, 89, 27);
     edit.addEventListener('keydown', (e) => {
@@ -109,33 +121,33 @@ var OssibyPage = (function () {
     memo.className = 'memo';
     memo.wrap = 'off';
     memo.spellcheck = false;
-    memo.setAttribute('aria-label', 'About');
-    memo.value = aboutText;
+    memo.setAttribute('aria-label', designs[C.meAbout].name);
+    memo.value = captionOf(C.meAbout);
     place(memo, 160, 192, 241, 129);
     els[C.meAbout] = memo;
     tabOrder.push(memo);
 
-    tabOrder.push(button(C.buAboutQuit, 344, 16, 89, 33, 'Okay'));
+    tabOrder.push(button(C.buAboutQuit, 344, 16, 89, 33));
 
     const panel = document.createElement('div');
     panel.className = 'panel';
     panel.setAttribute('role', 'group');
-    panel.setAttribute('aria-label', 'Scores');  // its caption is blank in play
+    panel.setAttribute('aria-label', designs[C.pScores].name);  // its caption is blank in play
     place(panel, 32, 168, 393, 57);
     const caption = document.createElement('span');  // of its own: the labels are the panel's children too
     caption.className = 'caption';
-    caption.textContent = 'pScores';
+    caption.textContent = captionOf(C.pScores, 'pScores');
     panel.appendChild(caption);
     panel.captionElement = caption;
     els[C.pScores] = panel;
     label(C.lPtsSoFar, panel, 8, 8, 41, 18, '0', 'right', false, false);
-    label(C.lCaPtsSoFar, panel, 56, 8, 87, 16, 'Points So Far', 'left', true, false);
+    label(C.lCaPtsSoFar, panel, 56, 8, 87, 16, '', 'left', true, false);
     label(C.lProbsDone, panel, 208, 8, 30, 18, '0', 'right', false, false);
-    label(C.lCaProbsDone, panel, 248, 8, 100, 16, 'Problems Done', 'left', true, false);
+    label(C.lCaProbsDone, panel, 248, 8, 100, 16, '', 'left', true, false);
     label(C.lPerSoFar, panel, 16, 32, 30, 18, '- - -', 'right', false, false);
-    label(C.lCaPerSoFar, panel, 56, 32, 95, 16, 'Percent So Far', 'left', true, false);
+    label(C.lCaPerSoFar, panel, 56, 32, 95, 16, '', 'left', true, false);
     label(C.lPts4Prev, panel, 208, 32, 30, 18, '0', 'right', false, false);
-    label(C.lCaPts4Prev, panel, 248, 32, 128, 16, 'Points For Previous', 'left', true, false);
+    label(C.lCaPts4Prev, panel, 248, 32, 128, 16, '', 'left', true, false);
 
     els.forEach((el, c) => { if (el) el.id = names[c]; });
     for (const el of tabOrder) area.appendChild(el);
@@ -300,7 +312,7 @@ var OssibyPage = (function () {
       body.appendChild(message);
       const row = document.createElement('div');
       row.className = 'buttons';
-      const answers = yesNo ? [['Yes', 1], ['No', 2]] : [['OK', 0]];
+      const answers = yesNo ? [[boxWords.yes, 1], [boxWords.no, 2]] : [[boxWords.ok, 0]];
       const escape = yesNo ? 2 : 0;
       const buttons = answers.map(([name, value]) => {
         const b = document.createElement('button');
@@ -346,19 +358,21 @@ var OssibyPage = (function () {
   }
 
   // The settings, read once from the page address: an absent key is none,
-  // "?pace=" an empty one, as in the settings file.
+  // "?pace=" an empty one, as in the settings file. The game chooses its
+  // language from the address's and then the browser's.
   function start() {
     const query = new URLSearchParams(window.location.search);
-    const pace = query.has('pace') ? query.get('pace') : null;
-    const kind = query.has('problemKind') ? query.get('problemKind') : null;
-    return run('ossiby_start', ['string', 'string'], [pace, kind]).then(() => {
+    const setting = (key) => (query.has(key) ? query.get(key) : null);
+    const browserLanguages = (navigator.languages || [navigator.language || '']).join(',');
+    return run('ossiby_start', ['string', 'string', 'string', 'string'],
+      [setting('pace'), setting('problemKind'), setting('language'), browserLanguages]).then(() => {
       if (!closed) els[C.bStart].focus({ preventScroll: true });
       document.documentElement.dataset.ready = 'true';
     });
   }
 
   return {
-    create, setVisible, setCaption, caption, setEnabled, setFocus, setAlignClient, left, top,
+    design, words, create, setVisible, setCaption, caption, setEnabled, setFocus, setAlignClient, left, top,
     armTimer, disarmTimer, terminate, box, start,
   };
 })();

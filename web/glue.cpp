@@ -6,15 +6,26 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/help_about_quit.h"
+#include "core/texts.h"
 #include "runtime/convert.h"
+#include "runtime/translate.h"
 
 // clang-format off
-EM_JS(void, page_create, (const char* aboutText), { OssibyPage.create(UTF8ToString(aboutText)); });
+// A control's design text and what a screen reader calls it, before the page is built.
+EM_JS(void, page_design, (int c, const char* caption, const char* name), {
+    OssibyPage.design(c, UTF8ToString(caption), UTF8ToString(name));
+});
+EM_JS(void, page_words, (const char* ok, const char* yes, const char* no, const char* closed), {
+    OssibyPage.words(UTF8ToString(ok), UTF8ToString(yes), UTF8ToString(no), UTF8ToString(closed));
+});
+EM_JS(void, page_create, (const char* language), { OssibyPage.create(UTF8ToString(language)); });
 EM_JS(void, page_set_visible, (int c, int visible), { OssibyPage.setVisible(c, visible !== 0); });
 EM_JS(void, page_set_caption, (int c, const char* text), { OssibyPage.setCaption(c, UTF8ToString(text)); });
 EM_JS(char*, page_caption, (int c), {
@@ -42,11 +53,33 @@ EM_ASYNC_JS(int, page_box, (int kind, const char* caption, const char* text, int
 namespace ossiby {
 namespace {
 
+// TRANSLATORS: shown on the page in place of the game after Quit's Yes, since a page cannot close its browser tab.
+constexpr const char* kClosedText = N_("The game has closed. Reload the page to start it again.");
+
+// A box button's caption as it reads: the page has no Alt keys, so the "&"
+// before a key letter goes, and "&&" is a plain "&", as the desktop draws them.
+std::string WithoutKeyMarks(const std::string& caption) {
+    std::string shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
 class TWebWindow : public IGameWindow {
 public:
     // The page has no program file: its title before start-up is the one a
     // program named ossiby gets on the desktop.
-    TWebWindow() : title_(DefaultApplicationTitle("ossiby")) { page_create(kAboutText); }
+    TWebWindow() : title_(DefaultApplicationTitle("ossiby")) {
+        for (int c = 0; c < kControlCount; ++c)
+            page_design(c, DesignCaption(static_cast<Control>(c)).c_str(),
+                        AccessibleName(static_cast<Control>(c)).c_str());
+        const BoxWords words = TheBoxWords();
+        page_words(WithoutKeyMarks(words.ok).c_str(), WithoutKeyMarks(words.yes).c_str(),
+                   WithoutKeyMarks(words.no).c_str(), Tr(kClosedText));
+        page_create(CurrentLanguage().c_str());
+    }
 
     void SetVisible(Control c, bool visible) override { page_set_visible(Id(c), visible); }
     void SetCaption(Control c, const std::string& text) override { page_set_caption(Id(c), text.c_str()); }
@@ -69,7 +102,7 @@ public:
     void ShowMessagePos(const std::string& text, int x, int y) override { Box(0, title_, text, MsgDlgButtons::mbOK, x, y); }
     ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override {
         const bool information = kind == MsgDlgType::mtInformation;
-        return Box(information ? 1 : 0, information ? "Information" : title_, text, buttons, -1, -1);
+        return Box(information ? 1 : 0, information ? TheBoxWords().information : title_, text, buttons, -1, -1);
     }
     void ShowErrorBox(const std::string& text) override { Box(2, title_, text, MsgDlgButtons::mbOK, -1, -1); }
 
@@ -95,7 +128,19 @@ using namespace ossiby;
 extern "C" {
 
 // The settings as the page address gives them; an absent key is a null text.
-EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind) {
+// The game speaks the address's language if it has it, else the first of the
+// browser's languages (comma-separated, most wanted first) that it has.
+EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind, const char* language,
+                                       const char* browserLanguages) {
+    std::vector<std::string> preferences;
+    if (language) preferences.emplace_back(language);
+    for (const char* at = browserLanguages; at && *at;) {
+        const char* end = std::strchr(at, ',');
+        if (!end) end = at + std::strlen(at);
+        preferences.emplace_back(at, end);
+        at = *end ? end + 1 : end;
+    }
+    SetLanguage(FirstSupported(preferences));
     window = std::make_unique<TWebWindow>();
     game = std::make_unique<TGame>(*window);
     TSettings settings;

@@ -4,6 +4,7 @@
 // through what the page does with them: elements, focus, keys, boxes, timers.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { launchBrowser, oneFileUrl, openGame, startServer } from '../../web/drive.mjs';
 
 const kFormCaption = 'Arithmetic Game Nubra, version 26 Jul 09';
@@ -355,4 +356,95 @@ test('the one-file game plays from file:// with no server; the keypad\'s Enter a
   await until(page, () => document.getElementById('lProbsDone').textContent === '1' && !document.getElementById('lWhatDoes').hidden);
   assert.deepEqual(page.problems, []);
   await page.close();
+});
+
+// A catalogue as the translators wrote it (po/<language>.po): English text to
+// its translation, so the page is checked against the catalogues themselves.
+function catalogue(language) {
+  const texts = new Map();
+  let entry = {}, field = null;
+  const keep = () => { if (entry.msgid && entry.msgstr) texts.set(entry.msgid, entry.msgstr); entry = {}; };
+  for (const line of readFileSync(new URL(`../../po/${language}.po`, import.meta.url), 'utf8').split('\n')) {
+    const start = /^(msgid|msgstr) (".*")$/.exec(line);
+    if (start) {
+      if (start[1] === 'msgid') keep();
+      field = start[1];
+      entry[field] = JSON.parse(start[2]);
+    } else if (field && /^".*"$/.test(line)) entry[field] += JSON.parse(line);
+    else field = null;
+  }
+  keep();
+  return texts;
+}
+const english = { get: (text) => text };
+// The page shows a box button without its key mark: "&Oui" reads "Oui".
+const unmarked = (caption) => caption.replace(/&(.)/g, '$1');
+
+// The controls whose design text the catalogues translate in every language.
+const kButtons = { bStart: 'Start Round', bHow: 'How To Play', bAbout: 'About', bQuit: 'Quit' };
+const buttonTexts = (page) => page.evaluate((ids) => ids.map((id) => document.getElementById(id).textContent), Object.keys(kButtons));
+
+describe('the game in the language the page address asks for', () => {
+  for (const language of ['de', 'fr', 'es']) {
+    test(language, async () => {
+      const tr = catalogue(language);
+      const expected = Object.values(kButtons).map((text) => tr.get(text));
+      assert.ok(expected.every((text, i) => text && text !== Object.values(kButtons)[i]), 'the catalogue translates the buttons');
+      const page = await openGame(browser, `${server.url}?pace=100&language=${language}`);
+      assert.deepEqual(await buttonTexts(page), expected);
+      const design = await page.evaluate(() => ({
+        lang: document.documentElement.lang,
+        welcome: document.getElementById('lWelcome').textContent,
+        answerName: document.getElementById('eAns').getAttribute('aria-label'),
+        scoresName: document.getElementById('pScores').getAttribute('aria-label'),
+        about: document.getElementById('meAbout').value,
+      }));
+      assert.deepEqual(design, {
+        lang: language,
+        welcome: tr.get("Welcome to Vantrel Software's 'Ossiby' Game"),
+        answerName: tr.get('Answer'),
+        scoresName: tr.get('Scores'),
+        about: tr.get("Ossiby's Arithmetic Game.\n\nWritten by Tam Orrel for Vantrel Software.\n\nContact: https://vantrel.example.org/"),
+      });
+      assert.equal((await look(page)).title, tr.get(kFormCaption));
+
+      await press(page, 'bStart');
+      await untilQuestion(page);
+      await answer(page, sum((await look(page)).terms) + 1);
+      let [box] = (await look(page)).boxes;
+      assert.deepEqual([box.text, box.buttons], [tr.get('    Wrong'), [unmarked(tr.get('OK'))]]);
+      assert.notEqual(box.text, '    Wrong');
+      await page.keyboard.press('Enter');
+      await untilNoBox(page);
+
+      await press(page, 'bQuit');
+      await untilBox(page);
+      [box] = (await look(page)).boxes;
+      assert.deepEqual([box.caption, box.text, box.buttons],
+        [tr.get('Information'), tr.get(kQuit), [unmarked(tr.get('&Yes')), unmarked(tr.get('&No'))]]);
+      await page.keyboard.press('Enter');
+      await until(page, () => !document.getElementById('closed').hidden);
+      assert.equal(await page.$eval('#closed', (p) => p.textContent), tr.get('The game has closed. Reload the page to start it again.'));
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+  }
+});
+
+describe('choosing the language: the page address, then the browser\'s languages, else English', () => {
+  const cases = [
+    ['the first browser language the game has', '', ['it-IT', 'fr-CA', 'de'], 'fr'],
+    ['the address before the browser, English too', '?language=en', ['de-DE'], 'en'],
+    ['an address language the game lacks leaves it to the browser', '?language=it', ['es-MX'], 'es'],
+    ['English when the game has none of them', '?language=it', ['pt-BR', 'nl'], 'en'],
+  ];
+  for (const [rule, query, languages, chosen] of cases) {
+    test(rule, async () => {
+      const page = await openGame(browser, server.url + query, { languages });
+      const tr = chosen === 'en' ? english : catalogue(chosen);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), chosen);
+      assert.deepEqual(await buttonTexts(page), Object.values(kButtons).map((text) => tr.get(text)));
+      await page.close();
+    });
+  }
 });
