@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the build into a temporary DESTDIR and checks that a desktop finds
 # the game there: the program, its menu entry, icon and AppStream metadata.
-# usage: installed_files.sh BUILD-DIR APP-ID VERSION
+# usage: x_session.sh sh installed_files.sh BUILD-DIR APP-ID VERSION
 set -eu
 build=$1 id=$2 version=$3
 root=$(mktemp -d "${TMPDIR:-/tmp}/ossiby-install.XXXXXX")
@@ -42,42 +42,24 @@ warnings=$(zcat "$top/share/man/man6/ossiby.6.gz" | LC_ALL=C.UTF-8 groff -man -T
 appstreamcli validate-tree --no-net "$top" || fail "appstreamcli finds fault with the installed tree"
 
 # The catalogues are compiled into the program: the installed one, started
-# in German on a private X server, names its window in German.
-xvfb_pid="" game_pid=""
+# in German in the X session, names its window in German.
+game_pid=""
 stop() {
-    for p in $game_pid $xvfb_pid; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+    if [ -n "$game_pid" ]; then
+        kill "$game_pid" 2>/dev/null || true
+        wait "$game_pid" 2>/dev/null || true
+        game_pid=""
+    fi
 }
 trap 'stop; rm -rf "$root"' EXIT
-# Xvfb picks a free display itself and writes its number once it accepts
-# connections; a wildcard cookie admits the game whichever number it picks.
-cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
-: >"$root/xauth"
-echo "ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 $cookie" |
-    xauth -q -f "$root/xauth" nmerge -
-: >"$root/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth "$root/xauth" \
-    3>"$root/display" >"$root/xvfb.log" 2>&1 &
-xvfb_pid=$!
-i=0
-while [ $i -lt 100 ] && [ -z "$(tr -dc 0-9 <"$root/display")" ] && kill -0 "$xvfb_pid" 2>/dev/null; do
-    sleep 0.1
-    i=$((i + 1))
-done
-display=:$(tr -dc 0-9 <"$root/display")
-[ "$display" != : ] || { cat "$root/xvfb.log"; fail "Xvfb did not start"; }
 mkdir -p "$root/config"
-export XAUTHORITY="$root/xauth"
-# Under the sanitizers: libxkbcommon-x11, which Qt's X11 platform loads,
-# strndup()s its keymap names past their buffer's end; the strict string check
-# stops there, in a system library, before the game has begun.
-[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 env -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 XDG_CONFIG_HOME="$root/config" \
-    DISPLAY="$display" "$top/bin/ossiby" >"$root/game.log" 2>&1 &
+    "$top/bin/ossiby" >"$root/game.log" 2>&1 &
 game_pid=$!
 title=""
 i=0
 while [ $i -lt 100 ] && [ -z "$title" ]; do
-    title=$(xwininfo -display "$display" -root -tree 2>/dev/null | grep -o '"Rechenspiel Nubra[^"]*"' | head -n 1) || true
+    title=$(xwininfo -root -tree 2>/dev/null | grep -o '"Rechenspiel Nubra[^"]*"' | head -n 1) || true
     [ -n "$title" ] || sleep 0.1
     i=$((i + 1))
 done

@@ -1,8 +1,9 @@
 #!/bin/sh
-# The round as a screen reader hears it on a real AT-SPI bus: a private X
-# server with a window manager, a private session bus and its accessibility bus, each started here
-# and ended by its process id; the listener starts and ends the game itself.
-#   sh atspi_test.sh PROGRAM
+# The round as a screen reader hears it on a real AT-SPI bus: in a private X
+# session (x_session.sh), a private session bus and its accessibility bus, each
+# started here and ended by its process id; the listener starts and ends the
+# game itself.
+#   sh x_session.sh sh atspi_test.sh PROGRAM
 set -eu
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,15 +25,6 @@ await() {
     done
 }
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-pids="$! $pids"
-await "$tmp/display" Xvfb
-export DISPLAY=":$(cat "$tmp/display")"
-
-# A window manager gives the game's window the keyboard focus it asks for.
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-pids="$! $pids"
-
 dbus-daemon --session --nofork --print-address=3 3>"$tmp/bus" &
 pids="$! $pids"
 await "$tmp/bus" dbus-daemon
@@ -45,8 +37,5 @@ pids="$! $pids"
 mkdir -p "$tmp/config/ossiby"
 printf 'pace=1000\n' >"$tmp/config/ossiby/ossiby.ini"
 export XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp"
-# Under AddressSanitizer: libxkbcommon-x11 hands strndup a buffer without a
-# terminating zero, which the strict string checks would stop the game for.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
-export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 /usr/bin/python3 "$here/atspi_listener.py" "$game"
