@@ -147,7 +147,6 @@ void TGameForm::CreateControls() {
 
     auto* edit = new QLineEdit(QStringLiteral("eAns"), this);
     edit->setGeometry(296, 80, 89, 27);
-    edit->setFont(ArialFont(16, true));
     MakeBlack(edit);
     edit->setMaxLength(5);
     edit->setAccessibleName(QStringLiteral("Answer"));  // its text is the player's, not its name
@@ -156,7 +155,6 @@ void TGameForm::CreateControls() {
 
     auto* memo = new QPlainTextEdit(this);
     memo->setGeometry(160, 192, 241, 129);
-    memo->setPlainText(QString::fromUtf8(kAboutText));
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -192,6 +190,21 @@ void TGameForm::CreateControls() {
     setTabOrder(at(Control::meAbout), at(Control::buAboutQuit));
 }
 
+void TGameForm::FinishHiddenControls() {
+    if (finished_) return;
+    finished_ = true;
+    Widget(Control::eAns)->setFont(ArialFont(16, true));
+    static_cast<QPlainTextEdit*>(Widget(Control::meAbout))->setPlainText(QString::fromUtf8(kAboutText));
+}
+
+void TGameForm::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (finishQueued_) return;
+    finishQueued_ = true;
+    // Queued: runs once this first frame has been painted and flushed.
+    QMetaObject::invokeMethod(this, [this] { FinishHiddenControls(); }, Qt::QueuedConnection);
+}
+
 void TGameForm::KeepFocusOff(QWidget* w) {
     QWidget* focused = focusWidget();
     if (w != this && focused && (focused == w || w->isAncestorOf(focused))) setFocus(Qt::OtherFocusReason);
@@ -200,6 +213,7 @@ void TGameForm::KeepFocusOff(QWidget* w) {
 void TGameForm::SetVisible(Control c, bool visible) {
     QWidget* w = Widget(c);
     if (!visible) KeepFocusOff(w);
+    if (visible && (c == Control::eAns || c == Control::meAbout)) FinishHiddenControls();
     if (visible && w->isHidden() && Announced(c)) AnnounceSoon(w);
     w->setVisible(visible);
 }
@@ -239,7 +253,7 @@ std::string TGameForm::Caption(Control c) const {
     if (auto* label = qobject_cast<QLabel*>(w)) return FromQt(label->text());
     if (c == Control::pScores) return FromQt(static_cast<TPanel*>(w)->Caption());
     if (auto* button = qobject_cast<QPushButton*>(w)) return FromQt(button->text());
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return FromQt(memo->toPlainText());
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return finished_ ? FromQt(memo->toPlainText()) : std::string(kAboutText);
     return {};
 }
 

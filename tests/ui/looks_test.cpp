@@ -50,7 +50,8 @@ private slots:
 void LooksTest::measuredInTheInstalledFonts() {
     auto form = ShowForm();
     QCOMPARE(QFontInfo(form->Widget(Control::lTerm1)->font()).family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(QFontInfo(form->Widget(Control::eAns)->font()).family(), QStringLiteral("Liberation Sans"));
+    // The answer box takes its font once the window has painted.
+    QTRY_COMPARE(QFontInfo(form->Widget(Control::eAns)->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(form->Widget(Control::lWelcome)->font()).family(), QStringLiteral("DejaVu Sans"));
 }
 
@@ -129,6 +130,7 @@ void LooksTest::buttonCaptionsFit() {
 void LooksTest::theAnswerBoxHoldsAsMuchAsItTakes() {
     auto form = ShowForm();
     QLineEdit* edit = AnswerBox(*form);
+    QTRY_VERIFY(QFontInfo(edit->font()).bold());  // measured in its own font, which comes with the first frame
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
