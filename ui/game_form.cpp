@@ -3,6 +3,7 @@
 #include "ui/game_form.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -145,6 +146,13 @@ void TGameForm::CreateControls() {
     button(Control::bHow, {136, 40, 100, 25}, "How To Play");
     button(Control::bQuit, {336, 40, 84, 25}, "Quit");
 
+    // QLineEdit and QPlainTextEdit lay their text out once in the
+    // application's font before they take the window's. Built while the
+    // window's font stands in for the application's, that first layout uses
+    // the font the window loads anyway, not the desktop's, which nothing in
+    // the first frame shows (the boxes take it when they appear).
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(windowFont);
     auto* edit = new QLineEdit(QStringLiteral("eAns"), this);
     edit->setGeometry(296, 80, 89, 27);
     MakeBlack(edit);
@@ -156,6 +164,7 @@ void TGameForm::CreateControls() {
     auto* memo = new QPlainTextEdit(this);
     memo->setGeometry(160, 192, 241, 129);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QApplication::setFont(desktopFont);  // the boxes keep the desktop's font
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);  // Tab leaves the memo for the next control

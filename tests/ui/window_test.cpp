@@ -216,9 +216,12 @@ void WindowTest::badPaceShowsItsMessageBeforeTheTitleIsSet() {
 }
 
 // A window that has not painted yet (here: never shown) still shows the
-// answer box in its font and the memo with the About text.
+// answer box in its font and the memo with the About text; building it
+// leaves the application's font as it was.
 void WindowTest::hiddenControlsAreCompleteWhenTheGameShowsThem() {
+    const QFont desktopFont = QApplication::font();
     TGameForm form({}, QStringLiteral("ossiby"), [] { return 1u; });
+    QCOMPARE(QApplication::font(), desktopFont);  // what the boxes are written in
     QCOMPARE(form.Caption(Control::meAbout), std::string(kAboutText));
     form.SetVisible(Control::eAns, true);
     const QFontInfo answer(AnswerBox(form)->font());
