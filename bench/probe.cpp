@@ -1,7 +1,7 @@
-// Linked into a program beside its own main: reports when its first window is exposed, its memory then, and optionally what it costs idle.
+// Linked into a program beside its own main: once its first window is exposed, reports what it costs idle.
+// (Start-up and memory are measured from outside, by ossiby_bench_launch, on the program as built.)
 //
-// OSSIBY_BENCH_EXEC_NS  the launcher's CLOCK_MONOTONIC stamp taken just before exec
-// OSSIBY_BENCH_IDLE_MS  when set, stay up that long after a one-second settle and report the idle cost
+// OSSIBY_BENCH_IDLE_MS  how long to stay up after a one-second settle; without it the program ends once shown
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -29,8 +29,6 @@ long StatusField(const QString& path, const char* field) {
     return -1;
 }
 
-long VmRssKb() { return StatusField(QStringLiteral("/proc/self/status"), "VmRSS"); }
-
 // A thread that goes to sleep in poll() counts one voluntary switch; each
 // such sleep ends in one wake-up.
 long MainThreadSleeps() { return StatusField(QStringLiteral("/proc/thread-self/status"), "voluntary_ctxt_switches"); }
@@ -56,7 +54,6 @@ std::string PlatformLabel() {
 class Probe : public QObject {
 public:
     explicit Probe(QObject* parent) : QObject(parent) {
-        if (const char* s = std::getenv("OSSIBY_BENCH_EXEC_NS")) execNs_ = std::atoll(s);
         if (const char* s = std::getenv("OSSIBY_BENCH_IDLE_MS")) idleMs_ = std::atoi(s);
         end_.setSingleShot(true);
         end_.setTimerType(Qt::PreciseTimer);  // a coarse one may end the window up to 5 % early
@@ -65,10 +62,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && !exposedNs_) {
+        if (event->type() == QEvent::Expose && !exposed_) {
             auto* window = qobject_cast<QWindow*>(watched);
             if (window && window->isTopLevel() && window->isExposed()) {
-                exposedNs_ = MonotonicNs();
+                exposed_ = true;
                 // Posted: runs once this expose has been handled and painted.
                 QTimer::singleShot(0, this, [this] { Shown(); });
             }
@@ -83,9 +80,6 @@ protected:
 
 private:
     void Shown() {
-        const double startupMs = execNs_ ? (exposedNs_ - execNs_) / 1e6 : -1;
-        std::printf("startup_ms=%.3f rss_kb=%ld\n", startupMs, VmRssKb());
-        std::fflush(stdout);
         if (idleMs_ <= 0) std::_Exit(0);  // nothing else to learn; skip the teardown
         QTimer::singleShot(1000, this, [this] { BeginIdle(); });
     }
@@ -127,7 +121,8 @@ private:
         std::_Exit(0);
     }
 
-    long long execNs_ = 0, exposedNs_ = 0, wall0_ = 0;
+    bool exposed_ = false;
+    long long wall0_ = 0;
     int idleMs_ = 0;
     bool counting_ = false;
     double cpu0_ = 0;

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -209,9 +210,15 @@ void TGameForm::CreateControls() {
     button(Control::bHow, {136, 40, 100, 25}, "How To Play");
     button(Control::bQuit, {336, 40, 84, 25}, "Quit");
 
+    // QLineEdit and QPlainTextEdit lay their text out once in the
+    // application's font before they take the window's. Built while the
+    // window's font stands in for the application's, that first layout uses
+    // the font the window loads anyway, not the desktop's, which nothing in
+    // the first frame shows (the boxes take it when they appear).
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(windowFont);
     auto* edit = new QLineEdit(QStringLiteral("eAns"), this);
     edit->setGeometry(296, 80, 89, 27);
-    edit->setFont(ArialFont(16, true));
     MakeBlack(edit);
     edit->setMaxLength(5);
     edit->setAccessibleName(ToQt(AccessibleName(Control::eAns)));  // its text is the player's, not its name
@@ -220,8 +227,8 @@ void TGameForm::CreateControls() {
 
     auto* memo = new QPlainTextEdit(this);
     memo->setGeometry(160, 192, 241, 129);
-    memo->setPlainText(design(Control::meAbout, ""));
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QApplication::setFont(desktopFont);  // the boxes keep the desktop's font
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);  // Tab leaves the memo for the next control
@@ -256,6 +263,21 @@ void TGameForm::CreateControls() {
     setTabOrder(at(Control::meAbout), at(Control::buAboutQuit));
 }
 
+void TGameForm::FinishHiddenControls() {
+    if (finished_) return;
+    finished_ = true;
+    Widget(Control::eAns)->setFont(ArialFont(16, true));
+    static_cast<QPlainTextEdit*>(Widget(Control::meAbout))->setPlainText(ToQt(DesignCaption(Control::meAbout)));
+}
+
+void TGameForm::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (finishQueued_) return;
+    finishQueued_ = true;
+    // Queued: runs once this first frame has been painted and flushed.
+    QMetaObject::invokeMethod(this, [this] { FinishHiddenControls(); }, Qt::QueuedConnection);
+}
+
 void TGameForm::KeepFocusOff(QWidget* w) {
     QWidget* focused = focusWidget();
     if (w != this && focused && (focused == w || w->isAncestorOf(focused))) setFocus(Qt::OtherFocusReason);
@@ -264,6 +286,7 @@ void TGameForm::KeepFocusOff(QWidget* w) {
 void TGameForm::SetVisible(Control c, bool visible) {
     QWidget* w = Widget(c);
     if (!visible) KeepFocusOff(w);
+    if (visible && (c == Control::eAns || c == Control::meAbout)) FinishHiddenControls();
     w->setVisible(visible);  // showing a notification is its announcement
 }
 
@@ -303,7 +326,7 @@ std::string TGameForm::Caption(Control c) const {
     if (auto* label = qobject_cast<QLabel*>(w)) return FromQt(label->text());
     if (c == Control::pScores) return FromQt(static_cast<TPanel*>(w)->Caption());
     if (auto* button = qobject_cast<QPushButton*>(w)) return FromQt(button->text());
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return FromQt(memo->toPlainText());
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return finished_ ? FromQt(memo->toPlainText()) : DesignCaption(Control::meAbout);
     return {};
 }
 

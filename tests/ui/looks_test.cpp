@@ -51,7 +51,8 @@ private slots:
 void LooksTest::measuredInTheInstalledFonts() {
     auto form = ShowForm();
     QCOMPARE(QFontInfo(form->Widget(Control::lTerm1)->font()).family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(QFontInfo(form->Widget(Control::eAns)->font()).family(), QStringLiteral("Liberation Sans"));
+    // The answer box takes its font once the window has painted.
+    QTRY_COMPARE(QFontInfo(form->Widget(Control::eAns)->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(form->Widget(Control::lWelcome)->font()).family(), QStringLiteral("DejaVu Sans"));
 }
 
@@ -131,6 +132,7 @@ void LooksTest::buttonCaptionsFit() {
 void LooksTest::theAnswerBoxHoldsAsMuchAsItTakes() {
     auto form = ShowForm();
     QLineEdit* edit = AnswerBox(*form);
+    QTRY_VERIFY(QFontInfo(edit->font()).bold());  // measured in its own font, which comes with the first frame
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);

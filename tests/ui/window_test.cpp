@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QPlainTextEdit>
 
+#include "core/help_about_quit.h"
 #include "tests/ui/harness.h"
 #include "ui/platform.h"
 
@@ -19,6 +20,7 @@ private slots:
     void tabOrderAndFirstFocus();
     void stacking();
     void timersRunAsBuilt();
+    void hiddenControlsAreCompleteWhenTheGameShowsThem();
     void settingsFromTheFile_data();
     void settingsFromTheFile();
     void badPaceShowsItsMessageBeforeTheTitleIsSet();
@@ -88,9 +90,11 @@ void WindowTest::controlsHaveTheirPlacesTextsAndFonts() {
     const QFontInfo term(form->Widget(Control::lTerm1)->font());
     QCOMPARE(term.family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(term.pixelSize(), 19);
+    // Hidden until the question, the answer box takes its font once the window has painted.
+    QTRY_VERIFY(QFontInfo(AnswerBox(*form)->font()).bold());
     const QFontInfo answer(form->Widget(Control::eAns)->font());
+    QCOMPARE(answer.family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(answer.pixelSize(), 16);
-    QVERIFY(answer.bold());
     const QFontInfo window(form->Widget(Control::bStart)->font());
     QCOMPARE(window.family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(window.pixelSize(), 13);
@@ -246,6 +250,25 @@ void WindowTest::badPaceShowsItsMessageBeforeTheTitleIsSet() {
     QCOMPARE(box.escapeButton, QStringLiteral("OK"));
     QCOMPARE(form->ApplicationTitle(), QStringLiteral("Ossiby"));
     QVERIFY(Button(*form, Control::bStart)->isEnabled());
+}
+
+// A window that has not painted yet (here: never shown) still shows the
+// answer box in its font and the memo with the About text; building it
+// leaves the application's font as it was.
+void WindowTest::hiddenControlsAreCompleteWhenTheGameShowsThem() {
+    const QFont desktopFont = QApplication::font();
+    TGameForm form({}, QStringLiteral("ossiby"), [] { return 1u; });
+    QCOMPARE(QApplication::font(), desktopFont);  // what the boxes are written in
+    QCOMPARE(form.Caption(Control::meAbout), std::string(kAboutText));
+    form.SetVisible(Control::eAns, true);
+    const QFontInfo answer(AnswerBox(form)->font());
+    QCOMPARE(answer.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(answer.pixelSize(), 16);
+    QVERIFY(answer.bold());
+    form.SetVisible(Control::meAbout, true);
+    auto* memo = static_cast<QPlainTextEdit*>(form.Widget(Control::meAbout));
+    QCOMPARE(memo->toPlainText(), QString::fromUtf8(kAboutText));
+    QCOMPARE(form.Caption(Control::meAbout), std::string(kAboutText));
 }
 
 QTEST_MAIN(WindowTest)
