@@ -18,18 +18,20 @@ void TGame::FormCreate(const TSettings& settings) {
     state_.paceMs = 3000;
     state_.problemKind = "1";
 
+    // The messages name where the setting came from.
+    const bool inFile = settings.store == SettingsStore::File;
     if (settings.pace) {
         const auto pace = TryStrToInt(*settings.pace);
         // A pace of 0 would hold the first term for ever and a negative one
         // would leave "Start Round" disabled for good: both keep the default.
-        const bool inFile = settings.store == SettingsStore::File;
         if (!pace) window_.ShowMessage(Tr(inFile ? kPaceNotNumber : kPaceNotNumberInAddress));
         else if (*pace <= 0) window_.ShowMessage(Tr(inFile ? kPaceNotPositive : kPaceNotPositiveInAddress));
         else state_.paceMs = *pace;
     }
     if (settings.readAloud) {
         if (*settings.readAloud == "1") state_.readAloud = true;
-        else if (*settings.readAloud != "0") window_.ShowMessage(Tr(kReadAloudNotValid));
+        else if (*settings.readAloud != "0")
+            window_.ShowMessage(Tr(inFile ? kReadAloudNotValid : kReadAloudNotValidInAddress));
     }
     if (settings.problemKind) state_.problemKind = settings.problemKind->substr(0, settings.problemKind->find(' '));
 

@@ -15,7 +15,7 @@
 namespace ossiby {
 
 // Where the settings come from: the desktop's settings file, or the address
-// of the browser version's page. The pace messages name it.
+// of the browser version's page. The pace and read-aloud messages name it.
 enum class SettingsStore { File, PageAddress };
 
 // The two settings as read from the store; absent keys are empty optionals,
@@ -48,6 +48,9 @@ inline constexpr const char* kPaceNotPositiveInAddress =
        "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term");
 inline constexpr const char* kReadAloudNotValid =
     N_("The read-aloud setting (readAloud in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to hear each term "
+       "read aloud as it appears, or 0 to play in silence");
+inline constexpr const char* kReadAloudNotValidInAddress =
+    N_("The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each term "
        "read aloud as it appears, or 0 to play in silence");
 inline constexpr const char* kNoSpeechService =
     N_("The terms cannot be read aloud: the speech service (speech-dispatcher) could not be reached. The game "

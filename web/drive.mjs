@@ -41,9 +41,11 @@ export async function startServer(site = join(webBuild, 'site')) {
 }
 
 // Opens the game and waits until start-up has run (a pace box aside);
-// languages, if given, are the browser's languages the page sees.
-export async function openGame(browser, url, { waitReady = true, languages } = {}) {
+// languages, if given, are the browser's languages the page sees, and init
+// a function run in the page before any of its own scripts.
+export async function openGame(browser, url, { waitReady = true, languages, init } = {}) {
   const page = await browser.newPage();
+  if (init) await page.evaluateOnNewDocument(init);
   if (languages) {
     await page.evaluateOnNewDocument((list) => {
       Object.defineProperty(Navigator.prototype, 'languages', { get: () => list });

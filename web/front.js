@@ -271,6 +271,30 @@ var OssibyPage = (function () {
     clearTimeout(timer.handle);
   }
 
+  // The voice, once the game has turned it on: the page's own speech
+  // synthesis, whose queue is this page's alone, so cancelling it cuts off
+  // only the game's words. A browser without one plays in silence. speak()
+  // returns at once; the words are said while the timers go on.
+  let speech = null;  // { lang, rate }
+  function voice(language, rate) {
+    // speech-dispatcher's rate runs from -100 to 100 about the voice's own
+    // pace at 0; the browser's is a factor of it, from 0.1 up.
+    const factor = Math.max(0.1, 1 + rate / 100);
+    if (window.speechSynthesis && window.SpeechSynthesisUtterance) speech = { lang: language, rate: factor };
+  }
+  function say(words) {
+    if (!speech) return;
+    try {
+      speechSynthesis.cancel();
+      const utterance = new SpeechSynthesisUtterance(words);
+      utterance.lang = speech.lang;
+      utterance.rate = speech.rate;
+      speechSynthesis.speak(utterance);
+    } catch (e) {
+      console.warn(e);  // a voice that fails leaves the game playing
+    }
+  }
+
   // A tab cannot be closed by its page: Quit's Yes stops the game and says so.
   function terminate() {
     closed = true;
@@ -364,8 +388,8 @@ var OssibyPage = (function () {
     const query = new URLSearchParams(window.location.search);
     const setting = (key) => (query.has(key) ? query.get(key) : null);
     const browserLanguages = (navigator.languages || [navigator.language || '']).join(',');
-    return run('ossiby_start', ['string', 'string', 'string', 'string'],
-      [setting('pace'), setting('problemKind'), setting('language'), browserLanguages]).then(() => {
+    return run('ossiby_start', ['string', 'string', 'string', 'string', 'string'],
+      [setting('pace'), setting('problemKind'), setting('readAloud'), setting('language'), browserLanguages]).then(() => {
       if (!closed) els[C.bStart].focus({ preventScroll: true });
       document.documentElement.dataset.ready = 'true';
     });
@@ -373,7 +397,7 @@ var OssibyPage = (function () {
 
   return {
     design, words, create, setVisible, setCaption, caption, setEnabled, setFocus, setAlignClient, left, top,
-    armTimer, disarmTimer, terminate, box, start,
+    armTimer, disarmTimer, voice, say, terminate, box, start,
   };
 })();
 

@@ -13,6 +13,7 @@
 
 #include "core/game.h"
 #include "core/help_about_quit.h"
+#include "core/spoken.h"
 #include "core/texts.h"
 #include "runtime/convert.h"
 #include "runtime/translate.h"
@@ -43,6 +44,9 @@ EM_JS(int, page_top, (), { return OssibyPage.top(); });
 EM_JS(void, page_arm_timer, (int t, double ms), { OssibyPage.armTimer(t, ms); });
 EM_JS(void, page_disarm_timer, (int t), { OssibyPage.disarmTimer(t); });
 EM_JS(void, page_terminate, (), { OssibyPage.terminate(); });
+// rate: speech-dispatcher's scale, -100 to 100, 0 the voice's own pace.
+EM_JS(void, page_voice, (const char* language, int rate), { OssibyPage.voice(UTF8ToString(language), rate); });
+EM_JS(void, page_say, (const char* words), { OssibyPage.say(UTF8ToString(words)); });
 // kind: 0 no icon, 1 information, 2 error; buttons: 0 OK, 1 Yes and No.
 // Resolves to 0 for OK, 1 for Yes, 2 for No.
 EM_ASYNC_JS(int, page_box, (int kind, const char* caption, const char* text, int buttons, int x, int y), {
@@ -98,6 +102,7 @@ public:
     void DisarmTimer(TimerId t) override { page_disarm_timer(static_cast<int>(t)); }
     void SetApplicationTitle(const std::string& title) override { title_ = title; }
     void Terminate() override { page_terminate(); }
+    void Say(const std::string& words) override { page_say(words.c_str()); }
 
     void ShowMessagePos(const std::string& text, int x, int y) override { Box(0, title_, text, MsgDlgButtons::mbOK, x, y); }
     ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override {
@@ -130,8 +135,8 @@ extern "C" {
 // The settings as the page address gives them; an absent key is a null text.
 // The game speaks the address's language if it has it, else the first of the
 // browser's languages (comma-separated, most wanted first) that it has.
-EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind, const char* language,
-                                       const char* browserLanguages) {
+EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind, const char* readAloud,
+                                       const char* language, const char* browserLanguages) {
     std::vector<std::string> preferences;
     if (language) preferences.emplace_back(language);
     for (const char* at = browserLanguages; at && *at;) {
@@ -146,8 +151,11 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind
     TSettings settings;
     if (pace) settings.pace = pace;
     if (problemKind) settings.problemKind = problemKind;
+    if (readAloud) settings.readAloud = readAloud;
     settings.store = SettingsStore::PageAddress;
     game->Guarded([&] { game->FormCreate(settings); });
+    // As on the desktop: in the game's language, faster at a quick pace.
+    if (game->State().readAloud) page_voice(CurrentLanguage().c_str(), SpeechRate(game->State().paceMs));
 }
 
 // A click on one of the five buttons, by its control number.

@@ -75,20 +75,30 @@ TEST(StartUp, PaceSetting) {
     }
 }
 
-TEST(StartUp, PaceMessagesNameTheStoreThePaceCameFrom) {
-    for (const char* pace : {"abc", "0"}) {
-        SCOPED_TRACE(pace);
-        TSettings settings{pace, std::nullopt};
+TEST(StartUp, SettingMessagesNameTheStoreTheSettingCameFrom) {
+    const struct {
+        std::optional<std::string> pace, readAloud;
+        const char* fileMessage;
+    } cases[] = {
+        {"abc", std::nullopt, kPaceNotNumber},
+        {"0", std::nullopt, kPaceNotPositive},
+        {std::nullopt, "yes", kReadAloudNotValid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileMessage);
+        TSettings settings{c.pace, std::nullopt};
+        settings.readAloud = c.readAloud;
         settings.store = SettingsStore::PageAddress;
         GameFixture f(settings);
         ASSERT_EQ(f.window.boxes.size(), 1u);
         const std::string& text = f.window.boxes[0].text;
         EXPECT_EQ(text.find("ossiby.ini"), std::string::npos) << text;
         // The same words as the settings file's message, with the page address in its place.
-        std::string expected = pace[0] == '0' ? kPaceNotPositive : kPaceNotNumber;
+        std::string expected = c.fileMessage;
         expected.replace(expected.find("ossiby/ossiby.ini"), 17, "the page address");
         EXPECT_EQ(text, expected);
         EXPECT_EQ(f.S().paceMs, 3000);
+        EXPECT_FALSE(f.S().readAloud);
     }
 }
 

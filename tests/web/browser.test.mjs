@@ -448,3 +448,107 @@ describe('choosing the language: the page address, then the browser\'s languages
     });
   }
 });
+
+// Stands in for the page's speech synthesis before the game loads: each
+// speak() and cancel() in order, with what the player saw at that moment.
+function recordSpeech() {
+  const calls = [];
+  const shownTerm = () => {
+    for (let i = 1; i <= 6; ++i) {
+      const l = document.getElementById('lTerm' + i);
+      if (l && !l.hidden) return l.textContent.trim();
+    }
+    return null;
+  };
+  const equal = () => !!document.getElementById('lEqual') && !document.getElementById('lEqual').hidden;
+  const synthesis = {
+    speak: (u) => calls.push({ call: 'speak', text: u.text, lang: u.lang, rate: u.rate, term: shownTerm(), equal: equal() }),
+    cancel: () => calls.push({ call: 'cancel' }),
+    pause() {}, resume() {}, getVoices: () => [], speaking: false, pending: false, paused: false,
+  };
+  Object.defineProperty(window, 'speechSynthesis', { value: synthesis, configurable: true });
+  window.speechCalls = calls;
+}
+const speechCalls = (page) => page.evaluate(() => window.speechCalls);
+// The speak() calls, after checking that each came straight after a cancel().
+function spoken(calls) {
+  calls.forEach((c, i) => assert.equal(c.call, i % 2 ? 'speak' : 'cancel', `call ${i} of ${calls.map((k) => k.call)}`));
+  return calls.filter((c) => c.call === 'speak');
+}
+
+// The numbers a term is said with, as the English game says them.
+const kNumberWords = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten',
+  'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen', 'eighteen', 'nineteen'];
+const termWords = (n, tr = english) =>
+  tr.get(n < 0 ? 'minus %s' : 'plus %s').replace('%s', tr.get(kNumberWords[Math.abs(n)]));
+const termValue = (text) => Number(text.replace(/\s/g, ''));
+
+// Plays a round to the question, answers it wrong, and returns the page's six
+// terms with the speech calls made up to the verdict's box.
+async function roundAnsweredWrong(page) {
+  await press(page, 'bStart');
+  await untilQuestion(page);
+  const { terms } = await look(page);
+  await answer(page, sum(terms) + 1);
+  return { terms: terms.map((t) => t.text.trim()), calls: await speechCalls(page) };
+}
+
+describe('read aloud through the browser\'s speech synthesis', () => {
+  test('?readAloud=1 says each term as it appears, then "equal?" and the verdict, each cutting off the one before', async () => {
+    const page = await openGame(browser, `${server.url}?readAloud=1&pace=300`, { init: recordSpeech });
+    const { terms, calls } = await roundAnsweredWrong(page);
+    const said = spoken(calls);
+    assert.deepEqual(said.map((s) => s.text),
+      [...terms.map((t) => termWords(termValue(t))), 'equal?', 'Wrong']);
+    assert.equal(said[2].text, 'plus four', 'the third term is always 4');
+    said.slice(0, 6).forEach((s, i) => assert.equal(s.term, terms[i], `term ${i + 1} said while it was shown`));
+    assert.ok(said[6].equal && said[6].term === null, '"equal?" said with the question');
+    assert.ok(said.every((s) => s.lang === 'en' && s.rate === 1.5), 'faster at a pace of 1000 or less');
+
+    await page.keyboard.press('Enter');
+    await until(page, () => document.activeElement.id === 'eAns' && !document.querySelector('dialog[open]'));
+    await answer(page, sum(terms.map((text) => ({ text }))));
+    assert.equal(spoken(await speechCalls(page)).at(-1).text, 'Right!', 'no praise for a second attempt');
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('in the game\'s language, at the voice\'s own rate at a slower pace', async () => {
+    const tr = catalogue('de');
+    const page = await openGame(browser, `${server.url}?language=de&readAloud=1&pace=1100`, { init: recordSpeech });
+    const { terms, calls } = await roundAnsweredWrong(page);
+    const said = spoken(calls);
+    const expected = [...terms.map((t) => termWords(termValue(t), tr)), tr.get('equal?'), tr.get('Wrong')];
+    assert.notDeepEqual(expected, [...terms.map((t) => termWords(termValue(t))), 'equal?', 'Wrong'], 'German words');
+    assert.deepEqual(said.map((s) => s.text), expected);
+    assert.ok(said.every((s) => s.lang === 'de' && s.rate === 1));
+    await page.close();
+  });
+
+  test('silent unless readAloud is 1; a value that is neither 0 nor 1 says so, naming the page address', async () => {
+    const message = 'The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each ' +
+      'term read aloud as it appears, or 0 to play in silence';
+    for (const [query, box] of [['', null], ['&readAloud=0', null], ['&readAloud=yes', message], ['&readAloud=', message]]) {
+      const page = await openGame(browser, `${server.url}?pace=20${query}`, { init: recordSpeech, waitReady: false });
+      if (box) {
+        await untilBox(page);
+        assert.deepEqual((await look(page)).boxes.map((b) => [b.caption, b.text]), [['ossiby', box]], query);
+        await page.keyboard.press('Enter');
+      }
+      await page.waitForSelector('html[data-ready]');
+      assert.deepEqual((await roundAnsweredWrong(page)).calls, [], query);
+      await page.close();
+    }
+  });
+
+  test('a browser without speech synthesis plays on in silence', async () => {
+    const page = await openGame(browser, `${server.url}?readAloud=1&pace=20`, {
+      init: () => { delete window.speechSynthesis; delete window.SpeechSynthesisUtterance; },
+    });
+    assert.equal(await page.evaluate(() => typeof window.speechSynthesis), 'undefined');
+    await roundAnsweredWrong(page);
+    assert.equal((await look(page)).boxes[0].text, '    Wrong');
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+});
