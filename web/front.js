@@ -159,7 +159,9 @@ var OssibyPage = (function () {
 
   // The player hears a term or the question once the running handler has
   // returned, and only if it is still shown then, as on the desktop.
+  // While the voice says the terms, a screen reader is not told them again.
   function announceSoon(c) {
+    if (speech) return;
     if (toAnnounce.length === 0) setTimeout(announceShown, 0);
     if (!toAnnounce.includes(c)) toAnnounce.push(c);
   }

@@ -504,6 +504,7 @@ describe('read aloud through the browser\'s speech synthesis', () => {
     said.slice(0, 6).forEach((s, i) => assert.equal(s.term, terms[i], `term ${i + 1} said while it was shown`));
     assert.ok(said[6].equal && said[6].term === null, '"equal?" said with the question');
     assert.ok(said.every((s) => s.lang === 'en' && s.rate === 1.5), 'faster at a pace of 1000 or less');
+    assert.equal(await page.$eval('#announce', (e) => e.textContent), '', 'a screen reader is not told the terms twice');
 
     await page.keyboard.press('Enter');
     await until(page, () => document.activeElement.id === 'eAns' && !document.querySelector('dialog[open]'));
