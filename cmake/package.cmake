@@ -18,11 +18,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vantrel.example.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The texts are measured in these fonts; without them they may not fit.
-# dpkg-shlibdeps adds the libraries to this list.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
-# The voice needs the speech service only when readAloud is on; the client
-# library is a dependency through shlibdeps.
+# The texts are measured in these fonts; without them they may not fit. The
+# window's icon is drawn by Qt's SVG icon engine, a plug-in, and the voice
+# speaks through libspeechd: the program loads both rather than links them. dpkg-shlibdeps adds the linked libraries to this list.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, libqt6svg6, libspeechd2")
+# The voice needs the speech service only when readAloud is on; its client
+# library, which the program loads then, is a dependency (above).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS speech-dispatcher)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Debian ships stripped programs, and directories open to everyone whatever

@@ -161,7 +161,6 @@ void TGameForm::CreateControls() {
     windowFont.setPixelSize(13);
     setFont(windowFont);
     setFocusPolicy(Qt::NoFocus);
-    setWindowIcon(GameIcon());
     resize(kFormWidth, kFormHeight);
     move(kFormLeft, kFormTop);
 
@@ -274,8 +273,14 @@ void TGameForm::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (finishQueued_) return;
     finishQueued_ = true;
-    // Queued: runs once this first frame has been painted and flushed.
-    QMetaObject::invokeMethod(this, [this] { FinishHiddenControls(); }, Qt::QueuedConnection);
+    // Queued: runs once this first frame has been painted and flushed. The
+    // icon is for the title bar, the task bar and the switcher, none of which
+    // waits for it: looking it up and drawing it at every size would hold up
+    // the window itself.
+    QMetaObject::invokeMethod(this, [this] {
+        FinishHiddenControls();
+        setWindowIcon(GameIcon());
+    }, Qt::QueuedConnection);
 }
 
 void TGameForm::KeepFocusOff(QWidget* w) {

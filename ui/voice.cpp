@@ -3,6 +3,7 @@
 // notifications passed on to the window.
 #include "ui/voice.h"
 
+#include <dlfcn.h>
 #include <libspeechd.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <type_traits>
 
 namespace ossiby {
 
@@ -51,25 +53,57 @@ void Notified(std::size_t msgId, std::size_t /*clientId*/, SPDNotificationType t
     shared->Tell({kind, msgId, {}});
 }
 
+// speech-dispatcher's client library, loaded by the voice's own thread the
+// first time the voice is on: a game played in silence never loads it.
+struct Speechd {
+    decltype(&spd_open2) open2 = nullptr;
+    decltype(&spd_set_language) setLanguage = nullptr;
+    decltype(&spd_set_voice_rate) setVoiceRate = nullptr;
+    decltype(&spd_set_notification_on) setNotificationOn = nullptr;
+    decltype(&spd_say) say = nullptr;
+    decltype(&spd_cancel) cancel = nullptr;
+    decltype(&spd_close) close = nullptr;
+
+    // Null where the library cannot be found or lacks a function.
+    static const Speechd* Load() {
+        static const std::optional<Speechd> loaded = []() -> std::optional<Speechd> {
+            void* lib = dlopen("libspeechd.so.2", RTLD_NOW | RTLD_LOCAL);
+            if (!lib) return std::nullopt;
+            Speechd d;
+            const auto get = [lib](auto& f, const char* name) {
+                f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(lib, name));
+                return f != nullptr;
+            };
+            if (!(get(d.open2, "spd_open2") && get(d.setLanguage, "spd_set_language") &&
+                  get(d.setVoiceRate, "spd_set_voice_rate") && get(d.setNotificationOn, "spd_set_notification_on") &&
+                  get(d.say, "spd_say") && get(d.cancel, "spd_cancel") && get(d.close, "spd_close")))
+                return std::nullopt;
+            return d;
+        }();
+        return loaded ? &*loaded : nullptr;
+    }
+};
+
 void Run(const std::shared_ptr<TVoice::Shared>& shared) {
+    const Speechd* spd = Speechd::Load();
     char* error = nullptr;
     // The address comes from SPEECHD_ADDRESS, else the user's own socket,
     // where libspeechd starts the service if it is not running.
-    SPDConnection* c = spd_open2("ossiby", "main", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
+    SPDConnection* c = spd ? spd->open2("ossiby", "main", nullptr, SPD_MODE_THREADED, nullptr, 1, &error) : nullptr;
     std::free(error);
     if (!c) {
         shared->Tell({VoiceEvent::Unreachable, 0, {}});
     } else {
-        spd_set_language(c, shared->language.c_str());
-        spd_set_voice_rate(c, shared->rate);
+        spd->setLanguage(c, shared->language.c_str());
+        spd->setVoiceRate(c, shared->rate);
         {
             std::lock_guard<std::mutex> lock(connectedMutex);
             connected = shared;
         }
         c->callback_begin = c->callback_end = c->callback_cancel = Notified;
-        spd_set_notification_on(c, SPD_BEGIN);
-        spd_set_notification_on(c, SPD_END);
-        spd_set_notification_on(c, SPD_CANCEL);
+        spd->setNotificationOn(c, SPD_BEGIN);
+        spd->setNotificationOn(c, SPD_END);
+        spd->setNotificationOn(c, SPD_CANCEL);
         shared->Tell({VoiceEvent::Connected, 0, {}});
         for (;;) {
             std::string words;
@@ -81,17 +115,17 @@ void Run(const std::shared_ptr<TVoice::Shared>& shared) {
                 shared->pending.reset();
             }
             // Only the game's own messages: a screen reader's speech goes on.
-            spd_cancel(c);
+            spd->cancel(c);
             // Message priority: never cuts off a screen reader's own speech.
-            const int id = spd_say(c, SPD_MESSAGE, words.c_str());
+            const int id = spd->say(c, SPD_MESSAGE, words.c_str());
             shared->Tell({VoiceEvent::Sent, id > 0 ? static_cast<std::size_t>(id) : 0, words});
         }
-        spd_cancel(c);  // the game's voice ends with the game
+        spd->cancel(c);  // the game's voice ends with the game
         {
             std::lock_guard<std::mutex> lock(connectedMutex);
             if (connected.lock() == shared) connected.reset();
         }
-        spd_close(c);
+        spd->close(c);
     }
     std::lock_guard<std::mutex> lock(shared->m);
     shared->finished = true;

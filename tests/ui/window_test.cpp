@@ -103,9 +103,10 @@ void WindowTest::controlsHaveTheirPlacesTextsAndFonts() {
 
 void WindowTest::windowShowsTheGameIcon() {
     auto form = ShowForm();
-    // Run from the build tree, no icon theme has the game's icon: the built-in SVG draws it.
+    // Run from the build tree, no icon theme has the game's icon: the built-in
+    // SVG draws it, once the first frame is on screen.
+    QTRY_VERIFY(!form->windowIcon().isNull());
     const QIcon icon = form->windowIcon();
-    QVERIFY(!icon.isNull());
     for (int size : {16, 32, 64}) {
         const QImage image = icon.pixmap(size).toImage();
         QCOMPARE(image.size(), QSize(size, size));
