@@ -54,7 +54,7 @@ void TGame::eAnsKeyPress(char key) {
     }
     UpdateScoreLabels();
     const bool right = state_.enteredAnswer == state_.expectedAnswer;
-    Say(VerdictWords(right, right && state_.firstAttempt ? PraiseWord(state_.praiseDraw) : ""));
+    Say([&] { return VerdictWords(right, right && state_.firstAttempt ? PraiseWord(state_.praiseDraw) : ""); });
     window_.ShowMessagePos(verdict, window_.Left() + 155, window_.Top() + 60);
 
     if (!state_.firstAttempt)
@@ -64,7 +64,7 @@ void TGame::eAnsKeyPress(char key) {
     if (state_.problemsDone == state_.setSize) {
         window_.SetVisible(Control::lEqual, false);
         window_.SetVisible(Control::eAns, false);
-        Say(Tr(kSetComplete));
+        Say([] { return Tr(kSetComplete); });
         window_.ShowMessagePos(Tr(kSetComplete), window_.Left() + 20, window_.Top() + 30);
         ResetRound();
         window_.SetFocus(Control::bStart);

@@ -66,10 +66,6 @@ void TGame::UpdateScoreLabels() {
     }
 }
 
-void TGame::Say(const std::string& words) {
-    if (state_.readAloud) window_.Say(words);
-}
-
 void TGame::ShowException(const std::string& message) {
     window_.ShowErrorBox(!message.empty() && message.back() == '.' ? message : message + ".");
 }

@@ -119,8 +119,11 @@ private:
     std::uint32_t R(std::uint32_t n) { return random_.Random(n); }
     void ShowException(const std::string& message);
     void QuestionStep();
-    // Read aloud only when the player asked for it.
-    void Say(const std::string& words);
+    // Read aloud only when the player asked for it: the words are made only then.
+    template <class Words>
+    void Say(Words&& words) {
+        if (state_.readAloud) window_.Say(words());
+    }
     // A negative pace cannot become a timer's interval.
     std::uint32_t CheckedPace() const;
 

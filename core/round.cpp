@@ -26,7 +26,7 @@ void TGame::buStartClick() {
     window_.SetVisible(Control::lTerm1, true);
     for (int i = 2; i <= 6; ++i) window_.SetVisible(TermLabel(i), false);
     window_.SetVisible(Control::eAns, false);
-    Say(TermWords(state_.terms[0]));
+    Say([&] { return TermWords(state_.terms[0]); });
 }
 
 void TGame::tOneTermTimer() {
@@ -34,7 +34,7 @@ void TGame::tOneTermTimer() {
     if (phase >= 1 && phase <= 5) {
         window_.SetVisible(TermLabel(phase), false);
         window_.SetVisible(TermLabel(phase + 1), true);
-        Say(TermWords(state_.terms[phase]));
+        Say([&] { return TermWords(state_.terms[phase]); });
     } else if (phase == 6) {
         QuestionStep();
     }
@@ -46,7 +46,7 @@ void TGame::QuestionStep() {
     window_.SetVisible(Control::lWhatDoes, false);
     window_.SetVisible(Control::lEqual, true);
     window_.SetVisible(Control::eAns, true);
-    Say(Tr(kQuestionWords));
+    Say([] { return Tr(kQuestionWords); });
     window_.SetCaption(Control::eAns, "");
     window_.SetFocus(Control::eAns);
     tOneTerm_.SetEnabled(false);
