@@ -37,4 +37,8 @@ done
 # terminating zero, within their bounds; strict string checks would stop
 # there, in a system library, before the game has begun.
 [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+# No session bus unless the command starts its own: never the desktop's of
+# whoever runs the tests, and no address at all would have libdbus start a
+# bus of its own (dbus-launch --autolaunch) that nothing here ends.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" "$@"
