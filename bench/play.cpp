@@ -403,7 +403,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "ossiby_bench_play voice: %s\n", qPrintable(why));
             return 1;
         }
-        qputenv("SPEECHD_ADDRESS", services.Address());
+        const speechtest::SpeechAddress address(services.Address());
         std::unique_ptr<RevealRun> slow;
         RevealRun fast(
             1000, 5,

@@ -125,6 +125,16 @@ std::string FirstSupported(const std::vector<std::string>& preferences) {
     return "en";
 }
 
+std::vector<std::string> LanguageList(std::string_view list, char separator) {
+    std::vector<std::string> items;
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(separator, start), list.size());
+        if (end > start) items.emplace_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return items;
+}
+
 std::string DesktopLanguage(const std::string& setting,
                             const std::function<const char*(const char*)>& environment) {
     if (!setting.empty()) return FirstSupported({setting});
@@ -137,13 +147,7 @@ std::string DesktopLanguage(const std::string& setting,
         if (locale = variable(name); !locale.empty()) break;
     // As in gettext, the C locale means the program's own texts whatever LANGUAGE says.
     if (IsCLocale(locale)) return "en";
-    std::vector<std::string> preferences;
-    const std::string list = variable("LANGUAGE");
-    for (std::size_t start = 0; start <= list.size();) {
-        const std::size_t end = std::min(list.find(':', start), list.size());
-        if (end > start) preferences.push_back(list.substr(start, end - start));
-        start = end + 1;
-    }
+    std::vector<std::string> preferences = LanguageList(variable("LANGUAGE"), ':');
     preferences.push_back(locale);
     return FirstSupported(preferences);
 }

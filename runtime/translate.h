@@ -31,6 +31,10 @@ std::string SupportedLanguage(std::string_view tag);
 // The first of preferences (in order) that the game speaks; "en" if none.
 std::string FirstSupported(const std::vector<std::string>& preferences);
 
+// The items of a list such as LANGUAGE's "fr:de" or a browser's "de-AT,fr",
+// split at separator, empty items left out.
+std::vector<std::string> LanguageList(std::string_view list, char separator);
+
 // The desktop's choice: a non-empty setting decides alone (a language the game
 // does not have is English); otherwise the locale as gettext reads it:
 // LC_ALL, LC_MESSAGES or LANG, the first that is set, and unless that is the C

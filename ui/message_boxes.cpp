@@ -63,8 +63,9 @@ ModalResult Run(PlacedBox& box, const QString& title, const QString& text, QMess
     box.setTextFormat(Qt::PlainText);
     box.setText(BoxText(text));
     box.setIcon(icon);
+    const BoxWords words = TheBoxWords();
     if (buttons == MsgDlgButtons::mbOK) {
-        QPushButton* ok = box.addButton(QString::fromStdString(TheBoxWords().ok), QMessageBox::AcceptRole);
+        QPushButton* ok = box.addButton(QString::fromStdString(words.ok), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
         box.exec();
@@ -73,8 +74,8 @@ ModalResult Run(PlacedBox& box, const QString& title, const QString& text, QMess
     // Qt's own words for Yes and No would stay English: the game gives its own.
     QPushButton* yes = box.addButton(QMessageBox::Yes);
     QPushButton* no = box.addButton(QMessageBox::No);
-    yes->setText(QString::fromStdString(TheBoxWords().yes));
-    no->setText(QString::fromStdString(TheBoxWords().no));
+    yes->setText(QString::fromStdString(words.yes));
+    no->setText(QString::fromStdString(words.no));
     box.setDefaultButton(yes);
     box.setEscapeButton(no);  // Escape and the close box answer No
     box.exec();

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,12 +138,7 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind
                                        const char* language, const char* browserLanguages) {
     std::vector<std::string> preferences;
     if (language) preferences.emplace_back(language);
-    for (const char* at = browserLanguages; at && *at;) {
-        const char* end = std::strchr(at, ',');
-        if (!end) end = at + std::strlen(at);
-        preferences.emplace_back(at, end);
-        at = *end ? end + 1 : end;
-    }
+    for (std::string& l : LanguageList(browserLanguages ? browserLanguages : "", ',')) preferences.push_back(std::move(l));
     SetLanguage(FirstSupported(preferences));
     window = std::make_unique<TWebWindow>();
     game = std::make_unique<TGame>(*window);

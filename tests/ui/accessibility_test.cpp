@@ -8,6 +8,7 @@
 
 #include "core/help_about_quit.h"
 #include "tests/ui/harness.h"
+#include "tests/ui/speech_services.h"
 #include "ui/message_boxes.h"
 
 using namespace ossiby;
@@ -163,7 +164,7 @@ void AccessibilityTest::termsAreNamedByTheirValue() {
 // The game's own voice says the terms: a screen reader that also spoke the
 // notifications would say each one twice.
 void AccessibilityTest::withTheVoiceOnTermsArePlainLabels() {
-    qputenv("SPEECHD_ADDRESS", "unix_socket:/nonexistent/ossiby-test.sock");  // the box says the voice is silent
+    const speechtest::SpeechAddress address("unix_socket:/nonexistent/ossiby-test.sock");  // the box says the voice is silent
     BoxCloser boxes;
     Listening listening;
     auto form = ShowForm(TSettings{"30", std::nullopt, "1"});
@@ -179,7 +180,6 @@ void AccessibilityTest::withTheVoiceOnTermsArePlainLabels() {
         QCOMPARE(iface->role(), QAccessible::StaticText);
         QCOMPARE(iface->text(QAccessible::Name), static_cast<QLabel*>(form->Widget(c))->text());
     }
-    qunsetenv("SPEECHD_ADDRESS");
 }
 
 void AccessibilityTest::aRoundAnnouncesEachTermAndThenTheQuestion() {

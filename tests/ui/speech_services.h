@@ -143,6 +143,15 @@ private:
     std::vector<Stretch> stretches_;
 };
 
+// Points the game's voice at a speech service for as long as it lives, so
+// that a test that stops early leaves no address behind for the next.
+struct SpeechAddress {
+    explicit SpeechAddress(const QByteArray& address) { qputenv("SPEECHD_ADDRESS", address); }
+    ~SpeechAddress() { qunsetenv("SPEECHD_ADDRESS"); }
+    SpeechAddress(const SpeechAddress&) = delete;
+    SpeechAddress& operator=(const SpeechAddress&) = delete;
+};
+
 // The sound server and the speech service, in a temporary folder.
 class SpeechServices {
 public:

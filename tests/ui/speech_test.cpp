@@ -88,7 +88,7 @@ void SpeechTest::aRoundIsSaidTermByTermEachCutOffByTheNext() {
     SpeechServices services(SpeechServices::Module::Recorder);
     QString why;
     QVERIFY2(services.Start(&why), qPrintable(why));
-    qputenv("SPEECHD_ADDRESS", services.Address());
+    const SpeechAddress address(services.Address());
     auto form = ShowForm(Voice(500));
     Reports reports;
     reports.Listen(*form);
@@ -116,14 +116,13 @@ void SpeechTest::aRoundIsSaidTermByTermEachCutOffByTheNext() {
     QTRY_COMPARE_WITH_TIMEOUT(reports.Words(reports.cancelled), terms, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(reports.Words(reports.ended), QStringList{QString::fromUtf8(kQuestionWords)}, 10000);
     form.reset();
-    qunsetenv("SPEECHD_ADDRESS");
 }
 
 void SpeechTest::withTheVoiceOffNothingIsSaid() {
     SpeechServices services(SpeechServices::Module::Recorder);
     QString why;
     QVERIFY2(services.Start(&why), qPrintable(why));
-    qputenv("SPEECHD_ADDRESS", services.Address());
+    const SpeechAddress address(services.Address());
     BoxCloser boxes;
     auto form = ShowForm(Voice(20, false));
     QVERIFY(!form->VoiceOn());
@@ -133,12 +132,11 @@ void SpeechTest::withTheVoiceOffNothingIsSaid() {
     QCOMPARE(boxes.seen.size(), std::size_t{1});
     QCOMPARE(services.Said().size(), std::size_t{0});
     form.reset();
-    qunsetenv("SPEECHD_ADDRESS");
 }
 
 void SpeechTest::withNoSpeechServiceTheGamePlaysOn() {
     QTemporaryDir dir;
-    qputenv("SPEECHD_ADDRESS", "unix_socket:" + dir.path().toLocal8Bit() + "/none.sock");
+    const SpeechAddress address("unix_socket:" + dir.path().toLocal8Bit() + "/none.sock");
     BoxCloser boxes;
     auto form = ShowForm(Voice(20));
     QTRY_COMPARE(boxes.seen.size(), std::size_t{1});
@@ -149,7 +147,6 @@ void SpeechTest::withNoSpeechServiceTheGamePlaysOn() {
     QCOMPARE(boxes.seen.size(), std::size_t{2});  // the verdict; the box about the voice came only once
     QCOMPARE(form->Game().State().problemsDone, 1);
     form.reset();
-    qunsetenv("SPEECHD_ADDRESS");
 }
 
 // A service that takes the connection and then never answers: the round and
@@ -163,7 +160,7 @@ void SpeechTest::aServiceThatNeverAnswersHoldsNothingUp() {
     std::strncpy(a.sun_path, path.constData(), sizeof a.sun_path - 1);
     QVERIFY(::bind(server, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0);
     QVERIFY(::listen(server, 4) == 0);  // the kernel accepts; nothing ever reads or replies
-    qputenv("SPEECHD_ADDRESS", "unix_socket:" + path);
+    const SpeechAddress address("unix_socket:" + path);
     BoxCloser boxes;
     auto form = ShowForm(Voice(20));
     QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
@@ -174,7 +171,6 @@ void SpeechTest::aServiceThatNeverAnswersHoldsNothingUp() {
     QTRY_COMPARE(form->Game().State().phase, 7);  // the next problem ran to its question too
     form.reset();
     ::close(server);
-    qunsetenv("SPEECHD_ADDRESS");
 }
 
 // The real voice: seven stretches of sound reach the sink, each after its
@@ -183,7 +179,7 @@ void SpeechTest::espeakSoundsEachTermInTurn() {
     SpeechServices services(SpeechServices::Module::Espeak);
     QString why;
     QVERIFY2(services.Start(&why), qPrintable(why));
-    qputenv("SPEECHD_ADDRESS", services.Address());
+    const SpeechAddress address(services.Address());
     auto form = ShowForm(Voice(1500));
     Reports reports;
     reports.Listen(*form);
@@ -208,7 +204,6 @@ void SpeechTest::espeakSoundsEachTermInTurn() {
         if (i < 6) QVERIFY2(stretches[i].startMs < appeared[i + 1], qPrintable(seen));
     }
     form.reset();
-    qunsetenv("SPEECHD_ADDRESS");
 }
 
 QTEST_MAIN(SpeechTest)
