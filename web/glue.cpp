@@ -5,7 +5,6 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "core/design.h"
 #include "core/game.h"
 #include "core/help_about_quit.h"
-#include "core/spoken.h"
 #include "core/texts.h"
 #include "runtime/convert.h"
 #include "runtime/translate.h"
@@ -38,13 +36,6 @@ EM_JS(void, page_words, (const char* ok, const char* yes, const char* no, const 
 EM_JS(void, page_create, (const char* language), { OssibyPage.create(UTF8ToString(language)); });
 EM_JS(void, page_set_visible, (int c, int visible), { OssibyPage.setVisible(c, visible !== 0); });
 EM_JS(void, page_set_caption, (int c, const char* text), { OssibyPage.setCaption(c, UTF8ToString(text)); });
-EM_JS(char*, page_caption, (int c), {
-    const text = OssibyPage.caption(c);
-    const size = lengthBytesUTF8(text) + 1;
-    const at = _malloc(size);
-    stringToUTF8(text, at, size);
-    return at;
-});
 EM_JS(void, page_set_enabled, (int c, int enabled), { OssibyPage.setEnabled(c, enabled !== 0); });
 EM_JS(void, page_set_focus, (int c), { OssibyPage.setFocus(c); });
 EM_JS(void, page_set_align_client, (int c), { OssibyPage.setAlignClient(c); });
@@ -53,8 +44,10 @@ EM_JS(int, page_top, (), { return OssibyPage.top(); });
 EM_JS(void, page_arm_timer, (int t, double ms), { OssibyPage.armTimer(t, ms); });
 EM_JS(void, page_disarm_timer, (int t), { OssibyPage.disarmTimer(t); });
 EM_JS(void, page_terminate, (), { OssibyPage.terminate(); });
-// rate: speech-dispatcher's scale, -100 to 100, 0 the voice's own pace.
-EM_JS(void, page_voice, (const char* language, int rate), { OssibyPage.voice(UTF8ToString(language), rate); });
+EM_JS(void, page_announce, (int c), { OssibyPage.announce(c); });
+EM_JS(void, page_set_notification, (int c, int notification), { OssibyPage.setNotification(c, notification !== 0); });
+// speed: a multiple of the voice's own pace.
+EM_JS(void, page_voice, (const char* language, double speed), { OssibyPage.voice(UTF8ToString(language), speed); });
 EM_JS(void, page_say, (const char* words), { OssibyPage.say(UTF8ToString(words)); });
 // kind: 0 no icon, 1 information, 2 error; buttons: 0 OK, 1 Yes and No.
 // Resolves to 0 for OK, 1 for Yes, 2 for No.
@@ -119,12 +112,6 @@ public:
 
     void SetVisible(Control c, bool visible) override { page_set_visible(Id(c), visible); }
     void SetCaption(Control c, const std::string& text) override { page_set_caption(Id(c), text.c_str()); }
-    std::string Caption(Control c) const override {
-        char* text = page_caption(Id(c));
-        std::string result = text;
-        std::free(text);
-        return result;
-    }
     void SetEnabled(Control c, bool enabled) override { page_set_enabled(Id(c), enabled); }
     void SetFocus(Control c) override { page_set_focus(Id(c)); }
     void SetAlignClient(Control c) override { page_set_align_client(Id(c)); }
@@ -134,6 +121,9 @@ public:
     void DisarmTimer(TimerId t) override { page_disarm_timer(static_cast<int>(t)); }
     void SetApplicationTitle(const std::string& title) override { title_ = title; }
     void Terminate() override { page_terminate(); }
+    void Announce(Control c) override { page_announce(Id(c)); }
+    void SetNotification(Control c, bool notification) override { page_set_notification(Id(c), notification); }
+    void StartVoice(const std::string& language, double speed) override { page_voice(language.c_str(), speed); }
     void Say(const std::string& words) override { page_say(words.c_str()); }
 
     void ShowMessagePos(const std::string& text, int x, int y) override { Box(0, title_, text, MsgDlgButtons::mbOK, x, y); }
@@ -181,8 +171,7 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind
     if (readAloud) settings.readAloud = readAloud;
     settings.store = SettingsStore::PageAddress;
     game->Guarded([&] { game->FormCreate(settings); });
-    // As on the desktop: in the game's language, faster at a quick pace.
-    if (game->State().readAloud) page_voice(CurrentLanguage().c_str(), SpeechRate(game->State().paceMs));
+    game->Guarded([] { game->FormShow(); });  // the page is on screen already
 }
 
 // A click on one of the five buttons, by its control number.
@@ -199,9 +188,14 @@ EMSCRIPTEN_KEEPALIVE void ossiby_click(int control) {
     game->Guarded([&] { (game.get()->*handler)(); });
 }
 
-// Enter (the keypad's too) in the answer box.
-EMSCRIPTEN_KEEPALIVE void ossiby_answer_enter() {
-    game->Guarded([] { game->eAnsKeyPress('\r'); });
+// Enter (the keypad's too) in the answer box, with the box's text.
+EMSCRIPTEN_KEEPALIVE void ossiby_answer_enter(const char* text) {
+    game->Guarded([&] { game->eAnsKeyPress('\r', text ? text : ""); });
+}
+
+// What became of the voice: 1 it has been heard, 0 it has none or failed.
+EMSCRIPTEN_KEEPALIVE void ossiby_voice(int heard) {
+    game->Guarded([&] { heard ? game->VoiceHeard() : game->VoiceFailed(); });
 }
 
 // Also runs while a box is open: neither tick handler opens a box of its own.
