@@ -46,6 +46,10 @@ def showing(obj):
     return obj.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def active(window):
+    return window is not None and window.getState().contains(pyatspi.STATE_ACTIVE)
+
+
 app = None
 notifications = []
 controls = {}
@@ -76,7 +80,7 @@ def step():
         if app is None:
             return True
         if expect_box and not boxes:
-            if app.childCount < 2:
+            if app.childCount < 2 or not active(app.getChildAtIndex(1)):
                 return True  # the box comes once the voice has found no service
             texts = []
             walk(app.getChildAtIndex(1), texts)
@@ -109,8 +113,10 @@ def step():
         pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)  # Return
         return True
     if phase == "answer":
-        # The verdict's box opens beside the window; the terms show once it closes.
-        if app.childCount < 2:
+        # The verdict's box opens beside the window; the terms show once it
+        # closes. A key pressed before the window manager has made the box
+        # active would go to the game's window, which the box blocks.
+        if app.childCount < 2 or not active(app.getChildAtIndex(1)):
             return True
         pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)
         phase = "reveal"
