@@ -57,6 +57,19 @@ void TGame::FormCreate(const TSettings& settings) {
     if (state_.readAloud) StartVoice();
 }
 
+void TGame::Click(Control button) {
+    void (TGame::*handler)() = nullptr;
+    switch (button) {
+        case Control::bStart: handler = &TGame::buStartClick; break;
+        case Control::bHow: handler = &TGame::bHowClick; break;
+        case Control::bAbout: handler = &TGame::bAboutClick; break;
+        case Control::bQuit: handler = &TGame::bQuitClick; break;
+        case Control::buAboutQuit: handler = &TGame::buAboutQuitClick; break;
+        default: return;
+    }
+    Guarded([&] { (this->*handler)(); });
+}
+
 void TGame::FormShow() {
     for (const ControlDesign& d : TheDesign())
         if (d.tab == 0) window_.SetFocus(d.control);

@@ -93,6 +93,9 @@ public:
     void bAboutClick();
     void buAboutQuitClick();
     void bQuitClick();
+    // A click on any button of the window, through the default exception
+    // handler: the handler the button has.
+    void Click(Control button);
 
     // Shared procedures.
     void DrawTerms();

@@ -84,15 +84,10 @@ TGameForm::TGameForm(const TSettings& settings, const QString& programPath, Time
     }
     game_ = std::make_unique<TGame>(*this, std::move(clock));
 
-    const auto click = [this](Control c, void (TGame::*handler)()) {
-        connect(static_cast<QPushButton*>(Widget(c)), &QPushButton::clicked, this,
-                [this, handler] { game_->Guarded([&] { (game_.get()->*handler)(); }); });
-    };
-    click(Control::bStart, &TGame::buStartClick);
-    click(Control::bHow, &TGame::bHowClick);
-    click(Control::bAbout, &TGame::bAboutClick);
-    click(Control::bQuit, &TGame::bQuitClick);
-    click(Control::buAboutQuit, &TGame::buAboutQuitClick);
+    for (const ControlDesign& d : TheDesign())
+        if (d.kind == ControlKind::Button)
+            connect(static_cast<QPushButton*>(Widget(d.control)), &QPushButton::clicked, this,
+                    [this, c = d.control] { game_->Click(c); });
     Widget(Control::eAns)->installEventFilter(this);
 
     game_->Guarded([&] { game_->FormCreate(settings); });

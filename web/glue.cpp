@@ -174,19 +174,8 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind
     game->Guarded([] { game->FormShow(); });  // the page is on screen already
 }
 
-// A click on one of the five buttons, by its control number.
-EMSCRIPTEN_KEEPALIVE void ossiby_click(int control) {
-    void (TGame::*handler)() = nullptr;
-    switch (static_cast<Control>(control)) {
-        case Control::bStart: handler = &TGame::buStartClick; break;
-        case Control::bHow: handler = &TGame::bHowClick; break;
-        case Control::bAbout: handler = &TGame::bAboutClick; break;
-        case Control::bQuit: handler = &TGame::bQuitClick; break;
-        case Control::buAboutQuit: handler = &TGame::buAboutQuitClick; break;
-        default: return;
-    }
-    game->Guarded([&] { (game.get()->*handler)(); });
-}
+// A click on a button, by its control number.
+EMSCRIPTEN_KEEPALIVE void ossiby_click(int control) { game->Click(static_cast<Control>(control)); }
 
 // Enter (the keypad's too) in the answer box, with the box's text.
 EMSCRIPTEN_KEEPALIVE void ossiby_answer_enter(const char* text) {

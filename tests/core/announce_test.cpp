@@ -1,7 +1,11 @@
-// What a screen reader is told and what becomes of the game's voice: each
-// term and the question as they appear, until the voice has been heard; the
-// announcements back, and one box, the moment the voice fails.
+// What the core tells a window beyond showing and hiding: what a screen
+// reader is told (each term and the question as they appear, until the voice
+// has been heard; the announcements back, and one box, the moment the voice
+// fails), the voice's start, the first focus, and which handler a click runs.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 #include "core/design.h"
 #include "core/spoken.h"
@@ -127,6 +131,30 @@ TEST(Voice, AnUnreachableVoiceIsOneBoxNamingWhereTheGameRuns) {
     off.game.VoiceHeard();
     EXPECT_TRUE(off.window.boxes.empty());
     EXPECT_TRUE(AllNotifications(off.window, true));
+}
+
+// Both windows hand every click on a button of the design to the game, which
+// runs the handler the rules give that button.
+TEST(Click, EachButtonOfTheDesignRunsItsOwnHandler) {
+    const std::pair<Control, void (TGame::*)()> handlers[] = {
+        {Control::bStart, &TGame::buStartClick}, {Control::bHow, &TGame::bHowClick},
+        {Control::bAbout, &TGame::bAboutClick},  {Control::bQuit, &TGame::bQuitClick},
+        {Control::buAboutQuit, &TGame::buAboutQuitClick},
+    };
+    std::size_t buttons = 0;
+    for (const ControlDesign& d : TheDesign()) {
+        if (d.kind != ControlKind::Button) continue;
+        ++buttons;
+        SCOPED_TRACE(d.name);
+        const auto* h = std::find_if(std::begin(handlers), std::end(handlers), [&](auto& p) { return p.first == d.control; });
+        ASSERT_NE(h, std::end(handlers));
+        GameFixture clicked, called;
+        clicked.game.Click(d.control);
+        called.Click(h->second);
+        EXPECT_EQ(Dump(clicked), Dump(called));
+        EXPECT_EQ(clicked.window.boxes.size(), called.window.boxes.size());
+    }
+    EXPECT_EQ(buttons, std::size(handlers));
 }
 
 TEST(FirstFocus, IsOnTheFirstControlOfTheTabOrderOnceTheWindowIsShown) {
