@@ -155,6 +155,7 @@ var OssibyPage = (function () {
     stack.forEach((c, i) => { els[c].style.zIndex = String(i + 1); });
 
     live = document.getElementById('announce');
+    OssibyFit.created(area);
   }
 
   // The player hears a term or the question once the running handler has
@@ -373,12 +374,7 @@ var OssibyPage = (function () {
 
       document.body.appendChild(dlg);
       dlg.showModal();
-      // Outer corner at x, y on the page; centred in the view along a negative one.
-      const w = dlg.offsetWidth, h = dlg.offsetHeight;
-      const px = x >= 0 ? x : window.scrollX + Math.max(0, (document.documentElement.clientWidth - w) / 2);
-      const py = y >= 0 ? y : window.scrollY + Math.max(0, (document.documentElement.clientHeight - h) / 2);
-      dlg.style.left = Math.round(px) + 'px';
-      dlg.style.top = Math.round(py) + 'px';
+      OssibyFit.placeBox(dlg, x, y);  // outer corner at x, y beside the game area
       buttons[0].focus();  // the default button: OK, else Yes
     });
   }

@@ -16,6 +16,7 @@
 #include "core/texts.h"
 #include "runtime/convert.h"
 #include "runtime/translate.h"
+#include "web/keypad.h"
 
 // clang-format off
 // A control's design text and what a screen reader calls it, before the page is built.
@@ -81,6 +82,7 @@ public:
         const BoxWords words = TheBoxWords();
         page_words(WithoutKeyMarks(words.ok).c_str(), WithoutKeyMarks(words.yes).c_str(),
                    WithoutKeyMarks(words.no).c_str(), Tr(kClosedText));
+        HandKeypadWords();
         page_create(CurrentLanguage().c_str());
     }
 
