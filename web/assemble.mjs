@@ -40,8 +40,9 @@ one = replaceOnce(one, '<script src="ossiby.js"></script>', `<script>${scriptTex
 one = replaceOnce(one, '<link rel="manifest" href="manifest.webmanifest">\n', '');
 one = replaceOnce(one, '<link rel="apple-touch-icon" href="icon-192.png">\n', '');
 // From a file, 'self' names no site: only the page's own style and script,
-// by hash, and its icon inside it.
+// by hash, and its icon and wasm inside it (the script reads the wasm with
+// fetch).
 one = one.replace(/(<meta http-equiv="Content-Security-Policy" content=")[^"]*"/, (_, start) =>
   `${start}default-src 'none'; script-src ${sha256(scriptText)} 'wasm-unsafe-eval'; style-src ${sha256(styleText)}; ` +
-  `img-src data:; base-uri 'none'; form-action 'none'"`);
+  `img-src data:; connect-src data:; base-uri 'none'; form-action 'none'"`);
 writeFileSync(join(buildDir, 'ossiby.html'), one);
