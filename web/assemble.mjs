@@ -39,6 +39,7 @@ one = replaceOnce(one, 'href="ossiby.svg"', `href="data:image/svg+xml;base64,${i
 one = replaceOnce(one, '<script src="ossiby.js"></script>', `<script>${scriptText}</script>`);
 one = replaceOnce(one, '<link rel="manifest" href="manifest.webmanifest">\n', '');
 one = replaceOnce(one, '<link rel="apple-touch-icon" href="icon-192.png">\n', '');
+one = replaceOnce(one, '<link rel="preload" href="ossiby.wasm" as="fetch" type="application/wasm" crossorigin>\n', '');
 // From a file, 'self' names no site: only the page's own style and script,
 // by hash, and its icon and wasm inside it (the script reads the wasm with
 // fetch).

@@ -18,6 +18,8 @@ var OssibyKeypad = (function () {
   }
 
   let pad = null, edit = null;
+  let lifted = null, liftedTimer = 0;  // the key a finger has just pressed
+  const kClickAfterLift = 800;  // ms: the longest a tap's click comes after it
 
   // The answer box as the keyboard changes it: the typed text replaces the
   // selection, and a full box takes no more.
@@ -78,7 +80,20 @@ var OssibyKeypad = (function () {
       if (name !== caption) b.setAttribute('aria-label', name);
       // A press would move the focus to the key; the click still comes.
       b.addEventListener('mousedown', (e) => e.preventDefault());
-      b.addEventListener('click', act);
+      // A finger's key acts as it lifts: the click after it comes a frame
+      // or two later, and is then passed over. A click with no finger before
+      // it (a mouse, a screen reader) acts itself.
+      b.addEventListener('pointerup', (e) => {
+        if (e.pointerType !== 'touch' && e.pointerType !== 'pen') return;
+        act();
+        lifted = b;
+        clearTimeout(liftedTimer);
+        liftedTimer = setTimeout(() => { lifted = null; }, kClickAfterLift);
+      });
+      b.addEventListener('click', () => {
+        if (lifted === b) lifted = null;
+        else act();
+      });
       pad.appendChild(b);
     });
     area.after(pad);
