@@ -111,14 +111,14 @@ async function answerLatency(browser, url) {
   reference('7 browser answer: Enter to verdict box\'s first frame, worst', ms(worst(latency)));
 }
 
-// From the keypad's Enter, tapped on the fitted tablet page, to the first
-// frame after the verdict box opened.
+// From the keypad's Enter, tapped on the fitted tablet page (the finger
+// lifting), to the first frame after the verdict box opened.
 async function tapLatency(browser, url) {
   const page = await openGame(browser, `${url}?pace=20`, { viewport: kTablet });
   await page.evaluate(() => {
     window.benchLatency = [];
     let tapped = null;
-    document.addEventListener('touchend', (e) => { if (e.target.dataset?.key === 'enter') tapped = e.timeStamp; }, true);
+    document.addEventListener('pointerup', (e) => { if (e.target.dataset?.key === 'enter') tapped = e.timeStamp; }, true);
     new MutationObserver((records) => {
       if (tapped === null || !records.some((r) => [...r.addedNodes].some((n) => n.localName === 'dialog'))) return;
       const from = tapped;
