@@ -82,20 +82,27 @@ async function reveal(browser, url, { viewport, where = '' } = {}) {
   reference('7 a plain setTimeout(1000) chain: the 30th tick against its schedule', ms(chain[chain.length - 1]));
 }
 
+// From the answer's event (Enter's key in the box, or the finger lifting
+// from the keypad's Enter) to the first frame after the verdict box opened.
+function watchVerdict(by) {
+  window.benchLatency = [];
+  let pressed = null;
+  const [type, answers] = by === 'tap'
+    ? ['pointerup', (e) => e.target.dataset?.key === 'enter']
+    : ['keydown', (e) => e.key === 'Enter' && e.target.id === 'eAns'];
+  document.addEventListener(type, (e) => { if (answers(e)) pressed = e.timeStamp; }, true);
+  new MutationObserver((records) => {
+    if (pressed === null || !records.some((r) => [...r.addedNodes].some((n) => n.localName === 'dialog'))) return;
+    const from = pressed;
+    pressed = null;
+    requestAnimationFrame(() => window.benchLatency.push(performance.now() - from));
+  }).observe(document.body, { childList: true });
+}
+
 // From Enter's key event to the first frame after the verdict box opened.
 async function answerLatency(browser, url) {
   const page = await openGame(browser, `${url}?pace=20`);
-  await page.evaluate(() => {
-    window.benchLatency = [];
-    let pressed = null;
-    document.addEventListener('keydown', (e) => { if (e.key === 'Enter' && e.target.id === 'eAns') pressed = e.timeStamp; }, true);
-    new MutationObserver((records) => {
-      if (pressed === null || !records.some((r) => [...r.addedNodes].some((n) => n.localName === 'dialog'))) return;
-      const from = pressed;
-      pressed = null;
-      requestAnimationFrame(() => window.benchLatency.push(performance.now() - from));
-    }).observe(document.body, { childList: true });
-  });
+  await page.evaluate(watchVerdict, 'key');
   await page.click('#bStart');
   for (let p = 0; p < 19; ++p) {
     await untilQuestion(page);
@@ -111,21 +118,10 @@ async function answerLatency(browser, url) {
   reference('7 browser answer: Enter to verdict box\'s first frame, worst', ms(worst(latency)));
 }
 
-// From the keypad's Enter, tapped on the fitted tablet page (the finger
-// lifting), to the first frame after the verdict box opened.
+// The same from the keypad's Enter, tapped on the fitted tablet page.
 async function tapLatency(browser, url) {
   const page = await openGame(browser, `${url}?pace=20`, { viewport: kTablet });
-  await page.evaluate(() => {
-    window.benchLatency = [];
-    let tapped = null;
-    document.addEventListener('pointerup', (e) => { if (e.target.dataset?.key === 'enter') tapped = e.timeStamp; }, true);
-    new MutationObserver((records) => {
-      if (tapped === null || !records.some((r) => [...r.addedNodes].some((n) => n.localName === 'dialog'))) return;
-      const from = tapped;
-      tapped = null;
-      requestAnimationFrame(() => window.benchLatency.push(performance.now() - from));
-    }).observe(document.body, { childList: true });
-  });
+  await page.evaluate(watchVerdict, 'tap');
   const centre = (selector) => page.$eval(selector, (el) => {
     const r = el.getBoundingClientRect();
     return [r.left + r.width / 2, r.top + r.height / 2];

@@ -29,6 +29,14 @@ const untilQuestion = (page) => until(page, () => !document.getElementById('eAns
 const termsSum = (page) => page.evaluate(() =>
   [1, 2, 3, 4, 5, 6].reduce((t, i) => t + Number(document.getElementById('lTerm' + i).textContent.replace(/\s/g, '')), 0));
 const touchScreen = (width, height) => ({ width, height, hasTouch: true, isMobile: true });
+// Start Round, then the total plus off typed on the keyboard, to the verdict's box.
+async function playRound(page, off = 0) {
+  await page.click('#bStart');
+  await untilQuestion(page);
+  await page.keyboard.type(String((await termsSum(page)) + off));
+  await page.keyboard.press('Enter');
+  await untilBox(page);
+}
 
 // Every control the player can see, as drawn: the game's buttons, answer box,
 // labels with text and score panel, the keypad's keys, and an open box's buttons.
@@ -135,11 +143,7 @@ describe('fitted to every screen', () => {
     const page = await openGame(browser, `${server.url}?fit=0&pace=20`, { viewport: { width: 1366, height: 768 } });
     const area = await page.$eval('#game', (g) => g.getBoundingClientRect().toJSON());
     assert.deepEqual([area.left, area.top, area.width, area.height], [16, 16, 473, 306]);
-    await page.click('#bStart');
-    await untilQuestion(page);
-    await page.keyboard.type(String((await termsSum(page)) + 1));
-    await page.keyboard.press('Enter');
-    await untilBox(page);
+    await playRound(page, 1);
     const box = await page.$eval('dialog[open]', (d) => d.getBoundingClientRect().toJSON());
     assert.deepEqual([box.left, box.top], [16 + 155, 16 + 60]);
     assert.equal(await page.$('#keypad'), null);
@@ -287,11 +291,7 @@ describe('installed and offline', () => {
       await page.setOfflineMode(true);
       await page.reload();
       await page.waitForSelector('html[data-ready]');
-      await page.click('#bStart');
-      await untilQuestion(page);
-      await page.keyboard.type(String(await termsSum(page)));
-      await page.keyboard.press('Enter');
-      await untilBox(page);
+      await playRound(page);
       assert.match(await boxText(page), /^Right ! /, 'played offline');
       assert.deepEqual(page.problems, []);
       await page.close();
@@ -339,11 +339,7 @@ async function playWatched(url) {
   page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
   await page.goto(`${url}?pace=20`);
   await page.waitForSelector('html[data-ready]');
-  await page.click('#bStart');
-  await untilQuestion(page);
-  await page.keyboard.type(String(await termsSum(page)));
-  await page.keyboard.press('Enter');
-  await untilBox(page);
+  await playRound(page);
   const seen = {
     policy: await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content),
     manifest: await page.$eval('head', (h) => !!h.querySelector('link[rel="manifest"]')),
