@@ -44,9 +44,13 @@ var OssibyKeypad = (function () {
     edit.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', code: 'Enter', bubbles: true, cancelable: true }));
   }
 
-  // Shown while the answer box is, and the game with it.
+  // Shown while the answer box is; its room kept while it is not, so the
+  // game does not move, until the game itself has closed.
   function follow(area) {
-    const update = () => { pad.classList.toggle('away', edit.hidden || area.hidden); };
+    const update = () => {
+      pad.classList.toggle('away', edit.hidden);
+      pad.hidden = area.hidden;
+    };
     const watch = new MutationObserver(update);
     watch.observe(edit, { attributes: true, attributeFilter: ['hidden'] });
     watch.observe(area, { attributes: true, attributeFilter: ['hidden'] });
