@@ -22,7 +22,7 @@ function maskable(svg) {
 
 export function renderIcons(iconPath, site) {
   const render = (svgFile, size, out) =>
-    execFileSync('rsvg-convert', ['-w', String(size), '-h', String(size), '-o', join(site, out), svgFile]);
+    execFileSync(process.env.RSVG_CONVERT || 'rsvg-convert', ['-w', String(size), '-h', String(size), '-o', join(site, out), svgFile]);
   render(iconPath, 192, 'icon-192.png');
   render(iconPath, 512, 'icon-512.png');
   const scratch = mkdtempSync(join(tmpdir(), 'ossiby-icon-'));
