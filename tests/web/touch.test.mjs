@@ -108,6 +108,13 @@ describe('fitted to every screen', () => {
         await page.keyboard.press('Enter');
         await untilBox(page);
         assertFitted(await controls(page), touch, 'verdict');
+        // "Okay" lies over the About text by design: measured on its own.
+        await page.keyboard.press('Enter');
+        await page.click('#bAbout');
+        await until(page, () => !document.getElementById('buAboutQuit').hidden);
+        const okay = await page.$eval('#buAboutQuit', (b) => b.getBoundingClientRect().toJSON());
+        assert.ok(okay.left >= 0 && okay.top >= 0 && okay.right <= width && okay.bottom <= height, 'Okay inside the view');
+        if (touch) assert.ok(okay.width >= 44 && okay.height >= 44, `Okay is ${okay.width} x ${okay.height}`);
         assert.deepEqual(page.problems, []);
         await page.close();
       });
