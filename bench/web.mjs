@@ -182,11 +182,14 @@ async function offlinePaint(browser) {
     await first.evaluate(() => navigator.serviceWorker.ready);
     await first.close();
     await own.stop();
-    times = await paintTimes(context, own.url, async (page) => {
+    const offline = (rate) => async (page) => {
       await page.setOfflineMode(true);
       const cdp = await page.createCDPSession();
-      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-    });
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+    };
+    const unslowed = await paintTimes(context, own.url, offline(1));
+    reference(`7 browser offline start-up, the worker's cache, CPU as it is: median of ${unslowed.length}`, ms(median(unslowed)));
+    times = await paintTimes(context, own.url, offline(4));
   } finally {
     await own.stop();
     await context.close();

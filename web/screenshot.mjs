@@ -24,6 +24,7 @@ try {
     await touch.tap('#bStart');
     await touch.waitForFunction(() => document.activeElement.id === 'eAns', { polling: 'mutation' });
     await touch.tap('#keypad [data-key="7"]');
+    await touch.waitForFunction(() => !document.querySelector('#keypad .key:active'), { polling: 'raf' });
     await touch.screenshot({ path: file });
     await touch.close();
   }
