@@ -122,6 +122,7 @@ var OssibyPage = (function () {
     for (const d of pageOrder) (d.parent === form ? area : els[d.parent]).appendChild(els[d.control]);
 
     live = document.getElementById('announce');
+    OssibyFit.created(area);
   }
 
   // The player hears what the game announces once the running handler has
@@ -345,12 +346,7 @@ var OssibyPage = (function () {
 
       document.body.appendChild(dlg);
       dlg.showModal();
-      // Outer corner at x, y on the page; centred in the view along a negative one.
-      const w = dlg.offsetWidth, h = dlg.offsetHeight;
-      const px = x >= 0 ? x : window.scrollX + Math.max(0, (document.documentElement.clientWidth - w) / 2);
-      const py = y >= 0 ? y : window.scrollY + Math.max(0, (document.documentElement.clientHeight - h) / 2);
-      dlg.style.left = Math.round(px) + 'px';
-      dlg.style.top = Math.round(py) + 'px';
+      OssibyFit.placeBox(dlg, x, y);  // outer corner at x, y beside the game area
       buttons[0].focus();  // the default button: OK, else Yes
     });
   }

@@ -15,6 +15,7 @@
 #include "core/texts.h"
 #include "runtime/convert.h"
 #include "runtime/translate.h"
+#include "web/keypad.h"
 
 // clang-format off
 // One control of the window's design, with its design text and what a screen
@@ -107,6 +108,7 @@ public:
         const BoxWords words = TheBoxWords();
         page_words(WithoutKeyMarks(words.ok).c_str(), WithoutKeyMarks(words.yes).c_str(),
                    WithoutKeyMarks(words.no).c_str(), Tr(kClosedText));
+        HandKeypadWords();
         page_create(CurrentLanguage().c_str());
     }
 

@@ -4,8 +4,8 @@
 // through what the page does with them: elements, focus, keys, boxes, timers.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import { launchBrowser, oneFileUrl, openGame, startServer } from '../../web/drive.mjs';
+import { catalogue } from './catalogue.mjs';
 
 const kFormCaption = 'Arithmetic Game Nubra, version 26 Jul 09';
 const kQuit = 'This is for closing the application, not just ending a round. Do you want the application to close?';
@@ -79,6 +79,17 @@ async function answer(page, n, key = 'Enter') {
   await page.keyboard.press(key);
   await untilBox(page);
 }
+// A box the game puts beside its window lies there beside the fitted game
+// area, its offset scaled with the area (at its own size 473 pixels wide),
+// moved back only as far as it takes to keep it inside the view.
+function assertBeside(box, seen, dx, dy) {
+  const { area, view } = seen;
+  const scale = area.width / 473;
+  const left = Math.max(0, Math.min(area.left + dx * scale, view.width - box.width));
+  const top = Math.max(0, Math.min(area.top + dy * scale, view.height - box.height));
+  assert.ok(Math.abs(box.left - left) <= 1, `box at ${box.left}, not ${left}: ${dx} x ${scale} right of ${area.left}`);
+  assert.ok(Math.abs(box.top - top) <= 1, `box at ${box.top}, not ${top}: ${dy} x ${scale} below ${area.top}`);
+}
 // A box with no coordinate of its own lies in the middle of the view.
 function assertCentred(box, seen) {
   assert.ok(Math.abs(box.left - (seen.view.width - box.width) / 2) <= 1, `box at ${box.left} is not centred across`);
@@ -143,8 +154,7 @@ describe('the site from 127.0.0.1', () => {
     await answer(page, total + 1);
     seen = await look(page);
     assert.deepEqual(seen.boxes.map((b) => [b.caption, b.text, b.icon, b.buttons]), [['Ossiby', '    Wrong', null, ['OK']]]);
-    assert.equal(seen.boxes[0].left, seen.area.left + 155);
-    assert.equal(seen.boxes[0].top, seen.area.top + 60);
+    assertBeside(seen.boxes[0], seen, 155, 60);
     assert.equal(seen.focus, 'box:OK');
     assert.deepEqual([seen.done, seen.points, seen.previous, seen.percent, seen.previousCaption], ['0', '0', '0', '- - -', 'Pts For Previous']);
 
@@ -196,8 +206,7 @@ describe('the site from 127.0.0.1', () => {
     await until(page, () => document.querySelector('dialog[open] p')?.textContent.startsWith('Well done!'));
     let seen = await look(page);
     assert.equal(seen.boxes[0].text, kSetComplete);
-    assert.equal(seen.boxes[0].left, seen.area.left + 20);
-    assert.equal(seen.boxes[0].top, seen.area.top + 30);
+    assertBeside(seen.boxes[0], seen, 20, 30);
     assert.ok(!seen.equal && !seen.answer);
     await page.keyboard.press('Enter');
     await until(page, () => document.activeElement.id === 'bStart');
@@ -254,7 +263,7 @@ describe('the site from 127.0.0.1', () => {
         return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2)?.id;
       };
       return {
-        fills: memo.left === area.left && memo.top === area.top && memo.width === area.width && memo.height === area.height,
+        fills: ['left', 'top', 'width', 'height'].every((k) => Math.abs(memo[k] - area[k]) < 0.5),
         onStart: top('bStart'), onOkay: top('buAboutQuit'),
         text: document.getElementById('meAbout').value,
         scores: !document.getElementById('pScores').hidden,
@@ -394,24 +403,6 @@ test('the one-file game plays from file:// with no server; the keypad\'s Enter a
   await page.close();
 });
 
-// A catalogue as the translators wrote it (po/<language>.po): English text to
-// its translation, so the page is checked against the catalogues themselves.
-function catalogue(language) {
-  const texts = new Map();
-  let entry = {}, field = null;
-  const keep = () => { if (entry.msgid && entry.msgstr) texts.set(entry.msgid, entry.msgstr); entry = {}; };
-  for (const line of readFileSync(new URL(`../../po/${language}.po`, import.meta.url), 'utf8').split('\n')) {
-    const start = /^(msgid|msgstr) (".*")$/.exec(line);
-    if (start) {
-      if (start[1] === 'msgid') keep();
-      field = start[1];
-      entry[field] = JSON.parse(start[2]);
-    } else if (field && /^".*"$/.test(line)) entry[field] += JSON.parse(line);
-    else field = null;
-  }
-  keep();
-  return texts;
-}
 const english = { get: (text) => text };
 // The page shows a box button without its key mark: "&Oui" reads "Oui".
 const unmarked = (caption) => caption.replace(/&(.)/g, '$1');
