@@ -1,6 +1,8 @@
 // Start-up, the score panel and the default exception handler.
 #include "core/game.h"
 
+#include <stdexcept>
+
 #include "runtime/convert.h"
 #include "text/descrambler.h"
 
@@ -64,6 +66,13 @@ void TGame::UpdateScoreLabels() {
         const std::int64_t percent = std::int64_t{4} * state_.totalPoints / state_.problemsDone;
         window_.SetCaption(Control::lPerSoFar, std::to_string(percent));
     }
+}
+
+void TGame::ThrowIfFaultPlanted(TimerId t) {
+    if (!tickFault_ || tickFault_->timer != t) return;
+    const std::string message = std::move(tickFault_->message);
+    tickFault_.reset();
+    throw std::runtime_error(message);
 }
 
 void TGame::ShowException(const std::string& message) {

@@ -104,8 +104,16 @@ public:
         }
     }
     void Tick(TimerId t) {
-        Guarded([&] { t == TimerId::tOneTerm ? tOneTermTimer() : tTimeTakenTimer(); });
+        Guarded([&] {
+            ThrowIfFaultPlanted(t);
+            t == TimerId::tOneTerm ? tOneTermTimer() : tTimeTakenTimer();
+        });
     }
+
+    // For the tests of the error path alone: the next tick of timer t throws
+    // a runtime error with this message inside its guard, before the tick
+    // handler runs. Nothing a player can do plants one.
+    void PlantTickFault(TimerId t, std::string message) { tickFault_ = TickFault{t, std::move(message)}; }
 
     // The enciphered contact line that page 4 of How To Play deciphers each time.
     std::string storedContactLine;
@@ -118,6 +126,7 @@ public:
 private:
     std::uint32_t R(std::uint32_t n) { return random_.Random(n); }
     void ShowException(const std::string& message);
+    void ThrowIfFaultPlanted(TimerId t);
     void QuestionStep();
     // Read aloud only when the player asked for it: the words are made only then.
     template <class Words>
@@ -133,6 +142,11 @@ private:
     TRandom random_;
     TTimer tTimeTaken_;
     TTimer tOneTerm_;
+    struct TickFault {
+        TimerId timer;
+        std::string message;
+    };
+    std::optional<TickFault> tickFault_;
 };
 
 }  // namespace ossiby
