@@ -165,20 +165,31 @@ void AnswerTest::escapeAndTheCloseBoxCloseAVerdict() {
 // it goes to it, and the box beneath and the game carry on.
 void AnswerTest::aTickThatThrowsShowsItsErrorAndTheGameGoesOn() {
     BoxCloser boxes;
-    QPointer<QMessageBox> verdict;
-    // Keys go where the focus is, as the player's do.
-    const auto pressEnter = [] {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY(target);
-        QTest::keyClick(target, Qt::Key_Return);
+    QStringList unfocused;  // boxes a player's Enter would have missed
+    // Enter as the player presses it: to the focus, once the box has it.
+    const auto pressEnter = [&](QMessageBox* box) {
+        if (!QTest::qWaitFor([&] { return box->isAncestorOf(QApplication::focusWidget()); }, 5000)) {
+            unfocused << box->text();
+            return box->done(0);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     };
+    // The verdict stays open until its error has been shown and closed; it is
+    // closed from a timer of its own, so the box closer's timer stays free to
+    // find the error box.
+    QPointer<QMessageBox> verdict;
+    QTimer verdictCloser;
+    verdictCloser.setInterval(1);
+    connect(&verdictCloser, &QTimer::timeout, this, [&] {
+        if (!verdict) return verdictCloser.stop();
+        if (boxes.seen.size() < 3) return;
+        verdictCloser.stop();
+        pressEnter(verdict);
+    });
     boxes.close = [&](QMessageBox* box) {
-        if (box->text() != QLatin1String("    Wrong")) return pressEnter();
+        if (box->text() != QLatin1String("    Wrong")) return pressEnter(box);
         verdict = box;
-        // The verdict stays open until its error has been shown and closed.
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), std::size_t{3}, 5000);
-        QTRY_VERIFY(box->isAncestorOf(QApplication::focusWidget()));
-        pressEnter();
+        verdictCloser.start();
     };
     auto form = ShowFormWithPace(20);
     TGame& game = form->Game();
@@ -207,6 +218,7 @@ void AnswerTest::aTickThatThrowsShowsItsErrorAndTheGameGoesOn() {
     QVERIFY(boxes.seen[3].text.startsWith(QStringLiteral("Right ! ")));
     QCOMPARE(game.State().problemsDone, 1);
     QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));  // the next problem reached its question
+    QCOMPARE(unfocused, QStringList());
 }
 
 QTEST_MAIN(AnswerTest)
