@@ -77,8 +77,15 @@ const countTicks = (page) => page.evaluate(() => {
 const untilTicks = (page, timer, n) =>
   page.waitForFunction((t, k) => window.ticks[t] >= k, { timeout: 10000, polling: 20 }, timer, n);
 // The core's test hook: the next tick of the timer throws with this message.
-const plantTickFault = (page, timer, message) =>
-  page.evaluate((t, m) => Module.ccall('ossiby_test_plant_tick_fault', null, ['number', 'string'], [t, m]), timer, message);
+// Called straight, as the page calls a tick: a call through ccall while a
+// box's handler waits would not come back.
+const plantTickFault = (page, timer, message) => page.evaluate((t, m) => {
+  const size = lengthBytesUTF8(m) + 1;
+  const at = Module._malloc(size);
+  stringToUTF8(m, at, size);
+  Module._ossiby_test_plant_tick_fault(t, at);
+  Module._free(at);
+}, timer, message);
 
 async function press(page, id, key = 'Enter') {
   await page.focus('#' + id);
