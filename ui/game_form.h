@@ -68,10 +68,6 @@ private:
     // Qt hands the focus to the next control when the focused one is hidden
     // or disabled; the game keeps it on the window instead.
     void KeepFocusOff(QWidget* w);
-    // The answer box's font and the About text are not in the first frame:
-    // each costs a font or a text layout at start-up, so they are set once
-    // that frame has been painted, or before, when the game shows either.
-    void FinishHiddenControls();
     void FitFrame();
     QMargins FrameMargins() const;
     // Showing a term or the question announces it; a new term on a label
@@ -92,8 +88,7 @@ private:
     bool terminateRequested_ = false;
     bool placed_ = false;
     bool framed_ = false;
-    bool finishQueued_ = false;
-    bool finished_ = false;
+    bool iconQueued_ = false;
     std::unique_ptr<TGame> game_;
     std::unique_ptr<TVoice> voice_;
 };

@@ -233,6 +233,8 @@ void WindowTest::settingsFromTheFile_data() {
     QTest::newRow("kind 1 x") << QByteArray("problemKind=1 x\n") << true << 3000 << "1" << QString();
     QTest::newRow("kind quoted blank 1") << QByteArray("problemKind=\" 1\"\n") << true << 3000 << "" << QString();
     QTest::newRow("kind with a comma") << QByteArray("problemKind=1,2\n") << true << 3000 << "1,2" << QString();
+    QTest::newRow("kind with a comma, blanks around its parts dropped")
+        << QByteArray("problemKind=1 , easy\n") << true << 3000 << "1,easy" << QString();
     QTest::newRow("kind in UTF-8") << QByteArray("problemKind=\xc3\xa9\n") << true << 3000 << QString::fromUtf8("\u00e9") << QString();
     QTest::newRow("in a General section") << QByteArray("[General]\npace=2000\n") << true << 2000 << "1" << QString();
 }
