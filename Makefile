@@ -76,9 +76,17 @@ bench: configure web web-node
 	@OSSIBY_WEB_BUILD=$(WEB_BUILD) sh bench/run $(BUILD)
 
 # make install PREFIX=... DESTDIR=...: the program, its menu entry, icon and metadata.
+# Build as yourself, install as root: as root this builds nothing, since a
+# build as root would leave a build/ that only root can change, and it hands
+# the list of installed files that CMake writes there back to the folder's owner.
 PREFIX ?= /usr/local
-install: build
+install:
+	@if [ "$$(id -u)" != 0 ]; then $(MAKE) --no-print-directory build; \
+	elif [ ! -x $(BUILD)/ui/ossiby ]; then \
+	  echo "ossiby: nothing built to install: run make as yourself first, then sudo make install" >&2; exit 1; fi
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@if [ "$$(id -u)" = 0 ] && [ -f $(BUILD)/install_manifest.txt ]; then \
+	  chown --reference=$(BUILD) $(BUILD)/install_manifest.txt; fi
 
 package: build
 	@sh scripts/setup package

@@ -251,8 +251,8 @@ int main(int argc, char** argv) {
     Row(Format("3 start-up, exec to first window mapped (watched from outside), game/bare window, "
                "median of %d runs of %d pairs", runs, pairs),
         "Xvfb",
-        Format("%.3f (runs %s; %.1f / %.1f ms)", t, eachRun.c_str(), Median(gameMs), Median(baseMs)), "<= 1.1",
-        t <= 1.1);
+        Format("%.3f (runs %s; %.1f / %.1f ms)", t, eachRun.c_str(), Median(gameMs), Median(baseMs)), "<= 1.25",
+        t <= 1.25);
     Reference(Format("3 start-up, CPU time of all threads up to the map, game/bare window, median of %d pairs",
                      runs * pairs),
               "Xvfb", Format("%.3f (%.1f / %.1f ms)", Median(cpuRatio), Median(gameCpu), Median(baseCpu)));

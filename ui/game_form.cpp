@@ -129,17 +129,7 @@ void TGameForm::CreateControls() {
         if (d.kind != ControlKind::Form) order.push_back(&d);
     std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->stack < b->stack; });
 
-    // QLineEdit and QPlainTextEdit lay their text out once in the
-    // application's font before they take the window's. Built while the
-    // window's font stands in for the application's, that first layout uses
-    // the font the window loads anyway, not the desktop's, which nothing in
-    // the first frame shows (the boxes take it when they appear).
-    const QFont desktopFont = QApplication::font();
-    for (const ControlDesign* d : order) {
-        if (d->kind == ControlKind::Edit) QApplication::setFont(windowFont);
-        widgets_[static_cast<int>(d->control)] = CreateControl(*d);
-        if (d->kind == ControlKind::Memo) QApplication::setFont(desktopFont);  // the boxes keep the desktop's font
-    }
+    for (const ControlDesign* d : order) widgets_[static_cast<int>(d->control)] = CreateControl(*d);
 
     // Auto-sized labels fit their text in their own font from the start.
     for (const ControlDesign& d : TheDesign())
@@ -177,7 +167,7 @@ QWidget* TGameForm::CreateControl(const ControlDesign& d) {
             auto* edit = new QLineEdit(text, parent);
             edit->setGeometry(d.left, d.top, d.width, d.height);
             if (d.maxLength > 0) edit->setMaxLength(d.maxLength);
-            w = edit;  // its own font comes once the first frame is painted
+            w = edit;
             break;
         }
         case ControlKind::Memo: {
@@ -187,7 +177,8 @@ QWidget* TGameForm::CreateControl(const ControlDesign& d) {
             memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             memo->setTabChangesFocus(true);  // Tab leaves the memo for the next control
-            w = memo;  // its text comes once the first frame is painted
+            memo->setPlainText(text);
+            w = memo;
             break;
         }
         case ControlKind::Panel: {
@@ -199,7 +190,7 @@ QWidget* TGameForm::CreateControl(const ControlDesign& d) {
         }
         case ControlKind::Form: return this;
     }
-    if (d.kind != ControlKind::Edit && d.font != Design(d.parent).font) w->setFont(FontOf(d.font));
+    if (d.font != Design(d.parent).font) w->setFont(FontOf(d.font));
     if (d.font.black) MakeBlack(w);
     // The answer box's text is the player's, the memo's the About text, the
     // panel's caption blank in play: none of them is the control's name.
@@ -208,25 +199,21 @@ QWidget* TGameForm::CreateControl(const ControlDesign& d) {
     return w;
 }
 
-void TGameForm::FinishHiddenControls() {
-    if (finished_) return;
-    finished_ = true;
-    Widget(Control::eAns)->setFont(FontOf(Design(Control::eAns).font));
-    static_cast<QPlainTextEdit*>(Widget(Control::meAbout))->setPlainText(ToQt(DesignCaption(Control::meAbout)));
-}
-
+// The one start-up saving the window makes, kept because it pays: the icon
+// is set once the first frame has been painted and flushed. It is for the
+// title bar, the task bar and the switcher, none of which waits for it, and
+// looking it up and loading the SVG engine to draw it would hold up the
+// window: set in the constructor, the window maps about 1.1 times later
+// (exec to first map on Xvfb, 3 runs of 7 alternating pairs, CPU time 1.11,
+// wall time 1.10). Setting the answer box's font and the About text after
+// the first frame, or building the answer box and the memo in the window's
+// font, showed no gain in the same measure (1.00 in CPU time), so both are
+// done plainly, as the window is built.
 void TGameForm::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    if (finishQueued_) return;
-    finishQueued_ = true;
-    // Queued: runs once this first frame has been painted and flushed. The
-    // icon is for the title bar, the task bar and the switcher, none of which
-    // waits for it: looking it up and drawing it at every size would hold up
-    // the window itself.
-    QMetaObject::invokeMethod(this, [this] {
-        FinishHiddenControls();
-        setWindowIcon(GameIcon());
-    }, Qt::QueuedConnection);
+    if (iconQueued_) return;
+    iconQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] { setWindowIcon(GameIcon()); }, Qt::QueuedConnection);
 }
 
 void TGameForm::KeepFocusOff(QWidget* w) {
@@ -237,7 +224,6 @@ void TGameForm::KeepFocusOff(QWidget* w) {
 void TGameForm::SetVisible(Control c, bool visible) {
     QWidget* w = Widget(c);
     if (!visible) KeepFocusOff(w);
-    if (visible && (c == Control::eAns || c == Control::meAbout)) FinishHiddenControls();
     if (visible && !w->isVisibleTo(this) && Design(c).announced) announcer_.Shown(w);
     w->setVisible(visible);  // showing a notification is its announcement
 }
@@ -265,7 +251,7 @@ std::string TGameForm::Caption(Control c) const {
     if (auto* label = qobject_cast<QLabel*>(w)) return FromQt(label->text());
     if (c == Control::pScores) return FromQt(static_cast<TPanel*>(w)->Caption());
     if (auto* button = qobject_cast<QPushButton*>(w)) return FromQt(button->text());
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return finished_ ? FromQt(memo->toPlainText()) : DesignCaption(Control::meAbout);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return FromQt(memo->toPlainText());
     return {};
 }
 

@@ -74,10 +74,6 @@ private:
     // Qt hands the focus to the next control when the focused one is hidden
     // or disabled; the game keeps it on the window instead.
     void KeepFocusOff(QWidget* w);
-    // The answer box's font and the About text are not in the first frame:
-    // each costs a font or a text layout at start-up, so they are set once
-    // that frame has been painted, or before, when the game shows either.
-    void FinishHiddenControls();
     QString AnswerBoxText() const;
     template <class F>
     auto WithBox(F&& show);
@@ -91,8 +87,7 @@ private:
     TFrameFit frame_;
     bool terminateRequested_ = false;
     bool shown_ = false;
-    bool finishQueued_ = false;
-    bool finished_ = false;
+    bool iconQueued_ = false;
     std::unique_ptr<TGame> game_;
     std::unique_ptr<TVoice> voice_;
 };

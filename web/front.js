@@ -17,26 +17,76 @@ var OssibyPage = (function () {
     designs[c] = d;
     if (d.kind === 'form') form = c;
   }
-  function words(ok, yes, no, closedText) {
+  function words(ok, yes, no, closedText, stoppedText) {
     boxWords = { ok, yes, no };
     document.getElementById('closed').textContent = closedText;
+    document.getElementById('stopped').textContent = stoppedText;
   }
   const hasValue = (c) => designs[c].kind === 'edit' || designs[c].kind === 'memo';
   let area = null;      // the game area: the desktop window's client area
-  let closed = false;
+  let closed = false;   // by Quit, or by a fault
+  let stopped = false;  // by a fault
   let queue = Promise.resolve();
   let toAnnounce = [];
   let live = null;
 
-  // Handlers run one after another: one that waits on a box finishes before
-  // the next starts, as in the desktop's message loop.
+  // One call into the core. A call that waits on a box is unwound until the
+  // box closes (Asyncify), and only one can wait at a time.
+  function call(entry, argTypes, args) {
+    if (closed) return Promise.resolve();
+    let done;
+    try {
+      done = Promise.resolve(Module.ccall(entry, null, argTypes, args, { async: true }));
+    } catch (e) {
+      stop(e);
+      return Promise.resolve();
+    }
+    return done.then(() => { if (closed && !stopped) close(); }, stop);
+  }
+  // Clicks, keys and start-up run one after another: one that waits on a box
+  // finishes before the next starts, as in the desktop's message loop.
   function run(entry, argTypes, args) {
-    queue = queue.then(() => {
-      if (closed) return;
-      return Module.ccall(entry, null, argTypes, args, { async: true });
-    }).then(() => { if (closed) close(); })
-      .catch((e) => { console.error(e); });
+    queue = queue.then(() => call(entry, argTypes, args));
     return queue;
+  }
+  // A tick is handled the moment it falls due, as a window timer's message
+  // is: with a box open, inside that box's wait, as the desktop's nested
+  // message loop does (the tick handlers open no box there: an error box
+  // waits its turn, see errorLater); otherwise as a call of its own, which
+  // the clicks after it wait for should it open the error box.
+  function tick(t) {
+    if (closed) return;
+    if (boxOpen) {
+      try {
+        Module._ossiby_tick(t);
+      } catch (e) {
+        stop(e);
+      }
+      return;
+    }
+    const done = call('ossiby_tick', ['number'], [t]);
+    queue = queue.then(() => done);
+  }
+  // The default exception handler's box for a fault met while another box is
+  // open: it opens once that box and the handler waiting on it are done, and
+  // after any error box already waiting.
+  function errorLater(captionText, text) {
+    queue = queue.then(() => (closed ? undefined : box(2, captionText, text, false, -1, -1)));
+  }
+
+  // A fault the game cannot go on from, a WebAssembly abort or trap: the
+  // game gives way to a message saying so, and nothing calls the core again.
+  function stop(e) {
+    if (e !== undefined) console.error(e);
+    if (stopped) return;
+    stopped = closed = true;
+    disarmTimer(0);
+    disarmTimer(1);
+    for (const dlg of document.querySelectorAll('dialog')) dlg.remove();
+    boxOpen = false;
+    document.getElementById('game').hidden = true;
+    document.getElementById('closed').hidden = true;
+    document.getElementById('stopped').hidden = false;
   }
 
   const cssFont = (f) => `${f.bold ? 'bold ' : ''}${f.pixelSize}px "${f.family}", sans-serif`;
@@ -214,7 +264,7 @@ var OssibyPage = (function () {
     if (early > 0) return soon(() => fire(t, timer, generation));
     // Ticks missed while the page was busy come as one, as a window timer's do.
     timer.n = Math.floor((now - timer.start) / timer.period) + 1;
-    Module._ossiby_tick(t);
+    tick(t);
     if (timer.armed && timer.generation === generation) schedule(t, timer);
   }
   const channel = new MessageChannel();
@@ -366,8 +416,10 @@ var OssibyPage = (function () {
 
   return {
     control, design: () => designs, words, create, setVisible, setCaption, setEnabled, setFocus, setAlignClient, left, top,
-    armTimer, disarmTimer, announce, setNotification, voice, say, terminate, box, start,
+    armTimer, disarmTimer, announce, setNotification, voice, say, terminate, box, boxIsOpen: () => boxOpen, errorLater, stop, start,
   };
 })();
 
 Module.onRuntimeInitialized = () => { OssibyPage.start(); };
+// Emscripten's abort() tells this hook before it throws.
+Module.onAbort = (what) => { OssibyPage.stop(what); };

@@ -31,8 +31,8 @@ EM_JS(void, page_control, (int c, const char* name, const char* kind, int parent
         visible: visible !== 0, maxLength, caption: UTF8ToString(caption), accessibleName: UTF8ToString(accessibleName),
     });
 });
-EM_JS(void, page_words, (const char* ok, const char* yes, const char* no, const char* closed), {
-    OssibyPage.words(UTF8ToString(ok), UTF8ToString(yes), UTF8ToString(no), UTF8ToString(closed));
+EM_JS(void, page_words, (const char* ok, const char* yes, const char* no, const char* closed, const char* stopped), {
+    OssibyPage.words(UTF8ToString(ok), UTF8ToString(yes), UTF8ToString(no), UTF8ToString(closed), UTF8ToString(stopped));
 });
 EM_JS(void, page_create, (const char* language), { OssibyPage.create(UTF8ToString(language)); });
 EM_JS(void, page_set_visible, (int c, int visible), { OssibyPage.setVisible(c, visible !== 0); });
@@ -50,6 +50,11 @@ EM_JS(void, page_set_notification, (int c, int notification), { OssibyPage.setNo
 // speed: a multiple of the voice's own pace.
 EM_JS(void, page_voice, (const char* language, double speed), { OssibyPage.voice(UTF8ToString(language), speed); });
 EM_JS(void, page_say, (const char* words), { OssibyPage.say(UTF8ToString(words)); });
+EM_JS(int, page_box_open, (), { return OssibyPage.boxIsOpen() ? 1 : 0; });
+// The error box for a fault met while another box is open, shown once that one is done.
+EM_JS(void, page_error_later, (const char* caption, const char* text), {
+    OssibyPage.errorLater(UTF8ToString(caption), UTF8ToString(text));
+});
 // kind: 0 no icon, 1 information, 2 error; buttons: 0 OK, 1 Yes and No.
 // Resolves to 0 for OK, 1 for Yes, 2 for No.
 EM_ASYNC_JS(int, page_box, (int kind, const char* caption, const char* text, int buttons, int x, int y), {
@@ -62,6 +67,8 @@ namespace {
 
 // TRANSLATORS: shown on the page in place of the game after Quit's Yes, since a page cannot close its browser tab.
 constexpr const char* kClosedText = N_("The game has closed. Reload the page to start it again.");
+// TRANSLATORS: shown on the page in place of the game when the game has met a fault it cannot go on from.
+constexpr const char* kStoppedText = N_("The game has stopped because of a fault. Reload the page to start a new game.");
 
 // A box button's caption as it reads: the page has no Alt keys, so the "&"
 // before a key letter goes, and "&&" is a plain "&", as the desktop draws them.
@@ -107,7 +114,7 @@ public:
         HandOverDesign();
         const BoxWords words = TheBoxWords();
         page_words(WithoutKeyMarks(words.ok).c_str(), WithoutKeyMarks(words.yes).c_str(),
-                   WithoutKeyMarks(words.no).c_str(), Tr(kClosedText));
+                   WithoutKeyMarks(words.no).c_str(), Tr(kClosedText), Tr(kStoppedText));
         HandKeypadWords();
         page_create(CurrentLanguage().c_str());
     }
@@ -133,7 +140,12 @@ public:
         const bool information = kind == MsgDlgType::mtInformation;
         return Box(information ? 1 : 0, information ? TheBoxWords().information : title_, text, buttons, -1, -1);
     }
-    void ShowErrorBox(const std::string& text) override { Box(2, title_, text, MsgDlgButtons::mbOK, -1, -1); }
+    // Only one call into the game can wait on a box: a fault met in a tick
+    // while another box is open has its box shown once that one is done.
+    void ShowErrorBox(const std::string& text) override {
+        if (page_box_open()) page_error_later(title_.c_str(), text.c_str());
+        else Box(2, title_, text, MsgDlgButtons::mbOK, -1, -1);
+    }
 
 private:
     static int Id(Control c) { return static_cast<int>(c); }
@@ -189,6 +201,14 @@ EMSCRIPTEN_KEEPALIVE void ossiby_voice(int heard) {
     game->Guarded([&] { heard ? game->VoiceHeard() : game->VoiceFailed(); });
 }
 
-// Also runs while a box is open: neither tick handler opens a box of its own.
+// Also runs while a box is open, inside its wait: neither tick handler opens
+// a box of its own, and an error box then waits its turn (ShowErrorBox).
 EMSCRIPTEN_KEEPALIVE void ossiby_tick(int timer) { game->Tick(static_cast<TimerId>(timer)); }
+
+// For the browser tests of the error path alone: nothing on the page calls
+// these. The next tick of the timer throws; or the WebAssembly aborts.
+EMSCRIPTEN_KEEPALIVE void ossiby_test_plant_tick_fault(int timer, const char* message) {
+    game->PlantTickFault(static_cast<TimerId>(timer), message);
+}
+EMSCRIPTEN_KEEPALIVE void ossiby_test_abort() { std::abort(); }
 }

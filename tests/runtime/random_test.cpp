@@ -1,6 +1,9 @@
 // The generator: its exact draws from a known seed, one step per draw.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
+
 #include "runtime/random.h"
 
 namespace ossiby {
@@ -24,14 +27,23 @@ TEST(Random, EveryDrawTakesOneStepAlsoForOneValue) {
     EXPECT_NE(a.Seed(), 777u);
 }
 
-TEST(Random, DrawsStayBelowTheirBoundAndCoverIt) {
+TEST(Random, ADrawIsTheHighHalfOfTheNewStateTimesItsBound) {
+    // The product needs all 64 bits: a 32-bit one, or a modulo, gives other
+    // draws at the largest bounds.
+    for (const std::uint32_t n : {0u, 1u, 5u, 46u, 0x80000000u, 0xFFFFFFFFu}) {
+        TRandom r(0xDEADBEEFu);
+        std::uint32_t state = 0xDEADBEEFu;
+        for (int i = 0; i < 50; ++i) {
+            state = state * 134775813u + 1u;
+            ASSERT_EQ(r.Random(n), static_cast<std::uint32_t>((std::uint64_t{state} * n) >> 32)) << n << ", draw " << i;
+        }
+    }
+}
+
+TEST(Random, SmallBoundsAreCoveredEvenly) {
     TRandom r(99);
     std::array<int, 5> seen{};
-    for (int i = 0; i < 1000; ++i) {
-        const auto v = r.Random(5);
-        ASSERT_LT(v, 5u);
-        ++seen[v];
-    }
+    for (int i = 0; i < 1000; ++i) ++seen[r.Random(5)];
     for (int count : seen) EXPECT_GT(count, 150);
 }
 
@@ -39,7 +51,19 @@ TEST(Random, RandomizeReadsTheGivenClock) {
     TRandom r;
     r.Randomize([] { return 43'200'123u; });
     EXPECT_EQ(r.Seed(), 43'200'123u);
-    EXPECT_LT(SystemTimeOfDayMs(), 86'400'000u);
+}
+
+TEST(Random, TheClockIsTheTimeOfDayInUtc) {
+    using namespace std::chrono;
+    const auto dayMs = [] {
+        const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+        return static_cast<std::uint32_t>(ms % 86'400'000);
+    };
+    // Read between two readings of the system clock, unless midnight falls between them.
+    const std::uint32_t before = dayMs(), reading = SystemTimeOfDayMs(), after = dayMs();
+    if (after < before) GTEST_SKIP() << "midnight passed during the test";
+    EXPECT_LE(before, reading);
+    EXPECT_LE(reading, after);
 }
 
 }  // namespace

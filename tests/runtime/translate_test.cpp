@@ -2,6 +2,7 @@
 // looking texts up in the compiled-in catalogues.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "runtime/translate.h"
@@ -14,8 +15,19 @@ protected:
     void TearDown() override { SetLanguage("en"); }
 };
 
-TEST(Languages, ShipsGermanFrenchAndSpanish) {
-    EXPECT_EQ(TranslatedLanguages(), (std::vector<std::string>{"de", "es", "fr"}));
+// Each language compiled in is one the game can be set to, and its
+// catalogue really translates the window's texts.
+TEST_F(InEnglishAfterwards, EveryLanguageCompiledInTranslatesTheWindow) {
+    const std::vector<std::string> languages = TranslatedLanguages();
+    for (const char* promised : {"de", "fr", "es"})
+        EXPECT_NE(std::find(languages.begin(), languages.end(), promised), languages.end()) << promised;
+    for (const std::string& l : languages) {
+        EXPECT_EQ(SupportedLanguage(l), l);
+        SetLanguage(l);
+        EXPECT_EQ(CurrentLanguage(), l);
+        EXPECT_STRNE(Tr("Start Round"), "Start Round") << l;
+        EXPECT_STRNE(Tr("How To Play"), "How To Play") << l;
+    }
 }
 
 TEST(Languages, ATagNamesALanguageByItsFirstPart) {

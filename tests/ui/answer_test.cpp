@@ -17,6 +17,7 @@ private slots:
     void endOfSet();
     void enterHeldThroughARightVerdictOpensNothing();
     void escapeAndTheCloseBoxCloseAVerdict();
+    void aTickThatThrowsShowsItsErrorAndTheGameGoesOn();
 };
 
 void AnswerTest::rightAnswerShowsItsVerdictBesideTheWindowAndStartsTheNext() {
@@ -157,6 +158,67 @@ void AnswerTest::escapeAndTheCloseBoxCloseAVerdict() {
         QCOMPARE(AnswerBox(*form)->text(), QString());
         QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
     }
+}
+
+// A fault in a tick handler, first during the reveal, then while a verdict
+// is open: its error box opens above whatever is open, the key that closes
+// it goes to it, and the box beneath and the game carry on.
+void AnswerTest::aTickThatThrowsShowsItsErrorAndTheGameGoesOn() {
+    BoxCloser boxes;
+    QStringList unfocused;  // boxes a player's Enter would have missed
+    // Enter as the player presses it: to the focus, once the box has it.
+    const auto pressEnter = [&](QMessageBox* box) {
+        if (!QTest::qWaitFor([&] { return box->isAncestorOf(QApplication::focusWidget()); }, 5000)) {
+            unfocused << box->text();
+            return box->done(0);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    // The verdict stays open until its error has been shown and closed; it is
+    // closed from a timer of its own, so the box closer's timer stays free to
+    // find the error box.
+    QPointer<QMessageBox> verdict;
+    QTimer verdictCloser;
+    verdictCloser.setInterval(1);
+    connect(&verdictCloser, &QTimer::timeout, this, [&] {
+        if (!verdict) return verdictCloser.stop();
+        if (boxes.seen.size() < 3) return;
+        verdictCloser.stop();
+        pressEnter(verdict);
+    });
+    boxes.close = [&](QMessageBox* box) {
+        if (box->text() != QLatin1String("    Wrong")) return pressEnter(box);
+        verdict = box;
+        verdictCloser.start();
+    };
+    auto form = ShowFormWithPace(20);
+    TGame& game = form->Game();
+    game.PlantTickFault(TimerId::tOneTerm, "The term tick failed");
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen[0].text, QStringLiteral("The term tick failed."));
+    QCOMPARE(boxes.seen[0].title, QStringLiteral("Ossiby"));
+    QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes.seen[0].buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(game.State().phase, 7);  // the reveal went on to the question
+
+    game.PlantTickFault(TimerId::tTimeTaken, "The point tick failed");
+    Type(*form, QStringLiteral("99"));
+    QCOMPARE(boxes.seen.size(), std::size_t{3});
+    QCOMPARE(boxes.seen[1].text, QStringLiteral("    Wrong"));
+    QCOMPARE(boxes.seen[2].text, QStringLiteral("The point tick failed."));
+    QCOMPARE(boxes.seen[2].icon, QMessageBox::Critical);
+    QTRY_VERIFY(verdict.isNull());
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+    // The point tick goes on: the second try's offer falls from 12.
+    QTRY_VERIFY(game.State().pointsAvailable < 12);
+    Type(*form, Sum(*form));
+    QCOMPARE(boxes.seen.size(), std::size_t{4});
+    QVERIFY(boxes.seen[3].text.startsWith(QStringLiteral("Right ! ")));
+    QCOMPARE(game.State().problemsDone, 1);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));  // the next problem reached its question
+    QCOMPARE(unfocused, QStringList());
 }
 
 QTEST_MAIN(AnswerTest)

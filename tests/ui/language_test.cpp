@@ -27,10 +27,7 @@ QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 QStringList WindowTexts(TGameForm& form) {
     QStringList texts{form.windowTitle()};
     for (Control c : kCaptioned) texts << QString::fromStdString(form.Caption(c));
-    // The hidden memo gets its text once the window's first frame is painted.
-    auto* memo = static_cast<QPlainTextEdit*>(form.Widget(Control::meAbout));
-    if (!QTest::qWaitFor([&] { return !memo->toPlainText().isEmpty(); })) return {};
-    texts << memo->toPlainText();
+    texts << static_cast<QPlainTextEdit*>(form.Widget(Control::meAbout))->toPlainText();
     for (Control c : {Control::eAns, Control::meAbout, Control::pScores}) texts << form.Widget(c)->accessibleName();
     return texts;
 }

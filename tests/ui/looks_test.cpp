@@ -132,7 +132,7 @@ void LooksTest::buttonCaptionsFit() {
 void LooksTest::theAnswerBoxHoldsAsMuchAsItTakes() {
     auto form = ShowForm();
     QLineEdit* edit = AnswerBox(*form);
-    QTRY_VERIFY(QFontInfo(edit->font()).bold());  // measured in its own font, which comes with the first frame
+    QVERIFY(QFontInfo(edit->font()).bold());  // measured in its own font
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);

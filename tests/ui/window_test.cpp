@@ -20,7 +20,7 @@ private slots:
     void platformAskedFor();
     void tabOrderAndFirstFocus();
     void stacking();
-    void timersRunAsBuilt();
+    void timersFollowTheGame();
     void hiddenControlsAreCompleteWhenTheGameShowsThem();
     void settingsFromTheFile_data();
     void settingsFromTheFile();
@@ -182,15 +182,38 @@ void WindowTest::stacking() {
     QCOMPARE(form->childAt(form->Widget(Control::buAboutQuit)->geometry().center()), form->Widget(Control::buAboutQuit));
 }
 
-void WindowTest::timersRunAsBuilt() {
-    auto form = ShowForm();
-    QTimer* point = form->Timer(TimerId::tTimeTaken);
-    QTimer* term = form->Timer(TimerId::tOneTerm);
-    QVERIFY(point->isActive());
-    QCOMPARE(point->interval(), 1000);
-    QCOMPARE(point->timerType(), Qt::PreciseTimer);
-    QVERIFY(!term->isActive());
-    QCOMPARE(term->timerType(), Qt::PreciseTimer);
+// The window's two QTimers carry out what the game's timers say, at start-up
+// and after every term's tick of a round, up to the question.
+void WindowTest::timersFollowTheGame() {
+    auto form = ShowFormWithPace(40);
+    QStringList differences;
+    const auto compare = [&](const char* when) {
+        for (TimerId t : {TimerId::tOneTerm, TimerId::tTimeTaken}) {
+            const QTimer* q = form->Timer(t);
+            const TTimer& g = form->Game().Timer(t);
+            if (q->isActive() != g.Running() || (g.Running() && q->interval() != static_cast<int>(g.Interval())) ||
+                q->timerType() != Qt::PreciseTimer)
+                differences << QStringLiteral("%1, timer %2: %3 every %4 ms, the game's %5 every %6 ms")
+                                   .arg(when).arg(static_cast<int>(t)).arg(q->isActive()).arg(q->interval())
+                                   .arg(g.Running()).arg(g.Interval());
+        }
+    };
+    compare("start-up");
+    QVERIFY(form->Timer(TimerId::tTimeTaken)->isActive());
+    QVERIFY(!form->Timer(TimerId::tOneTerm)->isActive());
+    int ticks = 0;
+    // Connected after the window's own handler, so it sees each tick's outcome.
+    connect(form->Timer(TimerId::tOneTerm), &QTimer::timeout, form.get(), [&] {
+        ++ticks;
+        compare("after a term tick");
+    });
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    compare("Start Round");
+    QCOMPARE(form->Timer(TimerId::tOneTerm)->interval(), 40);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+    QCOMPARE(ticks, 6);
+    QVERIFY(!form->Timer(TimerId::tOneTerm)->isActive());
+    QCOMPARE(differences, QStringList());
 }
 
 void WindowTest::settingsFromTheFile_data() {
@@ -210,6 +233,8 @@ void WindowTest::settingsFromTheFile_data() {
     QTest::newRow("kind 1 x") << QByteArray("problemKind=1 x\n") << true << 3000 << "1" << QString();
     QTest::newRow("kind quoted blank 1") << QByteArray("problemKind=\" 1\"\n") << true << 3000 << "" << QString();
     QTest::newRow("kind with a comma") << QByteArray("problemKind=1,2\n") << true << 3000 << "1,2" << QString();
+    QTest::newRow("kind with a comma, blanks around its parts dropped")
+        << QByteArray("problemKind=1 , easy\n") << true << 3000 << "1,easy" << QString();
     QTest::newRow("kind in UTF-8") << QByteArray("problemKind=\xc3\xa9\n") << true << 3000 << QString::fromUtf8("\u00e9") << QString();
     QTest::newRow("in a General section") << QByteArray("[General]\npace=2000\n") << true << 2000 << "1" << QString();
 }

@@ -69,6 +69,24 @@ const untilNoBox = (page) => until(page, () => !document.querySelector('dialog[o
 const untilQuestion = (page) => until(page, () => !document.getElementById('eAns').hidden && document.activeElement.id === 'eAns');
 const sum = (terms) => terms.reduce((total, t) => total + Number(t.text.replace(/\s/g, '')), 0);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// Counts the ticks the page hands the core, by timer (0 the term's, 1 the point's).
+const countTicks = (page) => page.evaluate(() => {
+  window.ticks = [0, 0];
+  const tick = Module._ossiby_tick;
+  Module._ossiby_tick = (t) => { ++window.ticks[t]; return tick(t); };
+});
+const untilTicks = (page, timer, n) =>
+  page.waitForFunction((t, k) => window.ticks[t] >= k, { timeout: 10000, polling: 20 }, timer, n);
+// The core's test hook: the next tick of the timer throws with this message.
+// Called straight, as the page calls a tick: a call through ccall while a
+// box's handler waits would not come back.
+const plantTickFault = (page, timer, message) => page.evaluate((t, m) => {
+  const size = lengthBytesUTF8(m) + 1;
+  const at = Module._malloc(size);
+  stringToUTF8(m, at, size);
+  Module._ossiby_test_plant_tick_fault(t, at);
+  Module._free(at);
+}, timer, message);
 
 async function press(page, id, key = 'Enter') {
   await page.focus('#' + id);
@@ -183,7 +201,9 @@ describe('the site from 127.0.0.1', () => {
     await untilQuestion(page);
     const total = sum((await look(page)).terms);
     await answer(page, total + 1);  // a second try starts from 12
-    await sleep(2300);  // at least two point ticks while the box is open
+    await countTicks(page);
+    await untilTicks(page, 1, 2);  // two point ticks while the box is open
+    assert.equal((await look(page)).boxes.length, 1);
     await page.keyboard.press('Enter');
     await untilQuestion(page);
     await answer(page, total);
@@ -387,6 +407,76 @@ describe('the site from 127.0.0.1', () => {
     await untilQuestion(page);
     await hears('...equal?');
     await page.close();
+  });
+});
+
+describe('a fault in the game', () => {
+  test('a tick that throws while a verdict is open shows its error once the verdict has closed; the game goes on', async () => {
+    const page = await openGame(browser, `${server.url}?pace=50`);
+    await press(page, 'bStart');
+    await untilQuestion(page);
+    const total = sum((await look(page)).terms);
+    await answer(page, total + 1);
+    await countTicks(page);
+    await plantTickFault(page, 1, 'The point tick failed');
+    await untilTicks(page, 1, 2);  // the failing tick and the next, with the verdict open
+    let seen = await look(page);
+    assert.deepEqual(seen.boxes.map((b) => b.text), ['    Wrong'], 'the error box waits until the verdict has closed');
+    await page.keyboard.press('Enter');
+    await until(page, () => document.querySelector('dialog[open] p')?.textContent === 'The point tick failed.');
+    seen = await look(page);
+    assert.deepEqual(seen.boxes.map((b) => [b.caption, b.text, b.icon, b.buttons]),
+      [['Ossiby', 'The point tick failed.', 'error', ['OK']]]);
+    assert.equal(seen.focus, 'box:OK');
+    assertCentred(seen.boxes[0], seen);
+    await page.keyboard.press('Enter');
+    await until(page, () => document.activeElement.id === 'eAns' && !document.querySelector('dialog[open]'));
+    await answer(page, total);
+    assert.match((await look(page)).boxes[0].text, /^Right ! $/);
+    await page.keyboard.press('Enter');
+    await until(page, () => document.getElementById('lProbsDone').textContent === '1');
+    await untilQuestion(page);  // the next problem ran to its question
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('a term tick that throws shows its error box while the reveal goes on behind it', async () => {
+    const page = await openGame(browser, `${server.url}?pace=100`);
+    await plantTickFault(page, 0, 'The term tick failed');
+    await press(page, 'bStart');
+    await untilBox(page);
+    const [box] = (await look(page)).boxes;
+    assert.deepEqual([box.caption, box.text, box.icon], ['Ossiby', 'The term tick failed.', 'error']);
+    await until(page, () => !document.getElementById('lEqual').hidden);  // behind the open box
+    await page.keyboard.press('Enter');
+    await untilQuestion(page);
+    await answer(page, sum((await look(page)).terms));
+    assert.match((await look(page)).boxes[0].text, /^Right ! /);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('an abort replaces the game with a message in the page\'s language, and nothing runs after it', async () => {
+    for (const language of ['en', 'de']) {
+      const tr = language === 'en' ? english : catalogue(language);
+      const page = await openGame(browser, `${server.url}?pace=50&language=${language}`);
+      await press(page, 'bStart');
+      await countTicks(page);
+      // From a timer of its own, as a fault in a tick would come.
+      await page.evaluate(() => setTimeout(() => Module._ossiby_test_abort()));
+      await until(page, () => !document.getElementById('stopped').hidden);
+      const text = await page.$eval('#stopped', (p) => p.textContent);
+      assert.equal(text, tr.get('The game has stopped because of a fault. Reload the page to start a new game.'));
+      const seen = await look(page);
+      assert.ok(!(await page.$eval('#game', (g) => !g.hidden)), 'the game is gone');
+      assert.deepEqual(seen.boxes, []);
+      const ticks = await page.evaluate(() => window.ticks[0] + window.ticks[1]);
+      // The page's timers run in the order they fall due: a tick still armed
+      // (a term every 50 ms, a point every second) would come before this one.
+      await page.evaluate(() => new Promise((r) => setTimeout(r, 1100)));
+      assert.equal(await page.evaluate(() => window.ticks[0] + window.ticks[1]), ticks);
+      await page.close();
+    }
   });
 });
 
