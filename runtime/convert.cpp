@@ -2,8 +2,6 @@
 // whose forms differ (it takes tabs, trailing text and octal).
 #include "runtime/convert.h"
 
-#include "runtime/errors.h"
-
 namespace ossiby {
 namespace {
 
@@ -57,12 +55,6 @@ std::optional<std::int32_t> TryStrToInt(std::string_view s) {
     const std::int64_t signedValue = negative ? -*v : *v;
     if (signedValue < INT32_MIN || signedValue > INT32_MAX) return std::nullopt;
     return static_cast<std::int32_t>(signedValue);
-}
-
-std::int32_t StrToInt(std::string_view text) {
-    const auto v = TryStrToInt(text);
-    if (!v) throw EConvertError(std::string(text));
-    return *v;
 }
 
 std::string IntToStr(std::int32_t n) { return std::to_string(n); }

@@ -15,9 +15,6 @@ namespace ossiby {
 // included) are not numbers. Empty when the text is none of these.
 std::optional<std::int32_t> TryStrToInt(std::string_view text);
 
-// As TryStrToInt, raising EConvertError for a text that is not a number.
-std::int32_t StrToInt(std::string_view text);
-
 std::string IntToStr(std::int32_t n);
 
 // The title an application has before it sets its own: the program file's

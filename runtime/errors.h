@@ -27,18 +27,4 @@ public:
     EDivByZero() : Exception(Tr("Division by zero")) {}
 };
 
-// A text that is not a whole number in one of the accepted forms.
-class EConvertError : public Exception {
-public:
-    explicit EConvertError(const std::string& text) : Exception(Message(text)) {}
-
-private:
-    static std::string Message(const std::string& text) {
-        // TRANSLATORS: %s is the text that was typed or read, shown as it was.
-        std::string message = Tr("'%s' is not a valid integer value");
-        const std::size_t at = message.find("%s");
-        return at == std::string::npos ? message : message.replace(at, 2, text);
-    }
-};
-
 }  // namespace ossiby

@@ -30,10 +30,12 @@ TEST(Design, StackingPutsLabelsBeneathAndTheMemoBetween) {
     for (const ControlDesign& d : TheDesign()) {
         if (d.kind == ControlKind::Form) continue;
         EXPECT_TRUE(ranks.insert(d.stack).second) << d.name << " shares its rank";
-        for (const ControlDesign& other : TheDesign())
+        for (const ControlDesign& other : TheDesign()) {
             if (d.kind == ControlKind::Label && other.kind != ControlKind::Label && other.kind != ControlKind::Form &&
-                other.parent == d.parent)
+                other.parent == d.parent) {
                 EXPECT_LT(d.stack, other.stack) << d.name << " above " << other.name;
+            }
+        }
     }
     const Control made[] = {Control::bAbout, Control::bStart,      Control::bHow,   Control::bQuit,
                             Control::eAns,   Control::meAbout, Control::buAboutQuit, Control::pScores};
@@ -44,7 +46,9 @@ TEST(Design, StackingPutsLabelsBeneathAndTheMemoBetween) {
 TEST(Design, TabPlacesRunFromZeroWithoutGaps) {
     std::set<int> places;
     for (const ControlDesign& d : TheDesign())
-        if (d.tab >= 0) EXPECT_TRUE(places.insert(d.tab).second) << d.name;
+        if (d.tab >= 0) {
+            EXPECT_TRUE(places.insert(d.tab).second) << d.name;
+        }
     ASSERT_FALSE(places.empty());
     EXPECT_EQ(*places.begin(), 0);
     EXPECT_EQ(*places.rbegin(), static_cast<int>(places.size()) - 1);
