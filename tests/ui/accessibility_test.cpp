@@ -171,7 +171,8 @@ void AccessibilityTest::anUnreachableVoiceLeavesTheTermsToTheScreenReader() {
     BoxCloser boxes;
     Listening listening;
     auto form = ShowForm(TSettings{"30", std::nullopt, "1"});
-    QTRY_COMPARE(boxes.seen.size(), std::size_t{1});
+    // libspeechd may try to start a service there first, which takes a while.
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), std::size_t{1}, 20000);
     QCOMPARE(boxes.seen[0].text, QString::fromUtf8(kNoSpeechService));
     heard.clear();
     QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);

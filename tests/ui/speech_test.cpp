@@ -138,7 +138,8 @@ void SpeechTest::withNoSpeechServiceTheGamePlaysOn() {
     const SpeechAddress address("unix_socket:" + dir.path().toLocal8Bit() + "/none.sock");
     BoxCloser boxes;
     auto form = ShowForm(Voice(20));
-    QTRY_COMPARE(boxes.seen.size(), std::size_t{1});
+    // libspeechd may try to start a service there first, which takes a while.
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), std::size_t{1}, 20000);
     QCOMPARE(boxes.seen[0].text, QString::fromUtf8(kNoSpeechService));
     QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
     QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
