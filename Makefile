@@ -60,7 +60,7 @@ web-run: web
 	@node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
 
 web-test: web web-node
-	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node --test tests/web/browser.test.mjs
+	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node --test tests/web/browser.test.mjs tests/web/touch.test.mjs
 
 # Each fuzz target for FUZZ_SECONDS under libFuzzer (clang), new inputs into build/fuzz/out.
 FUZZ_SECONDS ?= 60
@@ -86,16 +86,17 @@ package: build
 
 # The window mid-round and with About shown, on Xvfb, into build/; the round
 # one becomes docs/screenshot.png. Then the browser version mid-round, in
-# headless Chromium, for docs/screenshot-web.png.
+# headless Chromium, for docs/screenshot-web.png, and on a touch tablet and a
+# phone, for docs/screenshot-tablet.png and docs/screenshot-phone.png.
 screenshot: configure web web-node
 	@sh scripts/setup screenshot
 	@cmake --build --preset $(PRESET) --target ossiby_screenshot
 	@xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" $(BUILD)/tools/ossiby_screenshot build
 	@cp build/screenshot-round.png docs/screenshot.png
 	@echo "ossiby: build/screenshot-round.png, build/screenshot-about.png; copied the round to docs/screenshot.png"
-	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node web/screenshot.mjs build/screenshot-web.png >/dev/null
-	@cp build/screenshot-web.png docs/screenshot-web.png
-	@echo "ossiby: build/screenshot-web.png, the browser version mid-round; copied to docs/screenshot-web.png"
+	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node web/screenshot.mjs build/screenshot-web.png build/screenshot-tablet.png build/screenshot-phone.png >/dev/null
+	@cp build/screenshot-web.png build/screenshot-tablet.png build/screenshot-phone.png docs/
+	@echo "ossiby: build/screenshot-web.png, the browser version mid-round, and on a tablet and a phone (screenshot-tablet.png, screenshot-phone.png); copied to docs/"
 
 # The translators' template from the texts marked in the sources, merged
 # into each catalogue (new texts arrive untranslated, to be translated).

@@ -1,9 +1,12 @@
 // The browser version's figures, in headless Chromium on the site served from
 // 127.0.0.1: the reveal at pace 1000 beside a plain setTimeout chain in the
-// same page, Enter to verdict, the download's size and the first paint of
-// "Start Round". Prints ROW lines for bench/run's table, the rest to stderr.
+// same page, on the desktop-sized page and on the fitted page of a touch
+// tablet, Enter and the keypad's tap to verdict, the download's size and the
+// first paint of "Start Round", from the network and from the service
+// worker's cache offline on a slowed CPU. Prints ROW lines for bench/run's
+// table, the rest to stderr.
 import { gzipSync } from 'node:zlib';
-import { readFileSync } from 'node:fs';
+import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchBrowser, openGame, startServer, webBuild } from '../web/drive.mjs';
 
@@ -50,9 +53,11 @@ function watchReveal(pace) {
   window.benchReveal = { changes, chain };
 }
 
-async function reveal(browser, url) {
+const kTablet = { width: 1024, height: 768, hasTouch: true, isMobile: true };
+
+async function reveal(browser, url, { viewport, where = '' } = {}) {
   const pace = 1000;
-  const page = await openGame(browser, `${url}?pace=${pace}`);
+  const page = await openGame(browser, `${url}?pace=${pace}`, { viewport });
   await page.evaluate(watchReveal, pace);
   await page.click('#bStart');
   for (let p = 0; p < 5; ++p) {
@@ -69,27 +74,35 @@ async function reveal(browser, url) {
   console.error('bench/web.mjs: reveal errors (ms):', errors.map((e) => e.toFixed(1)).join(' '));
   console.error('bench/web.mjs: setTimeout chain errors (ms):', chain.map((e) => e.toFixed(1)).join(' '));
   const questions = changes.filter((c) => c.k === 6).map((c) => c.error);
-  row(`7 browser reveal, pace ${pace}: worst error of ${errors.length} changes`, ms(worst(errors)), '<= 5 ms', errors.length === 30 && worst(errors) <= 5);
-  row(`7 browser reveal, pace ${pace}: median error`, ms(median(errors)), '<= 2 ms', median(errors) <= 2);
+  row(`7 browser reveal${where}, pace ${pace}: worst error of ${errors.length} changes`, ms(worst(errors)), '<= 5 ms', errors.length === 30 && worst(errors) <= 5);
+  row(`7 browser reveal${where}, pace ${pace}: median error`, ms(median(errors)), '<= 2 ms', median(errors) <= 2);
+  if (where) return;
   row(`7 browser reveal, pace ${pace}: last change of each problem (the question), worst of ${questions.length}`, ms(worst(questions)), 'within 2 ms', worst(questions) <= 2);
   reference(`7 a plain setTimeout(1000) chain in the same page: worst error of ${chain.length} ticks`, ms(worst(chain)));
   reference('7 a plain setTimeout(1000) chain: the 30th tick against its schedule', ms(chain[chain.length - 1]));
 }
 
+// From the answer's event (Enter's key in the box, or the finger lifting
+// from the keypad's Enter) to the first frame after the verdict box opened.
+function watchVerdict(by) {
+  window.benchLatency = [];
+  let pressed = null;
+  const [type, answers] = by === 'tap'
+    ? ['pointerup', (e) => e.target.dataset?.key === 'enter']
+    : ['keydown', (e) => e.key === 'Enter' && e.target.id === 'eAns'];
+  document.addEventListener(type, (e) => { if (answers(e)) pressed = e.timeStamp; }, true);
+  new MutationObserver((records) => {
+    if (pressed === null || !records.some((r) => [...r.addedNodes].some((n) => n.localName === 'dialog'))) return;
+    const from = pressed;
+    pressed = null;
+    requestAnimationFrame(() => window.benchLatency.push(performance.now() - from));
+  }).observe(document.body, { childList: true });
+}
+
 // From Enter's key event to the first frame after the verdict box opened.
 async function answerLatency(browser, url) {
   const page = await openGame(browser, `${url}?pace=20`);
-  await page.evaluate(() => {
-    window.benchLatency = [];
-    let pressed = null;
-    document.addEventListener('keydown', (e) => { if (e.key === 'Enter' && e.target.id === 'eAns') pressed = e.timeStamp; }, true);
-    new MutationObserver((records) => {
-      if (pressed === null || !records.some((r) => [...r.addedNodes].some((n) => n.localName === 'dialog'))) return;
-      const from = pressed;
-      pressed = null;
-      requestAnimationFrame(() => window.benchLatency.push(performance.now() - from));
-    }).observe(document.body, { childList: true });
-  });
+  await page.evaluate(watchVerdict, 'key');
   await page.click('#bStart');
   for (let p = 0; p < 19; ++p) {
     await untilQuestion(page);
@@ -105,11 +118,37 @@ async function answerLatency(browser, url) {
   reference('7 browser answer: Enter to verdict box\'s first frame, worst', ms(worst(latency)));
 }
 
-// From navigation to the first frame that shows "Start Round".
-async function firstPaint(browser, url) {
+// The same from the keypad's Enter, tapped on the fitted tablet page.
+async function tapLatency(browser, url) {
+  const page = await openGame(browser, `${url}?pace=20`, { viewport: kTablet });
+  await page.evaluate(watchVerdict, 'tap');
+  const centre = (selector) => page.$eval(selector, (el) => {
+    const r = el.getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2];
+  });
+  const tap = async (selector) => page.touchscreen.tap(...(await centre(selector)));
+  await tap('#bStart');
+  for (let p = 0; p < 19; ++p) {
+    await untilQuestion(page);
+    for (const d of String(await sumOfTerms(page))) await tap(`#keypad [data-key="${d === '-' ? 'minus' : d}"]`);
+    await tap('#keypad [data-key="enter"]');
+    await untilBox(page);
+    await page.waitForFunction((n) => window.benchLatency.length > n, {}, p);
+    await tap('dialog[open] button');
+  }
+  const latency = await page.evaluate(() => window.benchLatency);
+  await page.close();
+  row(`7 browser tablet (1024 x 768, touch): the keypad's Enter tapped to verdict box's first frame, median of ${latency.length}`, ms(median(latency)), '<= 16 ms', median(latency) <= 16);
+  reference('7 browser tablet: tap to verdict box\'s first frame, worst', ms(worst(latency)));
+}
+
+// From navigation to the first frame that shows "Start Round"; prepare, if
+// given, readies each new page before it goes to the address.
+async function paintTimes(browser, url, prepare) {
   const times = [];
   for (let i = 0; i < 10; ++i) {
     const page = await browser.newPage();
+    if (prepare) await prepare(page);
     await page.evaluateOnNewDocument(() => {
       new MutationObserver((records, observer) => {
         if (!document.getElementById('bStart')) return;
@@ -122,7 +161,42 @@ async function firstPaint(browser, url) {
     times.push(await page.evaluate(() => window.benchPaint));
     await page.close();
   }
+  return times;
+}
+
+async function firstPaint(browser, url) {
+  const times = await paintTimes(browser, url);
   reference(`7 browser start-up: navigation to the first frame with "Start Round", median of ${times.length}`, ms(median(times)));
+}
+
+// The installed game opened again with the network gone: its own server
+// stopped, the page offline, every file from the worker's cache, on a CPU
+// slowed four times.
+async function offlinePaint(browser) {
+  const context = await browser.createBrowserContext();
+  const own = await startServer();
+  let times;
+  try {
+    const first = await context.newPage();
+    await first.goto(own.url);
+    await first.evaluate(() => navigator.serviceWorker.ready);
+    await first.close();
+    await own.stop();
+    const offline = (rate) => async (page) => {
+      await page.setOfflineMode(true);
+      const cdp = await page.createCDPSession();
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+    };
+    const unslowed = await paintTimes(context, own.url, offline(1));
+    reference(`7 browser offline start-up, the worker's cache, CPU as it is: median of ${unslowed.length}`, ms(median(unslowed)));
+    times = await paintTimes(context, own.url, offline(4));
+  } finally {
+    await own.stop();
+    await context.close();
+  }
+  row(`7 browser offline start-up, the worker's cache, CPU slowed 4x: first frame with "Start Round", median of ${times.length}`,
+    ms(median(times)), '<= 500 ms', median(times) <= 500);
+  reference('7 browser offline start-up, CPU slowed 4x: worst', ms(worst(times)));
 }
 
 function downloadSize() {
@@ -130,6 +204,9 @@ function downloadSize() {
   const gz = (f) => gzipSync(readFileSync(join(site, f)), { level: 9 }).length;
   const js = gz('ossiby.js'), wasm = gz('ossiby.wasm');
   reference('7 browser download: ossiby.js + ossiby.wasm, gzip -9', `${((js + wasm) / 1024).toFixed(1)} KB (${(js / 1024).toFixed(1)} + ${(wasm / 1024).toFixed(1)})`);
+  const files = readdirSync(site);
+  const all = files.reduce((total, f) => total + gz(f), 0);
+  reference(`7 browser download: the whole site (${files.length} files: page, script, wasm, style, manifest, icons, worker), gzip -9`, `${(all / 1024).toFixed(1)} KB`);
 }
 
 const browser = await launchBrowser();
@@ -138,8 +215,11 @@ try {
   console.error(`bench/web.mjs: ${(await browser.version())}, site at ${server.url}`);
   downloadSize();
   await reveal(browser, server.url);
+  await reveal(browser, server.url, { viewport: kTablet, where: ' on the fitted tablet page (1024 x 768, touch)' });
   await answerLatency(browser, server.url);
+  await tapLatency(browser, server.url);
   await firstPaint(browser, server.url);
+  await offlinePaint(browser);
 } finally {
   await browser.close();
   await server.stop();

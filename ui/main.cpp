@@ -34,6 +34,5 @@ int main(int argc, char** argv) {
                                                 [](const char* name) { return std::getenv(name); }));
     ossiby::TGameForm form(settings, QString::fromLocal8Bit(argv[0]));
     form.show();
-    form.Widget(ossiby::Control::bStart)->setFocus();
     return app.exec();
 }

@@ -1,8 +1,12 @@
 // Puts the site together from the build's script and wasm and the page's
 // own files, and writes the one-file game: the same page with its style
-// sheet, icon and script (wasm inside) in the page itself.
+// sheet, icon and script (wasm inside) in the page itself, its security
+// policy naming those two by their hashes. The site also gets its manifest,
+// icons and service worker (offline.mjs); the one-file game none of them.
+import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { renderIcons, writeWorker } from './offline.mjs';
 
 const [webDir, iconPath, buildDir] = process.argv.slice(2);
 const site = join(buildDir, 'site');
@@ -14,6 +18,9 @@ copyFileSync(join(webDir, 'style.css'), join(site, 'style.css'));
 copyFileSync(iconPath, join(site, 'ossiby.svg'));
 copyFileSync(join(buildDir, 'ossiby.js'), join(site, 'ossiby.js'));
 copyFileSync(join(buildDir, 'ossiby.wasm'), join(site, 'ossiby.wasm'));
+copyFileSync(join(webDir, 'manifest.webmanifest'), join(site, 'manifest.webmanifest'));
+renderIcons(iconPath, site);
+writeWorker(webDir, site);
 
 function replaceOnce(text, from, to) {
   if (!text.includes(from)) throw new Error(`index.html no longer has ${from}`);
@@ -24,7 +31,19 @@ const inline = (text) => text.replace(/<\//g, '<\\/');
 const style = readFileSync(join(webDir, 'style.css'), 'utf8');
 const icon = readFileSync(iconPath).toString('base64');
 const script = readFileSync(join(buildDir, 'ossiby-one.js'), 'utf8');
-let one = replaceOnce(page, '<link rel="stylesheet" href="style.css">', `<style>\n${style.replace(/<\//g, '')}</style>`);
+const styleText = `\n${style.replace(/<\//g, '')}`;
+const scriptText = `\n${inline(script)}\n`;
+const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+let one = replaceOnce(page, '<link rel="stylesheet" href="style.css">', `<style>${styleText}</style>`);
 one = replaceOnce(one, 'href="ossiby.svg"', `href="data:image/svg+xml;base64,${icon}"`);
-one = replaceOnce(one, '<script src="ossiby.js"></script>', `<script>\n${inline(script)}\n</script>`);
+one = replaceOnce(one, '<script src="ossiby.js"></script>', `<script>${scriptText}</script>`);
+one = replaceOnce(one, '<link rel="manifest" href="manifest.webmanifest">\n', '');
+one = replaceOnce(one, '<link rel="apple-touch-icon" href="icon-192.png">\n', '');
+one = replaceOnce(one, '<link rel="preload" href="ossiby.wasm" as="fetch" type="application/wasm" crossorigin>\n', '');
+// From a file, 'self' names no site: only the page's own style and script,
+// by hash, and its icon and wasm inside it (the script reads the wasm with
+// fetch).
+one = one.replace(/(<meta http-equiv="Content-Security-Policy" content=")[^"]*"/, (_, start) =>
+  `${start}default-src 'none'; script-src ${sha256(scriptText)} 'wasm-unsafe-eval'; style-src ${sha256(styleText)}; ` +
+  `img-src data:; connect-src data:; base-uri 'none'; form-action 'none'"`);
 writeFileSync(join(buildDir, 'ossiby.html'), one);

@@ -23,8 +23,8 @@ export async function launchBrowser() {
   });
 }
 
-export async function startServer(site = join(webBuild, 'site')) {
-  const child = spawn(process.execPath, [join(here, 'serve.mjs'), site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+export async function startServer(site = join(webBuild, 'site'), port = 0) {
+  const child = spawn(process.execPath, [join(here, 'serve.mjs'), site, String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
   const [line] = await Promise.race([
     once(child.stdout, 'data'),
     once(child, 'exit').then(([code]) => { throw new Error(`the site's server ended at once (${code})`); }),
@@ -41,10 +41,13 @@ export async function startServer(site = join(webBuild, 'site')) {
 }
 
 // Opens the game and waits until start-up has run (a pace box aside);
-// languages, if given, are the browser's languages the page sees, and init
-// a function run in the page before any of its own scripts.
-export async function openGame(browser, url, { waitReady = true, languages, init } = {}) {
+// languages, if given, are the browser's languages the page sees, init
+// a function run in the page before any of its own scripts, and viewport
+// puppeteer's (with hasTouch and isMobile for a touch screen). browser may
+// also be a browser context.
+export async function openGame(browser, url, { waitReady = true, languages, init, viewport } = {}) {
   const page = await browser.newPage();
+  if (viewport) await page.setViewport(viewport);
   if (init) await page.evaluateOnNewDocument(init);
   if (languages) {
     await page.evaluateOnNewDocument((list) => {

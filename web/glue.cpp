@@ -5,22 +5,31 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/design.h"
 #include "core/game.h"
 #include "core/help_about_quit.h"
-#include "core/spoken.h"
 #include "core/texts.h"
 #include "runtime/convert.h"
 #include "runtime/translate.h"
+#include "web/keypad.h"
 
 // clang-format off
-// A control's design text and what a screen reader calls it, before the page is built.
-EM_JS(void, page_design, (int c, const char* caption, const char* name), {
-    OssibyPage.design(c, UTF8ToString(caption), UTF8ToString(name));
+// One control of the window's design, with its design text and what a screen
+// reader calls it, before the page is built.
+EM_JS(void, page_control, (int c, const char* name, const char* kind, int parent, int left, int top, int width,
+                           int height, const char* family, int pixelSize, int bold, int black, const char* align,
+                           int autoSize, int stack, int tab, int announced, int visible, int maxLength,
+                           const char* caption, const char* accessibleName), {
+    OssibyPage.control(c, {
+        control: c, name: UTF8ToString(name), kind: UTF8ToString(kind), parent, left, top, width, height,
+        font: { family: UTF8ToString(family), pixelSize, bold: bold !== 0, black: black !== 0 },
+        align: UTF8ToString(align), autoSize: autoSize !== 0, stack, tab, announced: announced !== 0,
+        visible: visible !== 0, maxLength, caption: UTF8ToString(caption), accessibleName: UTF8ToString(accessibleName),
+    });
 });
 EM_JS(void, page_words, (const char* ok, const char* yes, const char* no, const char* closed), {
     OssibyPage.words(UTF8ToString(ok), UTF8ToString(yes), UTF8ToString(no), UTF8ToString(closed));
@@ -28,13 +37,6 @@ EM_JS(void, page_words, (const char* ok, const char* yes, const char* no, const 
 EM_JS(void, page_create, (const char* language), { OssibyPage.create(UTF8ToString(language)); });
 EM_JS(void, page_set_visible, (int c, int visible), { OssibyPage.setVisible(c, visible !== 0); });
 EM_JS(void, page_set_caption, (int c, const char* text), { OssibyPage.setCaption(c, UTF8ToString(text)); });
-EM_JS(char*, page_caption, (int c), {
-    const text = OssibyPage.caption(c);
-    const size = lengthBytesUTF8(text) + 1;
-    const at = _malloc(size);
-    stringToUTF8(text, at, size);
-    return at;
-});
 EM_JS(void, page_set_enabled, (int c, int enabled), { OssibyPage.setEnabled(c, enabled !== 0); });
 EM_JS(void, page_set_focus, (int c), { OssibyPage.setFocus(c); });
 EM_JS(void, page_set_align_client, (int c), { OssibyPage.setAlignClient(c); });
@@ -43,8 +45,10 @@ EM_JS(int, page_top, (), { return OssibyPage.top(); });
 EM_JS(void, page_arm_timer, (int t, double ms), { OssibyPage.armTimer(t, ms); });
 EM_JS(void, page_disarm_timer, (int t), { OssibyPage.disarmTimer(t); });
 EM_JS(void, page_terminate, (), { OssibyPage.terminate(); });
-// rate: speech-dispatcher's scale, -100 to 100, 0 the voice's own pace.
-EM_JS(void, page_voice, (const char* language, int rate), { OssibyPage.voice(UTF8ToString(language), rate); });
+EM_JS(void, page_announce, (int c), { OssibyPage.announce(c); });
+EM_JS(void, page_set_notification, (int c, int notification), { OssibyPage.setNotification(c, notification !== 0); });
+// speed: a multiple of the voice's own pace.
+EM_JS(void, page_voice, (const char* language, double speed), { OssibyPage.voice(UTF8ToString(language), speed); });
 EM_JS(void, page_say, (const char* words), { OssibyPage.say(UTF8ToString(words)); });
 // kind: 0 no icon, 1 information, 2 error; buttons: 0 OK, 1 Yes and No.
 // Resolves to 0 for OK, 1 for Yes, 2 for No.
@@ -70,28 +74,46 @@ std::string WithoutKeyMarks(const std::string& caption) {
     return shown;
 }
 
+const char* KindName(ControlKind k) {
+    switch (k) {
+        case ControlKind::Form: return "form";
+        case ControlKind::Label: return "label";
+        case ControlKind::Button: return "button";
+        case ControlKind::Edit: return "edit";
+        case ControlKind::Memo: return "memo";
+        case ControlKind::Panel: return "panel";
+    }
+    return "";
+}
+
+// As CSS's text-align names it.
+const char* AlignName(TextAlign a) { return a == TextAlign::Right ? "right" : a == TextAlign::Centre ? "center" : "left"; }
+
+// The design table as the page builds its elements from it.
+void HandOverDesign() {
+    for (const ControlDesign& d : TheDesign()) {
+        page_control(static_cast<int>(d.control), d.name, KindName(d.kind), static_cast<int>(d.parent), d.left, d.top,
+                     d.width, d.height, d.font.family, d.font.pixelSize, d.font.bold, d.font.black, AlignName(d.align),
+                     d.autoSize, d.stack, d.tab, d.announced, d.visible, d.maxLength, DesignCaption(d.control).c_str(),
+                     AccessibleName(d.control).c_str());
+    }
+}
+
 class TWebWindow : public IGameWindow {
 public:
     // The page has no program file: its title before start-up is the one a
     // program named ossiby gets on the desktop.
     TWebWindow() : title_(DefaultApplicationTitle("ossiby")) {
-        for (int c = 0; c < kControlCount; ++c)
-            page_design(c, DesignCaption(static_cast<Control>(c)).c_str(),
-                        AccessibleName(static_cast<Control>(c)).c_str());
+        HandOverDesign();
         const BoxWords words = TheBoxWords();
         page_words(WithoutKeyMarks(words.ok).c_str(), WithoutKeyMarks(words.yes).c_str(),
                    WithoutKeyMarks(words.no).c_str(), Tr(kClosedText));
+        HandKeypadWords();
         page_create(CurrentLanguage().c_str());
     }
 
     void SetVisible(Control c, bool visible) override { page_set_visible(Id(c), visible); }
     void SetCaption(Control c, const std::string& text) override { page_set_caption(Id(c), text.c_str()); }
-    std::string Caption(Control c) const override {
-        char* text = page_caption(Id(c));
-        std::string result = text;
-        std::free(text);
-        return result;
-    }
     void SetEnabled(Control c, bool enabled) override { page_set_enabled(Id(c), enabled); }
     void SetFocus(Control c) override { page_set_focus(Id(c)); }
     void SetAlignClient(Control c) override { page_set_align_client(Id(c)); }
@@ -101,6 +123,9 @@ public:
     void DisarmTimer(TimerId t) override { page_disarm_timer(static_cast<int>(t)); }
     void SetApplicationTitle(const std::string& title) override { title_ = title; }
     void Terminate() override { page_terminate(); }
+    void Announce(Control c) override { page_announce(Id(c)); }
+    void SetNotification(Control c, bool notification) override { page_set_notification(Id(c), notification); }
+    void StartVoice(const std::string& language, double speed) override { page_voice(language.c_str(), speed); }
     void Say(const std::string& words) override { page_say(words.c_str()); }
 
     void ShowMessagePos(const std::string& text, int x, int y) override { Box(0, title_, text, MsgDlgButtons::mbOK, x, y); }
@@ -148,27 +173,20 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind
     if (readAloud) settings.readAloud = readAloud;
     settings.store = SettingsStore::PageAddress;
     game->Guarded([&] { game->FormCreate(settings); });
-    // As on the desktop: in the game's language, faster at a quick pace.
-    if (game->State().readAloud) page_voice(CurrentLanguage().c_str(), SpeechRate(game->State().paceMs));
+    game->Guarded([] { game->FormShow(); });  // the page is on screen already
 }
 
-// A click on one of the five buttons, by its control number.
-EMSCRIPTEN_KEEPALIVE void ossiby_click(int control) {
-    void (TGame::*handler)() = nullptr;
-    switch (static_cast<Control>(control)) {
-        case Control::bStart: handler = &TGame::buStartClick; break;
-        case Control::bHow: handler = &TGame::bHowClick; break;
-        case Control::bAbout: handler = &TGame::bAboutClick; break;
-        case Control::bQuit: handler = &TGame::bQuitClick; break;
-        case Control::buAboutQuit: handler = &TGame::buAboutQuitClick; break;
-        default: return;
-    }
-    game->Guarded([&] { (game.get()->*handler)(); });
+// A click on a button, by its control number.
+EMSCRIPTEN_KEEPALIVE void ossiby_click(int control) { game->Click(static_cast<Control>(control)); }
+
+// Enter (the keypad's too) in the answer box, with the box's text.
+EMSCRIPTEN_KEEPALIVE void ossiby_answer_enter(const char* text) {
+    game->Guarded([&] { game->eAnsKeyPress('\r', text ? text : ""); });
 }
 
-// Enter (the keypad's too) in the answer box.
-EMSCRIPTEN_KEEPALIVE void ossiby_answer_enter() {
-    game->Guarded([] { game->eAnsKeyPress('\r'); });
+// What became of the voice: 1 it has been heard, 0 it has none or failed.
+EMSCRIPTEN_KEEPALIVE void ossiby_voice(int heard) {
+    game->Guarded([&] { heard ? game->VoiceHeard() : game->VoiceFailed(); });
 }
 
 // Also runs while a box is open: neither tick handler opens a box of its own.

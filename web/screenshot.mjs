@@ -1,12 +1,14 @@
-// The browser version mid-round, in headless Chromium: the third term on
-// screen. Usage: node web/screenshot.mjs OUT.png
+// The browser version in headless Chromium: mid-round at its own size (the
+// third term on screen), and fitted to a touch tablet and a phone with the
+// question asked and a digit typed on the keypad.
+// Usage: node web/screenshot.mjs WEB.png TABLET.png PHONE.png
 import { launchBrowser, oneFileUrl, openGame } from './drive.mjs';
 
-const out = process.argv[2] || 'screenshot-web.png';
+const [out = 'screenshot-web.png', tabletOut = 'screenshot-tablet.png', phoneOut = 'screenshot-phone.png'] = process.argv.slice(2);
 const browser = await launchBrowser();
 try {
   // The one-file game: no server to start for a picture.
-  const page = await openGame(browser, `${oneFileUrl}?pace=600`);
+  const page = await openGame(browser, `${oneFileUrl}?pace=600&fit=0`);
   await page.click('#bStart');
   await page.waitForFunction(() => !document.getElementById('lTerm3').hidden, { polling: 'mutation' });
   const area = await page.$eval('#game', (g) => {
@@ -15,7 +17,18 @@ try {
   });
   const m = 12;
   await page.screenshot({ path: out, clip: { x: area.x - m, y: area.y - m, width: area.width + 2 * m, height: area.height + 2 * m } });
+  await page.close();
+
+  for (const [file, width, height] of [[tabletOut, 1024, 768], [phoneOut, 390, 844]]) {
+    const touch = await openGame(browser, `${oneFileUrl}?pace=100`, { viewport: { width, height, hasTouch: true, isMobile: true } });
+    await touch.tap('#bStart');
+    await touch.waitForFunction(() => document.activeElement.id === 'eAns', { polling: 'mutation' });
+    await touch.tap('#keypad [data-key="7"]');
+    await touch.waitForFunction(() => !document.querySelector('#keypad .key:active'), { polling: 'raf' });
+    await touch.screenshot({ path: file });
+    await touch.close();
+  }
 } finally {
   await browser.close();
 }
-console.log(out);
+console.log(out, tabletOut, phoneOut);

@@ -4,12 +4,13 @@
 // through what the page does with them: elements, focus, keys, boxes, timers.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import { launchBrowser, oneFileUrl, openGame, startServer } from '../../web/drive.mjs';
+import { catalogue } from './catalogue.mjs';
 
 const kFormCaption = 'Arithmetic Game Nubra, version 26 Jul 09';
 const kQuit = 'This is for closing the application, not just ending a round. Do you want the application to close?';
 const kSetComplete = "Well done! You've completed a set. Write down your score and start again!";
+const kNoBrowserVoice = 'The terms cannot be read aloud: this browser has no voice to read them with. The game will play in silence';
 const paceText = (abovezero) =>
   `The pace setting (pace in the page address) should be a whole number${abovezero ? ' above 0' : ''}. It will set how long ` +
   'the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term';
@@ -78,6 +79,17 @@ async function answer(page, n, key = 'Enter') {
   await page.keyboard.press(key);
   await untilBox(page);
 }
+// A box the game puts beside its window lies there beside the fitted game
+// area, its offset scaled with the area (at its own size 473 pixels wide),
+// moved back only as far as it takes to keep it inside the view.
+function assertBeside(box, seen, dx, dy) {
+  const { area, view } = seen;
+  const scale = area.width / 473;
+  const left = Math.max(0, Math.min(area.left + dx * scale, view.width - box.width));
+  const top = Math.max(0, Math.min(area.top + dy * scale, view.height - box.height));
+  assert.ok(Math.abs(box.left - left) <= 1, `box at ${box.left}, not ${left}: ${dx} x ${scale} right of ${area.left}`);
+  assert.ok(Math.abs(box.top - top) <= 1, `box at ${box.top}, not ${top}: ${dy} x ${scale} below ${area.top}`);
+}
 // A box with no coordinate of its own lies in the middle of the view.
 function assertCentred(box, seen) {
   assert.ok(Math.abs(box.left - (seen.view.width - box.width) / 2) <= 1, `box at ${box.left} is not centred across`);
@@ -85,6 +97,41 @@ function assertCentred(box, seen) {
 }
 
 describe('the site from 127.0.0.1', () => {
+  test('every control stands where the design table puts it, in its font, stacking and Tab place', async () => {
+    const page = await openGame(browser, server.url);
+    const misplaced = await page.evaluate(() => {
+      const designs = OssibyPage.design();
+      const wrong = [];
+      const px = (n) => `${n}px`;
+      const form = designs.find((d) => d.kind === 'form');
+      const area = document.getElementById('game');
+      if (area.offsetWidth !== form.width || area.offsetHeight !== form.height) wrong.push(`game area ${area.offsetWidth} x ${area.offsetHeight}`);
+      for (const d of designs) {
+        if (d.kind === 'form') continue;
+        const el = document.getElementById(d.name);
+        const style = getComputedStyle(el);
+        const parent = d.parent === form.control ? area : document.getElementById(designs[d.parent].name);
+        // Its place as built: the memo fills the game area from start-up on.
+        const seen = [el.parentElement === parent, el.style.left, el.style.top, d.autoSize || el.style.width, d.autoSize || el.style.height,
+          style.fontSize, style.fontWeight, style.fontFamily.split(',')[0].replace(/"/g, '')];
+        const meant = [true, px(d.left), px(d.top), d.autoSize || px(d.width), d.autoSize || px(d.height),
+          px(d.font.pixelSize), d.font.bold ? '700' : '400', d.font.family];
+        if (JSON.stringify(seen) !== JSON.stringify(meant)) wrong.push(`${d.name}: ${JSON.stringify(seen)} for ${JSON.stringify(meant)}`);
+        if (d.kind === 'label' && style.textAlign !== d.align) wrong.push(`${d.name} aligned ${style.textAlign}`);
+      }
+      // Siblings stacked in the design's order; the controls Tab reaches in the page's order.
+      const ranked = designs.filter((d) => d.kind !== 'form').sort((a, b) => a.stack - b.stack);
+      const z = ranked.map((d) => Number(getComputedStyle(document.getElementById(d.name)).zIndex));
+      if (z.some((v, i) => i > 0 && v <= z[i - 1])) wrong.push(`stacking ${z}`);
+      const tabbed = designs.filter((d) => d.tab >= 0 && d.kind !== 'panel').sort((a, b) => a.tab - b.tab).map((d) => d.name);
+      const inPage = [...area.querySelectorAll('button, input, textarea')].map((el) => el.id);
+      if (JSON.stringify(inPage) !== JSON.stringify(tabbed)) wrong.push(`Tab order ${inPage} for ${tabbed}`);
+      return { wrong, controls: designs.length };
+    });
+    assert.deepEqual(misplaced, { wrong: [], controls: 26 });
+    await page.close();
+  });
+
   test('a problem answered wrong, then right, with the focus rule after Start Round and after each verdict', async () => {
     const page = await openGame(browser, `${server.url}?pace=300`);
     let seen = await look(page);
@@ -107,8 +154,7 @@ describe('the site from 127.0.0.1', () => {
     await answer(page, total + 1);
     seen = await look(page);
     assert.deepEqual(seen.boxes.map((b) => [b.caption, b.text, b.icon, b.buttons]), [['Ossiby', '    Wrong', null, ['OK']]]);
-    assert.equal(seen.boxes[0].left, seen.area.left + 155);
-    assert.equal(seen.boxes[0].top, seen.area.top + 60);
+    assertBeside(seen.boxes[0], seen, 155, 60);
     assert.equal(seen.focus, 'box:OK');
     assert.deepEqual([seen.done, seen.points, seen.previous, seen.percent, seen.previousCaption], ['0', '0', '0', '- - -', 'Pts For Previous']);
 
@@ -160,8 +206,7 @@ describe('the site from 127.0.0.1', () => {
     await until(page, () => document.querySelector('dialog[open] p')?.textContent.startsWith('Well done!'));
     let seen = await look(page);
     assert.equal(seen.boxes[0].text, kSetComplete);
-    assert.equal(seen.boxes[0].left, seen.area.left + 20);
-    assert.equal(seen.boxes[0].top, seen.area.top + 30);
+    assertBeside(seen.boxes[0], seen, 20, 30);
     assert.ok(!seen.equal && !seen.answer);
     await page.keyboard.press('Enter');
     await until(page, () => document.activeElement.id === 'bStart');
@@ -218,7 +263,7 @@ describe('the site from 127.0.0.1', () => {
         return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2)?.id;
       };
       return {
-        fills: memo.left === area.left && memo.top === area.top && memo.width === area.width && memo.height === area.height,
+        fills: ['left', 'top', 'width', 'height'].every((k) => Math.abs(memo[k] - area[k]) < 0.5),
         onStart: top('bStart'), onOkay: top('buAboutQuit'),
         text: document.getElementById('meAbout').value,
         scores: !document.getElementById('pScores').hidden,
@@ -358,24 +403,6 @@ test('the one-file game plays from file:// with no server; the keypad\'s Enter a
   await page.close();
 });
 
-// A catalogue as the translators wrote it (po/<language>.po): English text to
-// its translation, so the page is checked against the catalogues themselves.
-function catalogue(language) {
-  const texts = new Map();
-  let entry = {}, field = null;
-  const keep = () => { if (entry.msgid && entry.msgstr) texts.set(entry.msgid, entry.msgstr); entry = {}; };
-  for (const line of readFileSync(new URL(`../../po/${language}.po`, import.meta.url), 'utf8').split('\n')) {
-    const start = /^(msgid|msgstr) (".*")$/.exec(line);
-    if (start) {
-      if (start[1] === 'msgid') keep();
-      field = start[1];
-      entry[field] = JSON.parse(start[2]);
-    } else if (field && /^".*"$/.test(line)) entry[field] += JSON.parse(line);
-    else field = null;
-  }
-  keep();
-  return texts;
-}
 const english = { get: (text) => text };
 // The page shows a box button without its key mark: "&Oui" reads "Oui".
 const unmarked = (caption) => caption.replace(/&(.)/g, '$1');
@@ -451,7 +478,11 @@ describe('choosing the language: the page address, then the browser\'s languages
 
 // Stands in for the page's speech synthesis before the game loads: each
 // speak() and cancel() in order, with what the player saw at that moment.
+// The voice starts each utterance it is given; with testVoice=mute in the
+// address (which the game ignores) it never starts one, as a browser with no
+// voice installed, and with testVoice=fails each one ends in an error.
 function recordSpeech() {
+  const kind = new URLSearchParams(location.search).get('testVoice');
   const calls = [];
   const shownTerm = () => {
     for (let i = 1; i <= 6; ++i) {
@@ -462,7 +493,11 @@ function recordSpeech() {
   };
   const equal = () => !!document.getElementById('lEqual') && !document.getElementById('lEqual').hidden;
   const synthesis = {
-    speak: (u) => calls.push({ call: 'speak', text: u.text, lang: u.lang, rate: u.rate, term: shownTerm(), equal: equal() }),
+    speak: (u) => {
+      calls.push({ call: 'speak', text: u.text, lang: u.lang, rate: u.rate, term: shownTerm(), equal: equal() });
+      if (kind === 'mute') return;
+      setTimeout(() => (kind === 'fails' ? u.onerror?.({ error: 'synthesis-failed' }) : u.onstart?.({})), 0);
+    },
     cancel: () => calls.push({ call: 'cancel' }),
     pause() {}, resume() {}, getVoices: () => [], speaking: false, pending: false, paused: false,
   };
@@ -504,7 +539,8 @@ describe('read aloud through the browser\'s speech synthesis', () => {
     said.slice(0, 6).forEach((s, i) => assert.equal(s.term, terms[i], `term ${i + 1} said while it was shown`));
     assert.ok(said[6].equal && said[6].term === null, '"equal?" said with the question');
     assert.ok(said.every((s) => s.lang === 'en' && s.rate === 1.5), 'faster at a pace of 1000 or less');
-    assert.equal(await page.$eval('#announce', (e) => e.textContent), '', 'a screen reader is not told the terms twice');
+    // Told the first term before the voice was heard saying it, and nothing after.
+    assert.equal(await page.$eval('#announce', (e) => e.textContent), terms[0], 'a screen reader is not told the terms twice');
 
     await page.keyboard.press('Enter');
     await until(page, () => document.activeElement.id === 'eAns' && !document.querySelector('dialog[open]'));
@@ -542,14 +578,67 @@ describe('read aloud through the browser\'s speech synthesis', () => {
     }
   });
 
-  test('a browser without speech synthesis plays on in silence', async () => {
-    const page = await openGame(browser, `${server.url}?readAloud=1&pace=20`, {
-      init: () => { delete window.speechSynthesis; delete window.SpeechSynthesisUtterance; },
+  // The live region's text each time it changes, from the start of the page.
+  const recordLiveRegion = () => {
+    window.liveRegion = [];
+    const region = document.getElementById('announce');
+    new MutationObserver(() => window.liveRegion.push(region.textContent))
+      .observe(region, { subtree: true, childList: true, characterData: true });
+  };
+  const roundHeard = (terms) => [...terms, '...equal?'];
+
+  test('a browser without speech synthesis says so in one box, and the screen reader hears the round', async () => {
+    const page = await openGame(browser, `${server.url}?readAloud=1&pace=100`, {
+      init: () => { delete window.speechSynthesis; delete window.SpeechSynthesisUtterance; }, waitReady: false,
     });
-    assert.equal(await page.evaluate(() => typeof window.speechSynthesis), 'undefined');
-    await roundAnsweredWrong(page);
+    await untilBox(page);
+    assert.deepEqual((await look(page)).boxes.map((b) => b.text), [kNoBrowserVoice]);
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('html[data-ready]');
+    await page.evaluate(recordLiveRegion);
+    const { terms } = await roundAnsweredWrong(page);
     assert.equal((await look(page)).boxes[0].text, '    Wrong');
+    assert.deepEqual(await page.evaluate(() => window.liveRegion), roundHeard(terms));
     assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('speech synthesis with no voice that ever starts leaves the terms to the screen reader', async () => {
+    const page = await openGame(browser, `${server.url}?readAloud=1&pace=100&testVoice=mute`, { init: recordSpeech });
+    await page.evaluate(recordLiveRegion);
+    const { terms, calls } = await roundAnsweredWrong(page);
+    assert.equal(spoken(calls).length, 8, 'the words are still handed over');
+    assert.deepEqual(await page.evaluate(() => window.liveRegion), roundHeard(terms));
+    assert.deepEqual((await look(page)).boxes.map((b) => b.text), ['    Wrong'], 'no box: nothing has failed');
+    await page.close();
+  });
+
+  test('a voice that fails says so in one box, says nothing more, and the screen reader hears the rest', async () => {
+    const page = await openGame(browser, `${server.url}?readAloud=1&pace=300&testVoice=fails`, { init: recordSpeech });
+    await page.evaluate(recordLiveRegion);
+    await press(page, 'bStart');
+    await untilBox(page);
+    assert.deepEqual((await look(page)).boxes.map((b) => b.text), [kNoBrowserVoice]);
+    await page.keyboard.press('Enter');
+    await untilQuestion(page);
+    const { terms } = await look(page);
+    await answer(page, sum(terms) + 1);
+    assert.deepEqual((await look(page)).boxes.map((b) => b.text), ['    Wrong']);
+    assert.deepEqual(spoken(await speechCalls(page)).map((s) => s.text), [termWords(termValue(terms[0].text.trim()))]);
+    assert.deepEqual(await page.evaluate(() => window.liveRegion), roundHeard(terms.map((t) => t.text.trim())));
+    await page.close();
+  });
+
+  test('Quit cuts off what the voice was still to say', async () => {
+    const page = await openGame(browser, `${server.url}?readAloud=1&pace=5000`, { init: recordSpeech });
+    await press(page, 'bStart');
+    await press(page, 'bQuit');
+    await untilBox(page);
+    const before = (await speechCalls(page)).length;
+    await page.keyboard.press('Enter');
+    await until(page, () => !document.getElementById('closed').hidden);
+    const after = (await speechCalls(page)).slice(before);
+    assert.deepEqual(after.map((c) => c.call), ['cancel']);
     await page.close();
   });
 });

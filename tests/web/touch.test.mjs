@@ -1,0 +1,383 @@
+// The browser version on a tablet, a Chromebook, a phone and a large screen,
+// in Debian's Chromium, headless: fitted to the view, played by taps on the
+// touch keypad, installed and played offline from its service worker's
+// cache, and under its content security policy with no request leaving the
+// game's own origin.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { launchBrowser, oneFileUrl, openGame, startServer, webBuild } from '../../web/drive.mjs';
+import { writeWorker } from '../../web/offline.mjs';
+import { catalogue } from './catalogue.mjs';
+
+const webDir = new URL('../../web/', import.meta.url).pathname;
+let browser, server;
+before(async () => {
+  browser = await launchBrowser();
+  server = await startServer();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+const until = (page, fn, ...args) => page.waitForFunction(fn, { timeout: 10000, polling: 'mutation' }, ...args);
+const untilBox = (page) => until(page, () => document.querySelector('dialog[open]'));
+const untilQuestion = (page) => until(page, () => !document.getElementById('eAns').hidden && document.activeElement.id === 'eAns');
+const termsSum = (page) => page.evaluate(() =>
+  [1, 2, 3, 4, 5, 6].reduce((t, i) => t + Number(document.getElementById('lTerm' + i).textContent.replace(/\s/g, '')), 0));
+const touchScreen = (width, height) => ({ width, height, hasTouch: true, isMobile: true });
+// Start Round, then the total plus off typed on the keyboard, to the verdict's box.
+async function playRound(page, off = 0) {
+  await page.click('#bStart');
+  await untilQuestion(page);
+  await page.keyboard.type(String((await termsSum(page)) + off));
+  await page.keyboard.press('Enter');
+  await untilBox(page);
+}
+
+// Every control the player can see, as drawn: the game's buttons, answer box,
+// labels with text and score panel, the keypad's keys, and an open box's buttons.
+function controls(page) {
+  return page.evaluate(() => {
+    const seen = (el) => el.checkVisibility({ visibilityProperty: true }) && el.getBoundingClientRect().width > 0;
+    const rect = (el) => {
+      const r = el.getBoundingClientRect();
+      return { id: el.id || el.dataset.key || el.textContent, tap: el.localName === 'button', key: !!el.dataset.key,
+        left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+    };
+    const game = document.getElementById('game');
+    const own = [...game.children].filter((el) => el.localName !== 'div' || el.classList.contains('panel') || el.textContent.trim());
+    const keys = [...document.querySelectorAll('#keypad .key')];
+    const box = [...document.querySelectorAll('dialog[open] button')];
+    const root = document.documentElement;
+    const pad = document.getElementById('keypad');
+    return {
+      controls: [...own, ...keys].filter(seen).map(rect),
+      boxButtons: box.map(rect),
+      boxes: [...document.querySelectorAll('dialog[open]')].map(rect),
+      view: { width: root.clientWidth, height: root.clientHeight, scrollWidth: root.scrollWidth, scrollHeight: root.scrollHeight },
+      game: rect(game),
+      keypad: pad ? rect(pad) : null,
+      keypadShown: !!pad && seen(pad),
+    };
+  });
+}
+
+// Nothing outside the view, nothing over another, no scrolling, the game
+// filling the screen, and on a touch screen every target a finger's size.
+function assertFitted(seen, touch, when) {
+  const { view } = seen;
+  assert.ok(view.scrollWidth <= view.width && view.scrollHeight <= view.height, `${when}: the page scrolls`);
+  for (const c of [...seen.controls, ...seen.boxes]) {
+    assert.ok(c.left >= -0.5 && c.top >= -0.5 && c.right <= view.width + 0.5 && c.bottom <= view.height + 0.5,
+      `${when}: ${c.id} at ${c.left},${c.top}-${c.right},${c.bottom} leaves the view`);
+  }
+  const over = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+  seen.controls.forEach((a, i) => seen.controls.slice(i + 1).forEach((b) => assert.ok(!over(a, b), `${when}: ${a.id} and ${b.id} overlap`)));
+  const parts = [seen.game, ...(seen.keypad ? [seen.keypad] : [])];
+  const width = Math.max(...parts.map((p) => p.right)) - Math.min(...parts.map((p) => p.left));
+  const height = Math.max(...parts.map((p) => p.bottom)) - Math.min(...parts.map((p) => p.top));
+  assert.ok(Math.max(width / view.width, height / view.height) >= 0.9, `${when}: the game fills only ${width} x ${height}`);
+  if (!touch) return;
+  for (const c of [...seen.controls, ...seen.boxButtons].filter((c) => c.tap)) {
+    const least = c.key ? 48 : 44;
+    assert.ok(c.width >= least - 0.01 && c.height >= least - 0.01, `${when}: ${c.id} is ${c.width} x ${c.height}`);
+  }
+}
+
+describe('fitted to every screen', () => {
+  const screens = [[320, 568], [390, 844], [844, 390], [768, 1024], [1024, 768], [1366, 768], [1920, 1080]];
+  for (const [width, height] of screens) {
+    for (const touch of [false, true]) {
+      test(`${width} x ${height}${touch ? ', touch' : ''}`, async () => {
+        const viewport = touch ? touchScreen(width, height) : { width, height };
+        const page = await openGame(browser, `${server.url}?pace=20`, { viewport });
+        let seen = await controls(page);
+        assertFitted(seen, touch, 'idle');
+        assert.equal(seen.keypad !== null, touch, 'the keypad comes with a touch screen');
+        assert.ok(!seen.keypadShown, 'and shows only with the answer box');
+        await page.click('#bStart');
+        await untilQuestion(page);
+        seen = await controls(page);
+        assertFitted(seen, touch, 'asked');
+        assert.equal(seen.keypadShown, touch);
+        await page.keyboard.type(String((await termsSum(page)) + 1));
+        await page.keyboard.press('Enter');
+        await untilBox(page);
+        assertFitted(await controls(page), touch, 'verdict');
+        // "Okay" lies over the About text by design: measured on its own.
+        await page.keyboard.press('Enter');
+        await page.click('#bAbout');
+        await until(page, () => !document.getElementById('buAboutQuit').hidden);
+        const okay = await page.$eval('#buAboutQuit', (b) => b.getBoundingClientRect().toJSON());
+        assert.ok(okay.left >= 0 && okay.top >= 0 && okay.right <= width && okay.bottom <= height, 'Okay inside the view');
+        if (touch) assert.ok(okay.width >= 44 && okay.height >= 44, `Okay is ${okay.width} x ${okay.height}`);
+        assert.deepEqual(page.problems, []);
+        await page.close();
+      });
+    }
+  }
+
+  test('the fitted game is zoomed as one piece, its text laid out at the larger size', async () => {
+    const page = await openGame(browser, server.url, { viewport: { width: 1920, height: 1080 } });
+    const drawn = await page.evaluate(() => {
+      const game = document.getElementById('game');
+      return { zoom: Number(game.style.zoom), width: game.getBoundingClientRect().width, transform: getComputedStyle(game).transform,
+        startWidth: document.getElementById('bStart').getBoundingClientRect().width };
+    });
+    assert.ok(drawn.zoom > 3, `zoom ${drawn.zoom}`);
+    assert.ok(Math.abs(drawn.width - 473 * drawn.zoom) < 1 && Math.abs(drawn.startWidth - 100 * drawn.zoom) < 1);
+    assert.equal(drawn.transform, 'none', 'no transform: no scaled bitmap');
+    await page.close();
+  });
+
+  test('it fits again when the window changes size or the device turns', async () => {
+    const page = await openGame(browser, server.url, { viewport: touchScreen(1024, 768) });
+    const game = () => page.$eval('#game', (g) => g.getBoundingClientRect().width);
+    const wide = await game();
+    await page.setViewport(touchScreen(1366, 768));
+    await until(page, (w) => document.getElementById('game').getBoundingClientRect().width > w + 1, wide);
+    await page.setViewport(touchScreen(390, 844));
+    await until(page, () => document.documentElement.classList.contains('phone'));
+    assertFitted(await controls(page), true, 'turned to a phone');
+    await page.close();
+  });
+
+  test('fit=0 keeps the game at its own size in the page\'s corner, with its boxes where the desktop has them', async () => {
+    const page = await openGame(browser, `${server.url}?fit=0&pace=20`, { viewport: { width: 1366, height: 768 } });
+    const area = await page.$eval('#game', (g) => g.getBoundingClientRect().toJSON());
+    assert.deepEqual([area.left, area.top, area.width, area.height], [16, 16, 473, 306]);
+    await playRound(page, 1);
+    const box = await page.$eval('dialog[open]', (d) => d.getBoundingClientRect().toJSON());
+    assert.deepEqual([box.left, box.top], [16 + 155, 16 + 60]);
+    assert.equal(await page.$('#keypad'), null);
+    await page.close();
+  });
+});
+
+// The centre of an element, tapped on the touch screen.
+async function tap(page, selector) {
+  const r = await page.$eval(selector, (el) => el.getBoundingClientRect().toJSON());
+  await page.touchscreen.tap(r.left + r.width / 2, r.top + r.height / 2);
+}
+// A whole number typed on the keypad, one tap a key; the focus stays in the box.
+async function tapNumber(page, n) {
+  for (const ch of String(n)) {
+    await tap(page, `#keypad [data-key="${ch === '-' ? 'minus' : ch}"]`);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'eAns', 'a key leaves the focus in the answer box');
+  }
+}
+const answerText = (page) => page.$eval('#eAns', (e) => e.value);
+const boxText = (page) => page.$eval('dialog[open] p', (p) => p.textContent);
+
+describe('a round played by taps alone', () => {
+  for (const [width, height] of [[1024, 768], [390, 844]]) {
+    test(`on ${width} x ${height}`, async () => {
+      const page = await openGame(browser, `${server.url}?pace=50`, { viewport: touchScreen(width, height) });
+      assert.equal(await page.$eval('#eAns', (e) => e.getAttribute('inputmode')), 'none', 'no system keyboard over the question');
+      await tap(page, '#bStart');
+      await untilQuestion(page);
+      const total = await termsSum(page);
+
+      // Delete, minus and the five-character limit, then a wrong answer.
+      await tapNumber(page, '-12345');
+      assert.equal(await answerText(page), '-1234', 'a full box takes no more, as from the keyboard');
+      await tap(page, '#keypad [data-key="delete"]');
+      await tap(page, '#keypad [data-key="delete"]');
+      assert.equal(await answerText(page), '-12');
+      for (let i = 0; i < 4; ++i) await tap(page, '#keypad [data-key="delete"]');
+      assert.equal(await answerText(page), '', 'delete on an empty box does nothing');
+      await tapNumber(page, total + 1);
+      await tap(page, '#keypad [data-key="enter"]');
+      await untilBox(page);
+      assert.equal(await boxText(page), '    Wrong');
+      await tap(page, 'dialog[open] button');
+      await untilQuestion(page);
+      assert.ok(await page.$eval('#lTerm6', (l) => !l.hidden), 'the terms are shown again for the second try');
+
+      // The second try: a physical key typed while the keypad shows, then the keypad's Enter.
+      const digits = String(total);
+      await tapNumber(page, digits.slice(0, -1));
+      await page.keyboard.type(digits.slice(-1));
+      assert.equal(await answerText(page), digits);
+      await tap(page, '#keypad [data-key="enter"]');
+      await untilBox(page);
+      assert.equal(await boxText(page), 'Right ! ');
+      await tap(page, 'dialog[open] button');
+      await until(page, () => !document.querySelector('dialog[open]') && document.getElementById('lProbsDone').textContent === '1');
+      assert.ok(!(await controls(page)).keypadShown, 'the keypad goes with the answer box');
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+  }
+
+  test('the keyboard\'s Enter still answers, and keypad=0 and keypad=1 decide over the screen', async () => {
+    let page = await openGame(browser, `${server.url}?pace=20&keypad=1`, { viewport: { width: 1366, height: 768 } });
+    await page.click('#bStart');
+    await untilQuestion(page);
+    assert.ok((await controls(page)).keypadShown, 'keypad=1 without a touch screen');
+    await page.keyboard.type(String(await termsSum(page)));
+    await page.keyboard.press('Enter');
+    await untilBox(page);
+    assert.match(await boxText(page), /^Right ! /);
+    await page.close();
+
+    page = await openGame(browser, `${server.url}?keypad=0`, { viewport: touchScreen(1024, 768) });
+    assert.equal(await page.$('#keypad'), null);
+    assert.equal(await page.$eval('#eAns', (e) => e.getAttribute('inputmode')), null, 'the system keyboard stays');
+    await page.close();
+  });
+
+  test('the keys\' names, in the game\'s language', async () => {
+    const names = async (language) => {
+      const page = await openGame(browser, `${server.url}?language=${language}`, { viewport: touchScreen(1024, 768) });
+      const found = await page.$$eval('#keypad .key', (keys) => keys.map((k) => k.getAttribute('aria-label') ?? k.textContent));
+      await page.close();
+      return found;
+    };
+    const keys = ['1', '2', '3', '4', '5', '6', '7', '8', '9', 'minus', '0', 'delete', 'Enter'];
+    assert.deepEqual(await names('en'), keys);
+    for (const language of ['de', 'fr', 'es']) {
+      const tr = catalogue(language);
+      const translated = keys.map((k) => (/\d/.test(k) ? k : tr.get(k)));
+      assert.ok(translated.every((k) => k), `${language} translates every key`);
+      assert.deepEqual(await names(language), translated);
+    }
+  });
+});
+
+// A PNG's width and height, from its header.
+const pngSize = (file) => {
+  const data = readFileSync(file);
+  return `${data.readUInt32BE(16)}x${data.readUInt32BE(20)}`;
+};
+
+describe('installed and offline', () => {
+  test('the manifest names the game and its icons, and Chromium finds nothing that stops installing it', async () => {
+    // A browser of its own: Chromium installs nothing from an incognito
+    // context, and a worker in this one would serve the other tests' pages.
+    const own = await launchBrowser();
+    const page = await openGame(own, server.url);
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      return (await fetch(link.href)).json();
+    });
+    assert.equal(manifest.display, 'standalone');
+    for (const key of ['name', 'short_name', 'description', 'lang', 'start_url', 'scope', 'background_color', 'theme_color']) {
+      assert.ok(manifest[key], `the manifest's ${key}`);
+    }
+    const icons = manifest.icons.map((i) => [i.sizes, i.purpose, pngSize(join(webBuild, 'site', i.src))]);
+    assert.deepEqual(icons, [['192x192', 'any', '192x192'], ['512x512', 'any', '512x512'], ['512x512', 'maskable', '512x512']]);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const cdp = await page.createCDPSession();
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    await own.close();
+  });
+
+  test('after one visit the game plays with the server gone; a new build takes over at the next start and its old cache goes', async () => {
+    const site = mkdtempSync(join(tmpdir(), 'ossiby-site-'));
+    const context = await browser.createBrowserContext();
+    let own = null;
+    try {
+      cpSync(join(webBuild, 'site'), site, { recursive: true });
+      own = await startServer(site);
+      const port = new URL(own.url).port;
+      let page = await openGame(context, `${own.url}?pace=20`);
+      const first = await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        return caches.keys();
+      });
+      assert.equal(first.length, 1);
+      assert.match(first[0], /^ossiby-[0-9a-f]{16}$/);
+
+      await own.stop();
+      await page.setOfflineMode(true);
+      await page.reload();
+      await page.waitForSelector('html[data-ready]');
+      await playRound(page);
+      assert.match(await boxText(page), /^Right ! /, 'played offline');
+      assert.deepEqual(page.problems, []);
+      await page.close();
+
+      // The rebuilt site, served again at the same address.
+      appendFileSync(join(site, 'style.css'), '\nhtml { --build: 2; }\n');
+      writeWorker(webDir, site);
+      own = await startServer(site, port);
+      const build = (p) => p.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--build').trim());
+      page = await openGame(context, own.url);
+      assert.equal(await build(page), '', 'a page that opened before the new build came keeps the old one');
+      await page.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration())?.waiting, { timeout: 10000 });
+      assert.equal((await page.evaluate(() => caches.keys())).length, 2, 'the new build waits with its own cache');
+      await page.close();
+
+      page = await openGame(context, own.url);
+      assert.equal(await build(page), '2', 'the next start is the new build');
+      const caches = await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        return caches.keys();
+      });
+      assert.equal(caches.length, 1);
+      assert.notEqual(caches[0], first[0], 'the old cache is gone');
+      await page.close();
+    } finally {
+      await context.close();
+      await own?.stop();
+      rmSync(site, { recursive: true, force: true });
+    }
+  });
+
+});
+
+// Every request the page makes and every policy violation it reports, while
+// a round is played and a verdict opens.
+async function playWatched(url) {
+  const page = await browser.newPage();
+  const requests = [];
+  page.on('request', (r) => requests.push(r.url()));
+  await page.evaluateOnNewDocument(() => {
+    window.violations = [];
+    document.addEventListener('securitypolicyviolation', (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
+  });
+  const problems = [];
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+  await page.goto(`${url}?pace=20`);
+  await page.waitForSelector('html[data-ready]');
+  await playRound(page);
+  const seen = {
+    policy: await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content),
+    manifest: await page.$eval('head', (h) => !!h.querySelector('link[rel="manifest"]')),
+    violations: await page.evaluate(() => window.violations),
+    requests, problems, box: await boxText(page),
+  };
+  await page.close();
+  return seen;
+}
+
+describe('a safe page', () => {
+  test('the site asks only its own origin for anything, and plays under its policy', async () => {
+    const seen = await playWatched(server.url);
+    const origin = new URL(server.url).origin;
+    assert.deepEqual(seen.requests.filter((u) => new URL(u).origin !== origin), []);
+    assert.ok(seen.requests.some((u) => u.endsWith('/ossiby.wasm')));
+    assert.match(seen.policy, /default-src 'none'/);
+    assert.match(seen.policy, /script-src 'self' 'wasm-unsafe-eval'/);
+    assert.doesNotMatch(seen.policy, /'unsafe-inline'|'unsafe-eval'|\*/);
+    assert.deepEqual([seen.violations, seen.problems], [[], []]);
+    assert.match(seen.box, /^Right ! /);
+  });
+
+  test('the one-file game lets in only its own inline script and style, by hash, and has no manifest or worker', async () => {
+    const seen = await playWatched(oneFileUrl);
+    assert.ok(!seen.manifest);
+    assert.ok(!seen.requests.some((u) => /sw\.js|manifest/.test(u)), `${seen.requests}`);
+    assert.deepEqual(seen.requests.filter((u) => !u.startsWith(oneFileUrl.split('?')[0]) && !u.startsWith('data:')), []);
+    assert.match(seen.policy, /script-src 'sha256-[A-Za-z0-9+/=]+' 'wasm-unsafe-eval'; style-src 'sha256-[A-Za-z0-9+/=]+'/);
+    assert.doesNotMatch(seen.policy, /'unsafe-inline'|'unsafe-eval'|'self'/);
+    assert.deepEqual([seen.violations, seen.problems], [[], []]);
+    assert.match(seen.box, /^Right ! /);
+  });
+});
