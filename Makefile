@@ -65,7 +65,7 @@ web-test: web web-node
 # Each fuzz target for FUZZ_SECONDS under libFuzzer (clang), new inputs into build/fuzz/out.
 FUZZ_SECONDS ?= 60
 fuzz:
-	@sh scripts/setup clang libclang-rt-14-dev
+	@sh scripts/setup clang libclang-rt-dev
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 	@sh tests/fuzz/run build/fuzz $(FUZZ_SECONDS)

@@ -20,8 +20,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vantrel.example.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The texts are measured in these fonts; without them they may not fit. The
 # window's icon is drawn by Qt's SVG icon engine, a plug-in, and the voice
-# speaks through libspeechd: the program loads both rather than links them. dpkg-shlibdeps adds the linked libraries to this list.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, libqt6svg6, libspeechd2")
+# speaks through libspeechd: the program loads both rather than links them.
+# dpkg-shlibdeps adds the linked libraries to this list. The icon engine came
+# with libqt6svg6 up to Qt 6.7 (Debian 12) and has had a package of its own
+# since, qt6-svg-plugins (Debian 13): the choice below names the right one on
+# either release, as scripts/setup does.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-svg-plugins | libqt6svg6 (<< 6.7.2-5~), libspeechd2")
 # The voice needs the speech service only when readAloud is on; its client
 # library, which the program loads then, is a dependency (above).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS speech-dispatcher)

@@ -223,6 +223,11 @@ void TGameForm::KeepFocusOff(QWidget* w) {
 
 void TGameForm::SetVisible(Control c, bool visible) {
     QWidget* w = Widget(c);
+    // A control already in the state asked for is left as it is. Qt 6.8 shows
+    // a label that was never hidden once more when told to show it, and that
+    // second showing reaches a screen reader as a second announcement
+    // (the first term, on the label shown since the window opened).
+    if (w->isHidden() != visible) return;
     if (!visible) KeepFocusOff(w);
     if (visible && !w->isVisibleTo(this) && Design(c).announced) announcer_.Shown(w);
     w->setVisible(visible);  // showing a notification is its announcement

@@ -39,6 +39,23 @@ dpkg-deb -f "$deb"
 for dep in 'libqt6widgets6 (>=' fonts-liberation fonts-dejavu-core; do
     field Depends | grep -q -F "$dep" || fail "Depends does not list $dep: $(field Depends)"
 done
+# The package installs here as it stands, and the window's icon needs Qt's
+# SVG icon engine, a plug-in the program does not link: the dependency that
+# brings it is met here by the package that holds the plug-in and by no other
+# (Qt 6.4 kept it in libqt6svg6, later releases in a package of their own).
+deps=$(field Depends)
+needs() { dpkg-checkbuilddeps -I -d "$1" /dev/null 2>/dev/null; }
+needs "$deps" || fail "Depends is not met on this machine: $deps"
+engine=$(find /usr/lib/*/qt6/plugins/iconengines -name 'libqsvgicon.so' 2>/dev/null | head -n 1)
+owner=$(dpkg-query -S "$engine" 2>/dev/null | sed 's/:.*//')
+[ -n "$owner" ] || fail "no package here holds Qt's SVG icon engine ($engine)"
+group=$(echo "$deps" | tr ',' '\n' | grep -E "(^|[| ])$owner( |\$|\()" | head -n 1)
+if [ -z "$group" ]; then
+    fail "Depends does not name $owner, which holds Qt's SVG icon engine: $deps"
+else
+    others=$(echo "$group" | tr '|' '\n' | grep -v -E "^ *$owner( |\$|\()" | paste -s -d '|' -)
+    [ -z "$others" ] || ! needs "$others" || fail "Depends lets $others stand for $owner, which holds the icon engine: $group"
+fi
 field Maintainer | grep -q '@example\.org>$' || fail "Maintainer is $(field Maintainer)"
 [ "$(field Description | wc -l)" -gt 2 ] || fail "the description has no long text"
 # The changelog's latest entry is the package's version.
