@@ -43,6 +43,13 @@ constexpr Control TermLabel(int n) { return static_cast<Control>(static_cast<int
 
 enum class TimerId { tOneTerm, tTimeTaken };
 
+// A moment on the wall clock: milliseconds since 1970 in UTC, and the local
+// offset from UTC then, in minutes (60 for Central European winter time).
+struct TWallTime {
+    std::int64_t unixMs = 0;
+    int offsetMinutes = 0;
+};
+
 enum class MsgDlgType { mtInformation, mtCustom };
 enum class MsgDlgButtons { mbOK, mbYesNo };
 enum class ModalResult { mrOk, mrYes, mrNo };
@@ -88,6 +95,17 @@ public:
     // Says words aloud, cutting off whatever the game was still saying.
     // A window that cannot speak ignores it.
     virtual void Say(const std::string& /*words*/) {}
+    // The voice's speed from now on: speech-dispatcher's rate, -100 to 100.
+    virtual void SetSpeechRate(int /*rate*/) {}
+
+    // The progress the player asked the game to keep. The wall clock, for
+    // when a problem was asked and a set ended.
+    virtual TWallTime Now() const { return {}; }
+    // Appends whole records (core/progress.h) to the window's store, adding
+    // the header line to an empty one; false if they could not be written.
+    virtual bool KeepProgress(const std::string& /*records*/) { return true; }
+    // Shows the progress view from the store and returns once it is closed.
+    virtual void ShowProgress() {}
 };
 
 }  // namespace ossiby

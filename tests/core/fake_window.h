@@ -92,6 +92,15 @@ public:
     void Say(const std::string& words) override {
         said.push_back({words, now, VisibleTerms(), Visible(Control::lEqual), boxes.size()});
     }
+    void SetSpeechRate(int rate) override { speechRates.push_back(rate); }
+    // The wall clock runs with the virtual one, from wallStart.
+    TWallTime Now() const override { return {wallStart.unixMs + now, wallStart.offsetMinutes}; }
+    bool KeepProgress(const std::string& records) override {
+        if (!progressWritable) return false;
+        progress += records;
+        return true;
+    }
+    void ShowProgress() override { progressShownAt.push_back(boxes.size()); }
 
     // --- the virtual clock: delivers every tick due up to now + ms, in time
     // order (ties in the order the timers were started), through the game's
@@ -150,6 +159,11 @@ public:
     int terminations = 0;
     std::int64_t now = 0;
     int openBoxes = 0;
+    std::vector<int> speechRates;
+    TWallTime wallStart{1765900800000, 60};  // 2025-12-16 16:00 UTC, 17:00 at +01:00
+    std::string progress;  // every record kept, as the store would hold them
+    bool progressWritable = true;
+    std::vector<std::size_t> progressShownAt;  // boxes opened before each progress view
 
 private:
     ControlState& At(Control c) { return controls[static_cast<int>(c)]; }
