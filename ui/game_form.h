@@ -53,6 +53,10 @@ public:
     ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override;
     void ShowErrorBox(const std::string& text) override;
     void Say(const std::string& words) override;
+    void SetSpeechRate(int rate) override;
+    TWallTime Now() const override;
+    bool KeepProgress(const std::string& records) override;
+    void ShowProgress() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -95,7 +95,12 @@ void Run(const std::shared_ptr<TVoice::Shared>& shared) {
         shared->Tell({VoiceEvent::Unreachable, 0, {}});
     } else {
         spd->setLanguage(c, shared->language.c_str());
-        spd->setVoiceRate(c, shared->rate);
+        int rate;
+        {
+            std::lock_guard<std::mutex> lock(shared->m);
+            rate = shared->rate;
+        }
+        spd->setVoiceRate(c, rate);
         {
             std::lock_guard<std::mutex> lock(connectedMutex);
             connected = shared;
@@ -107,13 +112,16 @@ void Run(const std::shared_ptr<TVoice::Shared>& shared) {
         shared->Tell({VoiceEvent::Connected, 0, {}});
         for (;;) {
             std::string words;
+            int wanted;
             {
                 std::unique_lock<std::mutex> lock(shared->m);
                 shared->cv.wait(lock, [&] { return shared->stop || shared->pending; });
                 if (shared->stop) break;
                 words = std::move(*shared->pending);
                 shared->pending.reset();
+                wanted = shared->rate;
             }
+            if (wanted != rate) spd->setVoiceRate(c, rate = wanted);
             // Only the game's own messages: a screen reader's speech goes on.
             spd->cancel(c);
             // Message priority: never cuts off a screen reader's own speech.
@@ -149,6 +157,11 @@ TVoice::~TVoice() {
     // A hung service would keep the game from closing: after this it is the
     // thread's alone, which holds its own share of the state.
     shared_->cv.wait_for(lock, std::chrono::seconds(2), [&] { return shared_->finished; });
+}
+
+void TVoice::SetRate(int rate) {
+    std::lock_guard<std::mutex> lock(shared_->m);
+    shared_->rate = rate;
 }
 
 void TVoice::Say(std::string words) {

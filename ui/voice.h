@@ -34,6 +34,8 @@ public:
     // Says words at once, cutting off the game's previous message; words
     // still waiting for the thread give way to the newest.
     void Say(std::string words);
+    // The rate for every later message.
+    void SetRate(int rate);
 
     struct Shared;
 
