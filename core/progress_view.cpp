@@ -98,8 +98,10 @@ std::string Chart(const std::vector<Point>& points, std::int64_t firstDay, const
 
 std::string TrendText(const std::vector<Point>& points) {
     if (points.empty()) return Tr("No set was finished in the last eight weeks.");
+    // TRANSLATORS: the chart in words; %1 is the percent of the newest set.
     if (points.size() == 1) return Fill(Tr("The last set: %1 %."), {std::to_string(points.back().percent)});
     const std::size_t n = std::min<std::size_t>(points.size(), 5);
+    // TRANSLATORS: the chart in words: %1 sets (2 to 5), from %2 percent for the oldest of them to %3 for the newest.
     return Fill(Tr("The last %1 sets: %2 % to %3 %."), {std::to_string(n),
                                                          std::to_string(points[points.size() - n].percent),
                                                          std::to_string(points.back().percent)});
@@ -134,6 +136,7 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
     v.title = Tr("Progress");
     v.chartHeading = Tr("Percent of each finished set, the last eight weeks");
     v.tableHeading = Tr("The last ten sets");
+    // TRANSLATORS: the headings of the table's columns; the table grows to fit them.
     v.columns = {Tr("Date"), Tr("Pace (ms)"), Tr("Points"), Tr("Percent"), Tr("Right at the first try"),
                  Tr("Median seconds")};
     v.secondTryHeading = Tr("Problems of the last set that needed a second try");
@@ -144,6 +147,7 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
     v.forgetQuestion = Tr("This removes every set kept on this computer. Do you want to forget all progress?");
     v.download = Tr("Download as CSV");
     if (progress.skipped > 0)
+        // TRANSLATORS: %1 is how many lines were left out.
         v.skipped = Fill(Tr("Lines of the progress file that could not be read were left out: %1."),
                          {std::to_string(progress.skipped)});
 
