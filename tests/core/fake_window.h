@@ -97,6 +97,7 @@ public:
     TWallTime Now() const override { return {wallStart.unixMs + now, wallStart.offsetMinutes}; }
     bool KeepProgress(const std::string& records) override {
         if (!progressWritable) return false;
+        if (keep) return keep(records);
         progress += records;
         return true;
     }
@@ -162,6 +163,7 @@ public:
     std::vector<int> speechRates;
     TWallTime wallStart{1765900800000, 60};  // 2025-12-16 16:00 UTC, 17:00 at +01:00
     std::string progress;  // every record kept, as the store would hold them
+    std::function<bool(const std::string&)> keep;  // set: the records go there instead
     bool progressWritable = true;
     std::vector<std::size_t> progressShownAt;  // boxes opened before each progress view
 
