@@ -2,7 +2,7 @@
 #include "core/progress.h"
 
 #include <cstdio>
-#include <map>
+#include <unordered_map>
 
 namespace ossiby {
 namespace {
@@ -128,15 +128,17 @@ std::optional<std::vector<std::string>> SplitLine(std::string_view line) {
 constexpr std::size_t kColumns = 15;
 enum Column { kRecord, kSet, kTime, kPace, kTerm1, kTotal = kTerm1 + 6, kAnswers, kPoints, kSeconds, kResult };
 
-std::optional<TProblemRecord> ProblemOf(const std::vector<std::string>& f) {
+using Fields = std::vector<std::string_view>;
+
+// setKnown: the set's field was read as a time on an earlier line.
+std::optional<TProblemRecord> ProblemOf(const Fields& f, bool setKnown) {
     TProblemRecord r;
-    r.set = f[kSet];
     const auto asked = ParseIsoTime(f[kTime]);
     const auto pace = Whole(f[kPace]);
     const auto total = Whole(f[kTotal]);
     const auto points = Whole(f[kPoints]);
     const auto seconds = Seconds(f[kSeconds]);
-    if (!ParseIsoTime(r.set) || !asked || !pace || *pace <= 0 || !total || !points || *points < 0 || *points > 25 ||
+    if ((!setKnown && !ParseIsoTime(f[kSet])) || !asked || !pace || *pace <= 0 || !total || !points || *points < 0 || *points > 25 ||
         !seconds || !f[kResult].empty())
         return std::nullopt;
     std::int64_t sum = 0;
@@ -156,6 +158,7 @@ std::optional<TProblemRecord> ProblemOf(const std::vector<std::string>& f) {
         answers = blank == std::string_view::npos ? std::string_view() : answers.substr(blank + 1);
     }
     if (r.answers.empty() || r.answers.back() != *total) return std::nullopt;  // the right answer ends it
+    r.set = std::string(f[kSet]);
     r.asked = *asked;
     r.paceMs = *pace;
     r.total = *total;
@@ -164,7 +167,7 @@ std::optional<TProblemRecord> ProblemOf(const std::vector<std::string>& f) {
     return r;
 }
 
-std::optional<TSetRecord> SetOf(const std::vector<std::string>& f) {
+std::optional<TSetRecord> SetOf(const Fields& f) {
     const auto ended = ParseIsoTime(f[kTime]);
     const auto pace = Whole(f[kPace]);
     const auto points = Whole(f[kPoints]);
@@ -172,7 +175,7 @@ std::optional<TSetRecord> SetOf(const std::vector<std::string>& f) {
     for (int c = kTerm1; c <= kAnswers; ++c)
         if (!f[c].empty()) return std::nullopt;
     if (!f[kSeconds].empty() || (f[kResult] != "finished" && f[kResult] != "left")) return std::nullopt;
-    return TSetRecord{f[kSet], *ended, *pace, *points, f[kResult] == "finished"};
+    return TSetRecord{std::string(f[kSet]), *ended, *pace, *points, f[kResult] == "finished"};
 }
 
 }  // namespace
@@ -256,12 +259,15 @@ std::string SetLine(const TSetRecord& r) {
 
 TProgress ReadProgress(std::string_view csv) {
     TProgress progress;
-    std::map<std::string, std::size_t> index;
+    std::unordered_map<std::string, std::size_t> index;
     const auto setFor = [&](const std::string& id) -> TKeptSet& {
         const auto [it, added] = index.emplace(id, progress.sets.size());
         if (added) progress.sets.push_back({id, {}, std::nullopt});
         return progress.sets[it->second];
     };
+    std::vector<std::string> quoted;
+    Fields fields;
+    std::string key;  // the set's field, looked up without a new string each line
     while (!csv.empty()) {
         const auto lf = csv.find('\n');
         if (lf == std::string_view::npos) {  // cut short before its line break
@@ -272,15 +278,31 @@ TProgress ReadProgress(std::string_view csv) {
         csv.remove_prefix(lf + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line == kProgressHeader) continue;
-        const auto fields = SplitLine(line);
+        bool split = true;
+        fields.clear();
+        if (line.find('"') == std::string_view::npos) {
+            // The game's own lines hold no quotes: their fields are the line's own text.
+            for (std::size_t at = 0;;) {
+                const auto comma = line.find(',', at);
+                fields.push_back(line.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
+                if (comma == std::string_view::npos) break;
+                at = comma + 1;
+            }
+        } else if (auto unquoted = SplitLine(line)) {
+            quoted = std::move(*unquoted);
+            fields.assign(quoted.begin(), quoted.end());
+        } else {
+            split = false;
+        }
         std::optional<TProblemRecord> problem;
         std::optional<TSetRecord> end;
-        if (fields && fields->size() == kColumns) {
-            if ((*fields)[kRecord] == "problem") problem = ProblemOf(*fields);
-            else if ((*fields)[kRecord] == "set") end = SetOf(*fields);
+        if (split && fields.size() == kColumns) {
+            key.assign(fields[kSet]);
+            if (fields[kRecord] == "problem") problem = ProblemOf(fields, index.count(key) > 0);
+            else if (fields[kRecord] == "set") end = SetOf(fields);
         }
         if (problem) {
-            setFor(problem->set).problems.push_back(std::move(*problem));
+            setFor(key).problems.push_back(std::move(*problem));
         } else if (end) {
             TKeptSet& set = setFor(end->set);
             if (set.end) ++progress.skipped;  // a set ends once

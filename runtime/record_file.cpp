@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <fstream>
-#include <sstream>
 
 namespace ossiby {
 namespace {
@@ -42,11 +41,14 @@ bool AppendRecords(const std::string& path, const std::string& headerLine, const
 }
 
 std::optional<std::string> ReadRecords(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0) return std::nullopt;  // absent, unreadable, or a folder
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!in && !in.eof()) return std::nullopt;
+    return text;
 }
 
 bool RemoveRecords(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
