@@ -92,7 +92,8 @@ screenshot: configure web web-node
 	@cmake --build --preset $(PRESET) --target ossiby_screenshot
 	@xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" $(BUILD)/tools/ossiby_screenshot build
 	@cp build/screenshot-round.png docs/screenshot.png
-	@echo "ossiby: build/screenshot-round.png, build/screenshot-about.png; copied the round to docs/screenshot.png"
+	@cp build/screenshot-progress.png docs/screenshot-progress.png
+	@echo "ossiby: build/screenshot-round.png, build/screenshot-about.png, build/screenshot-progress.png; copied the round to docs/screenshot.png, the progress window to docs/screenshot-progress.png"
 	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node web/screenshot.mjs build/screenshot-web.png >/dev/null
 	@cp build/screenshot-web.png docs/screenshot-web.png
 	@echo "ossiby: build/screenshot-web.png, the browser version mid-round; copied to docs/screenshot-web.png"

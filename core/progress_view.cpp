@@ -67,7 +67,8 @@ std::string Chart(const std::vector<Point>& points, std::int64_t firstDay, const
                       "\" height=\"" + std::to_string(kChartHeight) + "\" viewBox=\"0 0 " +
                       std::to_string(kChartWidth) + " " + std::to_string(kChartHeight) +
                       "\" role=\"img\" font-family=\"DejaVu Sans\" font-size=\"10\">\n<title>" +
-                      Escaped(description) + "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+                      Escaped(description) + "</title>\n<rect width=\"" + std::to_string(kChartWidth) + "\" height=\"" +
+                      std::to_string(kChartHeight) + "\" fill=\"#ffffff\"/>\n";
     for (int p = 0; p <= 100; p += 25) {
         svg += "<line x1=\"" + Number(kLeft) + "\" y1=\"" + Number(y(p)) + "\" x2=\"" + Number(kRight) + "\" y2=\"" +
                Number(y(p)) + "\" stroke=\"" + (p == 0 ? "#404040" : "#d0d0d0") + "\"/>\n";
