@@ -27,6 +27,20 @@ std::string DesignCaption(Control c) {
         case Control::lCaPerSoFar: return Tr("Percent So Far");
         case Control::lCaPts4Prev: return Tr("Points For Previous");
         case Control::meAbout: return Tr(kAboutText);
+        // The texts below are the design's own, replaced before they could be
+        // read (the terms hold only blanks until the game draws them).
+        case Control::lTerm1:
+        case Control::lTerm2:
+        case Control::lTerm3:
+        case Control::lTerm4:
+        case Control::lTerm5:
+        case Control::lTerm6: return "         ";
+        case Control::eAns: return "eAns";
+        case Control::pScores: return "pScores";
+        case Control::lPtsSoFar:
+        case Control::lProbsDone:
+        case Control::lPts4Prev: return "0";
+        case Control::lPerSoFar: return "- - -";
         default: return {};
     }
 }

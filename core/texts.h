@@ -1,6 +1,7 @@
 // The texts the window's design gives its controls and its boxes before the
 // game changes any, in the player's language: a front end builds its window
-// with these, so the game alone decides what every control says.
+// with these and the table of design.h, so the game alone decides what every
+// control says and where it stands.
 #pragma once
 
 #include <string>
@@ -9,8 +10,8 @@
 
 namespace ossiby {
 
-// The caption a control is created with; empty for a control whose text the
-// game sets before it is ever shown (the terms, the scores, the answer box).
+// The caption a control is created with (for the memo, its text); the
+// window's own caption is set at start-up.
 std::string DesignCaption(Control c);
 
 // What a screen reader calls a control whose own text is not its name

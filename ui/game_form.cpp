@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/design.h"
 #include "core/spoken.h"
 #include "core/texts.h"
 #include "runtime/convert.h"
@@ -30,8 +31,6 @@
 
 namespace ossiby {
 namespace {
-
-constexpr int kFormLeft = 67, kFormTop = 98, kFormWidth = 473, kFormHeight = 306;
 
 // The core's texts are UTF-8.
 QString ToQt(const std::string& s) { return QString::fromStdString(s); }
@@ -59,11 +58,15 @@ private:
     QString caption_;
 };
 
-QFont ArialFont(int pixelSize, bool bold) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
+QFont FontOf(const FontDesign& d) {
+    QFont f(QString::fromUtf8(d.family));
+    f.setPixelSize(d.pixelSize);
+    if (d.bold) f.setBold(true);
     return f;
+}
+
+Qt::Alignment AlignmentOf(TextAlign a) {
+    return a == TextAlign::Right ? Qt::AlignRight : a == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
 void MakeBlack(QWidget* w) {
@@ -76,7 +79,7 @@ void MakeBlack(QWidget* w) {
 // A player who cannot see the window follows the round through a screen
 // reader: each term and the question are announced as they appear.
 bool IsTerm(Control c) { return c >= Control::lTerm1 && c <= Control::lTerm6; }
-bool Announced(Control c) { return c == Control::lEqual || IsTerm(c); }
+bool Announced(Control c) { return Design(c).announced; }
 
 // Marks the labels that reach a screen reader as notifications; with the
 // game's own voice on they are plain labels, so nothing is heard twice.
@@ -171,57 +174,19 @@ bool TGameForm::KeepProgress(const std::string& records) {
 }
 
 void TGameForm::CreateControls() {
-    QFont windowFont(QStringLiteral("DejaVu Sans"));
-    windowFont.setPixelSize(13);
+    const ControlDesign& form = Design(Control::Form);
+    const QFont windowFont = FontOf(form.font);
     setFont(windowFont);
     setFocusPolicy(Qt::NoFocus);
-    resize(kFormWidth, kFormHeight);
-    move(kFormLeft, kFormTop);
+    resize(form.width, form.height);
+    move(form.left, form.top);
+    widgets_[static_cast<int>(Control::Form)] = this;
 
-    auto& w = widgets_;
-    const auto at = [&](Control c) -> QWidget*& { return w[static_cast<int>(c)]; };
-    w[static_cast<int>(Control::Form)] = this;
-
-    // A control's design text comes from the game, in the player's language;
-    // the others start with a placeholder the game replaces before showing them.
-    const auto design = [](Control c, const char* placeholder) {
-        const std::string text = DesignCaption(c);
-        return text.empty() ? QString::fromUtf8(placeholder) : ToQt(text);
-    };
-    const auto label = [&](Control c, QWidget* parent, QRect g, const char* text, Qt::Alignment align, bool autoSize) {
-        auto* l = new QLabel;
-        // Marked before it joins the window, where its accessible interface is first asked for.
-        if (Announced(c)) l->setProperty(kAnnounced, true);
-        l->setParent(parent);
-        l->setText(design(c, text));
-        l->setGeometry(g);
-        l->setAlignment(align | Qt::AlignTop);
-        autoSize_[static_cast<int>(c)] = autoSize;
-        at(c) = l;
-        return l;
-    };
-    const auto arial = [&](QWidget* l) {
-        l->setFont(ArialFont(19, false));
-        MakeBlack(l);
-    };
-
-    // Labels first: they lie beneath every button, the edit box, the memo and the panel.
-    label(Control::lWelcome, this, {40, 8, 369, 25}, "Welcome to Vantrel Software's 'Ossiby' Game", Qt::AlignHCenter, false);
-    arial(label(Control::lWhatDoes, this, {24, 88, 112, 22}, "What does....", Qt::AlignLeft, true));
-    arial(label(Control::lEqual, this, {168, 88, 72, 22}, "...equal?", Qt::AlignLeft, true));
-    for (int i = 0; i < 6; ++i)
-        arial(label(TermLabel(i + 1), this, {19 + 72 * i, 128, 45, 22}, "         ", Qt::AlignRight, false));
-
-    const auto button = [&](Control c, QRect g, const char* text) {
-        auto* b = new QPushButton(design(c, text), this);
-        b->setGeometry(g);
-        b->setAutoDefault(true);  // a focused button clicks on Enter as well as on Space
-        at(c) = b;
-    };
-    button(Control::bAbout, {248, 40, 81, 25}, "About");
-    button(Control::bStart, {16, 40, 100, 25}, "Start Round");
-    button(Control::bHow, {136, 40, 100, 25}, "How To Play");
-    button(Control::bQuit, {336, 40, 84, 25}, "Quit");
+    // Built in the design's stacking order: a later sibling lies on top.
+    std::vector<const ControlDesign*> order;
+    for (const ControlDesign& d : TheDesign())
+        if (d.kind != ControlKind::Form) order.push_back(&d);
+    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->stack < b->stack; });
 
     // QLineEdit and QPlainTextEdit lay their text out once in the
     // application's font before they take the window's. Built while the
@@ -229,57 +194,84 @@ void TGameForm::CreateControls() {
     // the font the window loads anyway, not the desktop's, which nothing in
     // the first frame shows (the boxes take it when they appear).
     const QFont desktopFont = QApplication::font();
-    QApplication::setFont(windowFont);
-    auto* edit = new QLineEdit(QStringLiteral("eAns"), this);
-    edit->setGeometry(296, 80, 89, 27);
-    MakeBlack(edit);
-    edit->setMaxLength(5);
-    edit->setAccessibleName(ToQt(AccessibleName(Control::eAns)));  // its text is the player's, not its name
-    edit->hide();
-    at(Control::eAns) = edit;
-
-    auto* memo = new QPlainTextEdit(this);
-    memo->setGeometry(160, 192, 241, 129);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QApplication::setFont(desktopFont);  // the boxes keep the desktop's font
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setTabChangesFocus(true);  // Tab leaves the memo for the next control
-    memo->setAccessibleName(ToQt(AccessibleName(Control::meAbout)));
-    at(Control::meAbout) = memo;
-
-    button(Control::buAboutQuit, {344, 16, 89, 33}, "Okay");
-
-    auto* panel = new TPanel(this);
-    panel->setGeometry(32, 168, 393, 57);
-    panel->SetCaption(QStringLiteral("pScores"));
-    panel->setAccessibleName(ToQt(AccessibleName(Control::pScores)));  // its painted caption is blank in play
-    at(Control::pScores) = panel;
-    label(Control::lPtsSoFar, panel, {8, 8, 41, 18}, "0", Qt::AlignRight, false);
-    label(Control::lCaPtsSoFar, panel, {56, 8, 87, 16}, "Points So Far", Qt::AlignLeft, true);
-    label(Control::lProbsDone, panel, {208, 8, 30, 18}, "0", Qt::AlignRight, false);
-    label(Control::lCaProbsDone, panel, {248, 8, 100, 16}, "Problems Done", Qt::AlignLeft, true);
-    label(Control::lPerSoFar, panel, {16, 32, 30, 18}, "- - -", Qt::AlignRight, false);
-    label(Control::lCaPerSoFar, panel, {56, 32, 95, 16}, "Percent So Far", Qt::AlignLeft, true);
-    label(Control::lPts4Prev, panel, {208, 32, 30, 18}, "0", Qt::AlignRight, false);
-    label(Control::lCaPts4Prev, panel, {248, 32, 128, 16}, "Points For Previous", Qt::AlignLeft, true);
+    for (const ControlDesign* d : order) {
+        if (d->kind == ControlKind::Edit) QApplication::setFont(windowFont);
+        widgets_[static_cast<int>(d->control)] = CreateControl(*d);
+        if (d->kind == ControlKind::Memo) QApplication::setFont(desktopFont);  // the boxes keep the desktop's font
+    }
 
     // Auto-sized labels fit their text in their own font from the start.
-    for (int i = 0; i < kControlCount; ++i)
-        if (autoSize_[i]) w[i]->resize(w[i]->sizeHint());
+    for (const ControlDesign& d : TheDesign())
+        if (d.autoSize) Widget(d.control)->resize(Widget(d.control)->sizeHint());
 
-    setTabOrder(at(Control::bStart), at(Control::bHow));
-    setTabOrder(at(Control::bHow), at(Control::bAbout));
-    setTabOrder(at(Control::bAbout), at(Control::bQuit));
-    setTabOrder(at(Control::bQuit), at(Control::eAns));
-    setTabOrder(at(Control::eAns), at(Control::meAbout));
-    setTabOrder(at(Control::meAbout), at(Control::buAboutQuit));
+    std::vector<const ControlDesign*> tab;
+    for (const ControlDesign& d : TheDesign())
+        if (d.tab >= 0 && Widget(d.control)->focusPolicy() != Qt::NoFocus) tab.push_back(&d);
+    std::sort(tab.begin(), tab.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
+    for (std::size_t i = 1; i < tab.size(); ++i) setTabOrder(Widget(tab[i - 1]->control), Widget(tab[i]->control));
+}
+
+QWidget* TGameForm::CreateControl(const ControlDesign& d) {
+    QWidget* parent = Widget(d.parent);
+    const QString text = ToQt(DesignCaption(d.control));
+    QWidget* w = nullptr;
+    switch (d.kind) {
+        case ControlKind::Label: {
+            auto* l = new QLabel;
+            // Marked before it joins the window, where its accessible interface is first asked for.
+            if (d.announced) l->setProperty(kAnnounced, true);
+            l->setParent(parent);
+            l->setText(text);
+            l->setGeometry(d.left, d.top, d.width, d.height);
+            l->setAlignment(AlignmentOf(d.align) | Qt::AlignTop);
+            w = l;
+            break;
+        }
+        case ControlKind::Button: {
+            auto* b = new QPushButton(text, parent);
+            b->setGeometry(d.left, d.top, d.width, d.height);
+            b->setAutoDefault(true);  // a focused button clicks on Enter as well as on Space
+            return b;
+        }
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(text, parent);
+            edit->setGeometry(d.left, d.top, d.width, d.height);
+            if (d.maxLength > 0) edit->setMaxLength(d.maxLength);
+            w = edit;  // its own font comes once the first frame is painted
+            break;
+        }
+        case ControlKind::Memo: {
+            auto* memo = new QPlainTextEdit(parent);
+            memo->setGeometry(d.left, d.top, d.width, d.height);
+            memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+            memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            memo->setTabChangesFocus(true);  // Tab leaves the memo for the next control
+            w = memo;  // its text comes once the first frame is painted
+            break;
+        }
+        case ControlKind::Panel: {
+            auto* panel = new TPanel(parent);
+            panel->setGeometry(d.left, d.top, d.width, d.height);
+            panel->SetCaption(text);
+            w = panel;
+            break;
+        }
+        case ControlKind::Form: return this;
+    }
+    if (d.kind != ControlKind::Edit && d.font != Design(d.parent).font) w->setFont(FontOf(d.font));
+    if (d.font.black) MakeBlack(w);
+    // The answer box's text is the player's, the memo's the About text, the
+    // panel's caption blank in play: none of them is the control's name.
+    if (const std::string name = AccessibleName(d.control); !name.empty()) w->setAccessibleName(ToQt(name));
+    if (!d.visible) w->hide();
+    return w;
 }
 
 void TGameForm::FinishHiddenControls() {
     if (finished_) return;
     finished_ = true;
-    Widget(Control::eAns)->setFont(ArialFont(16, true));
+    Widget(Control::eAns)->setFont(FontOf(Design(Control::eAns).font));
     static_cast<QPlainTextEdit*>(Widget(Control::meAbout))->setPlainText(ToQt(DesignCaption(Control::meAbout)));
 }
 
@@ -333,7 +325,7 @@ void TGameForm::SetCaption(Control c, const std::string& text) {
         // A new term on a label already shown is news as much as a label appearing.
         if (IsTerm(c) && label->isVisibleTo(this) && label->text() != t) AnnounceSoon(label);
         label->setText(t);
-        if (autoSize_[static_cast<int>(c)]) label->resize(label->sizeHint());
+        if (Design(c).autoSize) label->resize(label->sizeHint());
     } else if (c == Control::pScores) static_cast<TPanel*>(w)->SetCaption(t);
     else if (auto* button = qobject_cast<QPushButton*>(w)) button->setText(t);
 }
@@ -375,7 +367,7 @@ void TGameForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    if (QWindow* handle = windowHandle()) handle->setFramePosition(QPoint(kFormLeft, kFormTop));
+    if (QWindow* handle = windowHandle()) handle->setFramePosition(QPoint(Design(Control::Form).left, Design(Control::Form).top));
     FitFrame();
 }
 
@@ -386,8 +378,9 @@ void TGameForm::FitFrame() {
     const QMargins m = FrameMargins();
     if (framed_ || !placed_ || m.isNull()) return;
     framed_ = true;
-    resize(kFormWidth - m.left() - m.right(), kFormHeight - m.top() - m.bottom());
-    windowHandle()->setFramePosition(QPoint(kFormLeft, kFormTop));
+    const ControlDesign& form = Design(Control::Form);
+    resize(form.width - m.left() - m.right(), form.height - m.top() - m.bottom());
+    windowHandle()->setFramePosition(QPoint(form.left, form.top));
 }
 
 QMargins TGameForm::FrameMargins() const {

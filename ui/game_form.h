@@ -17,6 +17,7 @@ class QTimer;
 namespace ossiby {
 
 class TVoice;
+struct ControlDesign;
 struct VoiceEvent;
 
 class TGameForm : public QWidget, public IGameWindow {
@@ -67,6 +68,7 @@ protected:
 
 private:
     void CreateControls();
+    QWidget* CreateControl(const ControlDesign& d);
     // Qt hands the focus to the next control when the focused one is hidden
     // or disabled; the game keeps it on the window instead.
     void KeepFocusOff(QWidget* w);
@@ -88,7 +90,6 @@ private:
 
     std::array<QWidget*, kControlCount> widgets_{};
     std::array<QTimer*, 2> timers_{};
-    std::array<bool, kControlCount> autoSize_{};
     QWidget* alignedClient_ = nullptr;
     std::vector<QWidget*> toAnnounce_;
     QString title_;

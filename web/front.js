@@ -6,29 +6,23 @@
 var OssibyPage = (function () {
   'use strict';
 
-  // The core's controls (core/window.h), in its order: a control's number
-  // is its place here, and its element carries its name as id.
-  const names = [
-    'Form', 'lWelcome', 'bStart', 'bHow', 'bAbout', 'bQuit', 'lWhatDoes', 'lEqual', 'eAns',
-    'lTerm1', 'lTerm2', 'lTerm3', 'lTerm4', 'lTerm5', 'lTerm6', 'meAbout', 'buAboutQuit', 'pScores',
-    'lPtsSoFar', 'lCaPtsSoFar', 'lProbsDone', 'lCaProbsDone', 'lPerSoFar', 'lCaPerSoFar', 'lPts4Prev', 'lCaPts4Prev',
-  ];
-  const C = Object.fromEntries(names.map((name, i) => [name, i]));
-  const isTerm = (c) => c >= C.lTerm1 && c <= C.lTerm6;
-  const announced = (c) => c === C.lEqual || isTerm(c);
-
+  // The window's design, handed over by the core (glue.cpp) before create():
+  // per control number, its kind, parent, place, size, font, alignment,
+  // stacking, Tab place, texts and whether it is announced.
+  const designs = [];
   const els = [];
-  // The game's texts in its language, from the core (glue.cpp) before create().
-  const designs = [];   // per control: { caption, name }
+  let form = -1;        // the window's own control number
   let boxWords = null;  // { ok, yes, no }: the box buttons' captions
-  function design(c, caption, name) { designs[c] = { caption, name }; }
+  function control(c, d) {
+    designs[c] = d;
+    if (d.kind === 'form') form = c;
+  }
   function words(ok, yes, no, closedText) {
     boxWords = { ok, yes, no };
     document.getElementById('closed').textContent = closedText;
   }
-  // A control's design caption, or for one the game fills in before it is
-  // shown, a placeholder.
-  const captionOf = (c, placeholder = '') => (designs[c] && designs[c].caption) || placeholder;
+  const announced = (c) => designs[c].announced;
+  const hasValue = (c) => designs[c].kind === 'edit' || designs[c].kind === 'memo';
   let area = null;      // the game area: the desktop window's client area
   let closed = false;
   let queue = Promise.resolve();
@@ -46,113 +40,87 @@ var OssibyPage = (function () {
     return queue;
   }
 
-  function place(el, x, y, w, h) {
-    el.style.left = x + 'px';
-    el.style.top = y + 'px';
-    if (w !== undefined) el.style.width = w + 'px';
-    if (h !== undefined) el.style.height = h + 'px';
+  const cssFont = (f) => `${f.bold ? 'bold ' : ''}${f.pixelSize}px "${f.family}", sans-serif`;
+  const sameFont = (a, b) => a.family === b.family && a.pixelSize === b.pixelSize && a.bold === b.bold;
+
+  // One element for a control of the design, placed in its parent.
+  function make(d) {
+    let el;
+    if (d.kind === 'label') {
+      el = document.createElement('div');
+      el.className = 'label' + (d.autoSize ? ' auto' : '');
+      el.style.textAlign = d.align;
+      el.textContent = d.caption;
+    } else if (d.kind === 'button') {
+      el = document.createElement('button');
+      el.type = 'button';
+      el.textContent = d.caption;
+      el.addEventListener('click', () => run('ossiby_click', ['number'], [d.control]));
+    } else if (d.kind === 'edit') {
+      el = document.createElement('input');
+      el.type = 'text';
+      el.name = d.name;
+      el.className = 'edit';
+      if (d.maxLength > 0) el.maxLength = d.maxLength;
+      el.autocomplete = 'off';
+      el.spellcheck = false;
+      el.value = d.caption;
+      el.addEventListener('keydown', (e) => {
+        // The keypad's Enter reports the same key. Enter does nothing else in
+        // the box, and left alone its key press would reach the verdict's OK
+        // button the moment that takes the focus, and close the verdict.
+        if (e.key === 'Enter' && !e.isComposing) {
+          e.preventDefault();
+          run('ossiby_answer_enter', [], []);
+        }
+      });
+    } else if (d.kind === 'memo') {
+      el = document.createElement('textarea');
+      el.className = 'memo';
+      el.wrap = 'off';
+      el.spellcheck = false;
+      el.value = d.caption;
+    } else {
+      el = document.createElement('div');
+      el.className = 'panel';
+      el.setAttribute('role', 'group');
+      const caption = document.createElement('span');  // of its own: the labels are the panel's children too
+      caption.className = 'caption';
+      caption.textContent = d.caption;
+      el.appendChild(caption);
+      el.captionElement = caption;
+    }
+    el.id = d.name;
+    el.style.left = d.left + 'px';
+    el.style.top = d.top + 'px';
+    if (!d.autoSize) {
+      el.style.width = d.width + 'px';
+      el.style.height = d.height + 'px';
+    }
+    if (!sameFont(d.font, designs[d.parent].font)) el.style.font = cssFont(d.font);
+    if (d.font.black) el.style.color = '#000';
+    el.style.zIndex = String(d.stack + 1);
+    if (d.accessibleName) el.setAttribute('aria-label', d.accessibleName);
+    el.hidden = !d.visible;
+    return el;
   }
 
-  // Labels are drawn first so every button, the answer box, the memo and the
-  // panel lie above them; among those, the stacking is the desktop's
-  // creation order, while the page order gives the Tab order.
+  // Built in the stacking order of the design; the page order of each
+  // parent's children is the Tab order, the controls Tab never reaches first.
   function create(language) {
     document.documentElement.lang = language;
     area = document.getElementById('game');
     area.tabIndex = -1;  // takes the focus the game leaves on its window, never reached by Tab
     area.textContent = '';
+    const frame = designs[form];
+    area.style.width = frame.width + 'px';
+    area.style.height = frame.height + 'px';
+    area.style.font = cssFont(frame.font);
 
-    const label = (c, parent, x, y, w, h, placeholder, align, autoSize, arial) => {
-      const l = document.createElement('div');
-      l.className = 'label' + (arial ? ' arial' : '') + (autoSize ? ' auto' : '');
-      place(l, x, y, autoSize ? undefined : w, autoSize ? undefined : h);
-      l.style.textAlign = align;
-      l.textContent = captionOf(c, placeholder);
-      parent.appendChild(l);
-      els[c] = l;
-      return l;
-    };
-    label(C.lWelcome, area, 40, 8, 369, 25, '', 'center', false, false);
-    label(C.lWhatDoes, area, 24, 88, 112, 22, '', 'left', true, true);
-    label(C.lEqual, area, 168, 88, 72, 22, '', 'left', true, true);
-    for (let i = 0; i < 6; ++i) label(C.lTerm1 + i, area, 19 + 72 * i, 128, 45, 22, '         ', 'right', false, true);
-
-    const stack = [C.bAbout, C.bStart, C.bHow, C.bQuit, C.eAns, C.meAbout, C.buAboutQuit, C.pScores];
-    const button = (c, x, y, w, h) => {
-      const b = document.createElement('button');
-      b.type = 'button';
-      b.textContent = captionOf(c);
-      place(b, x, y, w, h);
-      b.addEventListener('click', () => run('ossiby_click', ['number'], [c]));
-      els[c] = b;
-      return b;
-    };
-    const tabOrder = [
-      button(C.bStart, 16, 40, 100, 25),
-      button(C.bHow, 136, 40, 100, 25),
-      button(C.bAbout, 248, 40, 81, 25),
-      button(C.bQuit, 336, 40, 84, 25),
-    ];
-
-    const edit = document.createElement('input');
-    edit.type = 'text';
-    edit.name = 'Answer';
-    edit.className = 'answer';
-    edit.setAttribute('aria-label', designs[C.eAns].name);  // its text is the player's, not its name
-    edit.maxLength = 5;
-    edit.autocomplete = 'off';
-    edit.spellcheck = false;
-    edit.value = captionOf(C.eAns, 'eAns');
-    edit.hidden = true;
-    place(edit, 296, 80, 89, 27);
-    edit.addEventListener('keydown', (e) => {
-      // The keypad's Enter reports the same key. Enter does nothing else in
-      // the box, and left alone its key press would reach the verdict's OK
-      // button the moment that takes the focus, and close the verdict.
-      if (e.key === 'Enter' && !e.isComposing) {
-        e.preventDefault();
-        run('ossiby_answer_enter', [], []);
-      }
-    });
-    els[C.eAns] = edit;
-    tabOrder.push(edit);
-
-    const memo = document.createElement('textarea');
-    memo.className = 'memo';
-    memo.wrap = 'off';
-    memo.spellcheck = false;
-    memo.setAttribute('aria-label', designs[C.meAbout].name);
-    memo.value = captionOf(C.meAbout);
-    place(memo, 160, 192, 241, 129);
-    els[C.meAbout] = memo;
-    tabOrder.push(memo);
-
-    tabOrder.push(button(C.buAboutQuit, 344, 16, 89, 33));
-
-    const panel = document.createElement('div');
-    panel.className = 'panel';
-    panel.setAttribute('role', 'group');
-    panel.setAttribute('aria-label', designs[C.pScores].name);  // its caption is blank in play
-    place(panel, 32, 168, 393, 57);
-    const caption = document.createElement('span');  // of its own: the labels are the panel's children too
-    caption.className = 'caption';
-    caption.textContent = captionOf(C.pScores, 'pScores');
-    panel.appendChild(caption);
-    panel.captionElement = caption;
-    els[C.pScores] = panel;
-    label(C.lPtsSoFar, panel, 8, 8, 41, 18, '0', 'right', false, false);
-    label(C.lCaPtsSoFar, panel, 56, 8, 87, 16, '', 'left', true, false);
-    label(C.lProbsDone, panel, 208, 8, 30, 18, '0', 'right', false, false);
-    label(C.lCaProbsDone, panel, 248, 8, 100, 16, '', 'left', true, false);
-    label(C.lPerSoFar, panel, 16, 32, 30, 18, '- - -', 'right', false, false);
-    label(C.lCaPerSoFar, panel, 56, 32, 95, 16, '', 'left', true, false);
-    label(C.lPts4Prev, panel, 208, 32, 30, 18, '0', 'right', false, false);
-    label(C.lCaPts4Prev, panel, 248, 32, 128, 16, '', 'left', true, false);
-
-    els.forEach((el, c) => { if (el) el.id = names[c]; });
-    for (const el of tabOrder) area.appendChild(el);
-    area.appendChild(panel);
-    stack.forEach((c, i) => { els[c].style.zIndex = String(i + 1); });
+    const controls = designs.filter((d) => d.kind !== 'form').sort((a, b) => a.stack - b.stack);
+    for (const d of controls) els[d.control] = make(d);
+    const pageOrder = [...controls].sort((a, b) => a.tab - b.tab || a.stack - b.stack);
+    for (const d of pageOrder) (d.parent === form ? area : els[d.parent]).appendChild(els[d.control]);
 
     live = document.getElementById('announce');
   }
@@ -180,7 +148,7 @@ var OssibyPage = (function () {
   }
 
   function setVisible(c, visible) {
-    if (c === C.Form) return;
+    if (c === form) return;
     const el = els[c];
     if (!visible) keepFocusOff(el);
     if (visible && el.hidden && announced(c)) announceSoon(c);
@@ -188,33 +156,32 @@ var OssibyPage = (function () {
   }
 
   function setCaption(c, text) {
-    if (c === C.Form) document.title = text;
-    else if (c === C.eAns) els[c].value = text;
-    else if (c === C.pScores) els[c].captionElement.textContent = text;
-    else if (c === C.meAbout) els[c].value = text;
+    if (c === form) document.title = text;
+    else if (hasValue(c)) els[c].value = text;
+    else if (els[c].captionElement) els[c].captionElement.textContent = text;
     else {
-      if (isTerm(c) && !els[c].hidden && els[c].textContent !== text) announceSoon(c);
+      if (announced(c) && !els[c].hidden && els[c].textContent !== text) announceSoon(c);
       els[c].textContent = text;
     }
   }
 
   function caption(c) {
-    if (c === C.Form) return document.title;
-    if (c === C.eAns || c === C.meAbout) return els[c].value;
-    if (c === C.pScores) return els[c].captionElement.textContent;
+    if (c === form) return document.title;
+    if (hasValue(c)) return els[c].value;
+    if (els[c].captionElement) return els[c].captionElement.textContent;
     return els[c].textContent;
   }
 
   function setEnabled(c, enabled) {
     const el = els[c];
-    if (c === C.Form || !('disabled' in el)) return;
+    if (c === form || !('disabled' in el)) return;
     if (!enabled) keepFocusOff(el);
     el.disabled = !enabled;
   }
 
   function setFocus(c) {
     announceShown();  // the question is heard before the answer box it leads to
-    const el = c === C.Form ? area : els[c];
+    const el = c === form ? area : els[c];
     // Behind an open box the control gets the focus once the box has closed,
     // as a window's focused control does once the window is active again.
     if (boxOpen) returnFocus = el;
@@ -396,7 +363,7 @@ var OssibyPage = (function () {
     return run('ossiby_start', ['string', 'string', 'string', 'string', 'string', 'string', 'string', 'string'],
       [setting('pace'), setting('problemKind'), setting('readAloud'), setting('language'), browserLanguages,
         setting('seed'), setting('adaptivePace'), setting('keepProgress')]).then(() => {
-      if (!closed) els[C.bStart].focus({ preventScroll: true });
+      if (!closed) els[designs.find((d) => d.tab === 0).control].focus({ preventScroll: true });
       document.documentElement.dataset.ready = 'true';
     });
   }
@@ -523,7 +490,7 @@ var OssibyPage = (function () {
 
   return {
     speechRate, keepProgress, progress, progressLinkText, progressView,
-    design, words, create, setVisible, setCaption, caption, setEnabled, setFocus, setAlignClient, left, top,
+    control, design: () => designs, words, create, setVisible, setCaption, caption, setEnabled, setFocus, setAlignClient, left, top,
     armTimer, disarmTimer, voice, say, terminate, box, start,
   };
 })();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/design.h"
 #include "core/game.h"
 #include "core/help_about_quit.h"
 #include "core/progress_view.h"
@@ -20,9 +21,18 @@
 #include "runtime/translate.h"
 
 // clang-format off
-// A control's design text and what a screen reader calls it, before the page is built.
-EM_JS(void, page_design, (int c, const char* caption, const char* name), {
-    OssibyPage.design(c, UTF8ToString(caption), UTF8ToString(name));
+// One control of the window's design, with its design text and what a screen
+// reader calls it, before the page is built.
+EM_JS(void, page_control, (int c, const char* name, const char* kind, int parent, int left, int top, int width,
+                           int height, const char* family, int pixelSize, int bold, int black, const char* align,
+                           int autoSize, int stack, int tab, int announced, int visible, int maxLength,
+                           const char* caption, const char* accessibleName), {
+    OssibyPage.control(c, {
+        control: c, name: UTF8ToString(name), kind: UTF8ToString(kind), parent, left, top, width, height,
+        font: { family: UTF8ToString(family), pixelSize, bold: bold !== 0, black: black !== 0 },
+        align: UTF8ToString(align), autoSize: autoSize !== 0, stack, tab, announced: announced !== 0,
+        visible: visible !== 0, maxLength, caption: UTF8ToString(caption), accessibleName: UTF8ToString(accessibleName),
+    });
 });
 EM_JS(void, page_words, (const char* ok, const char* yes, const char* no, const char* closed), {
     OssibyPage.words(UTF8ToString(ok), UTF8ToString(yes), UTF8ToString(no), UTF8ToString(closed));
@@ -93,14 +103,37 @@ std::string WithoutKeyMarks(const std::string& caption) {
 TWallTime PageNow();
 void ShowProgressView();
 
+const char* KindName(ControlKind k) {
+    switch (k) {
+        case ControlKind::Form: return "form";
+        case ControlKind::Label: return "label";
+        case ControlKind::Button: return "button";
+        case ControlKind::Edit: return "edit";
+        case ControlKind::Memo: return "memo";
+        case ControlKind::Panel: return "panel";
+    }
+    return "";
+}
+
+// As CSS's text-align names it.
+const char* AlignName(TextAlign a) { return a == TextAlign::Right ? "right" : a == TextAlign::Centre ? "center" : "left"; }
+
+// The design table as the page builds its elements from it.
+void HandOverDesign() {
+    for (const ControlDesign& d : TheDesign()) {
+        page_control(static_cast<int>(d.control), d.name, KindName(d.kind), static_cast<int>(d.parent), d.left, d.top,
+                     d.width, d.height, d.font.family, d.font.pixelSize, d.font.bold, d.font.black, AlignName(d.align),
+                     d.autoSize, d.stack, d.tab, d.announced, d.visible, d.maxLength, DesignCaption(d.control).c_str(),
+                     AccessibleName(d.control).c_str());
+    }
+}
+
 class TWebWindow : public IGameWindow {
 public:
     // The page has no program file: its title before start-up is the one a
     // program named ossiby gets on the desktop.
     TWebWindow() : title_(DefaultApplicationTitle("ossiby")) {
-        for (int c = 0; c < kControlCount; ++c)
-            page_design(c, DesignCaption(static_cast<Control>(c)).c_str(),
-                        AccessibleName(static_cast<Control>(c)).c_str());
+        HandOverDesign();
         const BoxWords words = TheBoxWords();
         page_words(WithoutKeyMarks(words.ok).c_str(), WithoutKeyMarks(words.yes).c_str(),
                    WithoutKeyMarks(words.no).c_str(), Tr(kClosedText));

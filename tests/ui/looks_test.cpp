@@ -12,6 +12,8 @@
 
 #include "core/progress.h"
 #include "runtime/record_file.h"
+#include "core/design.h"
+#include "core/texts.h"
 #include "tests/ui/harness.h"
 #include "ui/progress_window.h"
 
@@ -94,38 +96,36 @@ void LooksTest::labelsHoldEveryTextTheyShow() {
 
 void LooksTest::autoSizedCaptionsStayClearOfTheirNeighbours() {
     auto form = ShowForm();
-    QWidget* panel = form->Widget(Control::pScores);
-    const struct {
-        Control c;
-        const char* text;
-    } table[] = {
-        {Control::lCaPtsSoFar, "Points So Far"},     {Control::lCaProbsDone, "Problems Done"},
-        {Control::lCaPerSoFar, "Percent So Far"},    {Control::lCaPts4Prev, "Points For Previous"},
-        {Control::lCaPts4Prev, "Pts For Previous"},  {Control::lCaPts4Prev, "Pts For That"},
-    };
-    for (const auto& row : table) {
-        const char* text = Tr(row.text);
-        form->SetCaption(row.c, text);
-        QWidget* w = form->Widget(row.c);
-        VERIFY_FITS(w, QString::fromUtf8(text), w->contentsRect());
-        QVERIFY2(panel->contentsRect().contains(w->geometry()), row.text);  // inside the panel's frame
-        for (QObject* o : panel->children())
-            if (auto* other = qobject_cast<QWidget*>(o); other && other != w)
-                QVERIFY2(!other->geometry().intersects(w->geometry()), row.text);
+    // Each auto-sized label with its design text and, for the caption beside
+    // the last answer's points, the two it takes in play.
+    std::vector<std::pair<Control, QString>> table;
+    for (const ControlDesign& d : TheDesign())
+        if (d.autoSize) table.emplace_back(d.control, QString::fromStdString(DesignCaption(d.control)));
+    for (const char* text : {"Pts For Previous", "Pts For That"}) table.emplace_back(Control::lCaPts4Prev, Tr(text));
+    QCOMPARE(table.size(), std::size_t{8});
+    for (const auto& [c, text] : table) {
+        form->SetCaption(c, text.toStdString());
+        QWidget* w = form->Widget(c);
+        VERIFY_FITS(w, text, w->contentsRect());
+        QWidget* parent = w->parentWidget();
+        QVERIFY2(parent->contentsRect().contains(w->geometry()), qPrintable(text));  // inside the parent's frame
+        // Clear of every neighbour shown with it: the question and "What
+        // does...." stand in one place by turns.
+        for (QObject* o : parent->children()) {
+            auto* other = qobject_cast<QWidget*>(o);
+            const bool byTurns = (c == Control::lEqual && other == form->Widget(Control::lWhatDoes)) ||
+                                 (c == Control::lWhatDoes && other == form->Widget(Control::lEqual));
+            if (other && other != w && !byTurns && other != form->Widget(Control::meAbout))
+                QVERIFY2(!other->geometry().intersects(w->geometry()), qPrintable(text));
+        }
     }
-    // The question stands beside the answer box, both shown at once.
-    QWidget* equal = form->Widget(Control::lEqual);
-    VERIFY_FITS(equal, Label(*form, Control::lEqual)->text(), equal->contentsRect());
-    QVERIFY(!equal->geometry().intersects(form->Widget(Control::eAns)->geometry()));
-    QWidget* whatDoes = form->Widget(Control::lWhatDoes);
-    VERIFY_FITS(whatDoes, Label(*form, Control::lWhatDoes)->text(), whatDoes->contentsRect());
-    QVERIFY(form->rect().contains(whatDoes->geometry()));
 }
 
 void LooksTest::buttonCaptionsFit() {
     auto form = ShowForm();
-    for (Control c : {Control::bStart, Control::bHow, Control::bAbout, Control::bQuit, Control::buAboutQuit}) {
-        QPushButton* b = Button(*form, c);
+    for (const ControlDesign& d : TheDesign()) {
+        if (d.kind != ControlKind::Button) continue;
+        QPushButton* b = Button(*form, d.control);
         QStyleOptionButton option;
         option.initFrom(b);
         option.text = b->text();

@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QPlainTextEdit>
 
+#include "core/design.h"
 #include "core/help_about_quit.h"
 #include "tests/ui/harness.h"
 #include "ui/platform.h"
@@ -26,79 +27,79 @@ private slots:
     void badPaceShowsItsMessageBeforeTheTitleIsSet();
 };
 
+// fontconfig answers "Arial" with Liberation Sans (fonts-liberation).
+QString InstalledFamily(const FontDesign& f) {
+    const QString family = QString::fromUtf8(f.family);
+    return family == QStringLiteral("Arial") ? QStringLiteral("Liberation Sans") : family;
+}
+
 void WindowTest::controlsHaveTheirPlacesTextsAndFonts() {
     auto form = ShowForm();
+    const ControlDesign& window = Design(Control::Form);
     QCOMPARE(form->windowTitle(), QStringLiteral("Arithmetic Game Nubra, version 26 Jul 09"));
-    QCOMPARE(form->frameGeometry().topLeft(), QPoint(67, 98));
-    QCOMPARE(form->frameGeometry().size(), QSize(473, 306));
+    QCOMPARE(form->frameGeometry(), QRect(window.left, window.top, window.width, window.height));
     QCOMPARE(form->ApplicationTitle(), QStringLiteral("Ossiby"));
 
-    const struct {
-        Control c;
-        QRect geometry;  // for auto-sized labels only the corner counts
-        const char* text;
-        bool visible;
-        bool autoSize;
-    } table[] = {
-        {Control::lWelcome, {40, 8, 369, 25}, "Welcome to Vantrel Software's 'Ossiby' Game", true, false},
-        {Control::bStart, {16, 40, 100, 25}, "Start Round", true, false},
-        {Control::bHow, {136, 40, 100, 25}, "How To Play", true, false},
-        {Control::bAbout, {248, 40, 81, 25}, "About", true, false},
-        {Control::bQuit, {336, 40, 84, 25}, "Quit", true, false},
-        {Control::lWhatDoes, {24, 88, 0, 0}, "What does....", false, true},
-        {Control::lEqual, {168, 88, 0, 0}, "...equal?", false, true},
-        {Control::eAns, {296, 80, 89, 27}, "eAns", false, false},
-        {Control::lTerm1, {19, 128, 45, 22}, "         ", true, false},
-        {Control::lTerm2, {91, 128, 45, 22}, "         ", true, false},
-        {Control::lTerm3, {163, 128, 45, 22}, "         ", true, false},
-        {Control::lTerm4, {235, 128, 45, 22}, "         ", true, false},
-        {Control::lTerm5, {307, 128, 45, 22}, "         ", true, false},
-        {Control::lTerm6, {379, 128, 45, 22}, "         ", true, false},
-        {Control::buAboutQuit, {344, 16, 89, 33}, "Okay", false, false},
-        {Control::pScores, {32, 168, 393, 57}, "", true, false},
-        {Control::lPtsSoFar, {8, 8, 41, 18}, "0", true, false},
-        {Control::lCaPtsSoFar, {56, 8, 0, 0}, "Points So Far", true, true},
-        {Control::lProbsDone, {208, 8, 30, 18}, "0", true, false},
-        {Control::lCaProbsDone, {248, 8, 0, 0}, "Problems Done", true, true},
-        {Control::lPerSoFar, {16, 32, 30, 18}, "- - -", true, false},
-        {Control::lCaPerSoFar, {56, 32, 0, 0}, "Percent So Far", true, true},
-        {Control::lPts4Prev, {208, 32, 30, 18}, "- -", true, false},
-        {Control::lCaPts4Prev, {248, 32, 0, 0}, "Points For Previous", true, true},
-    };
-    for (const auto& row : table) {
-        QWidget* w = form->Widget(row.c);
-        const QString name = QString::fromUtf8(row.text);
-        QVERIFY2(w, qPrintable(name));
-        if (row.autoSize) {
-            QCOMPARE(w->pos(), row.geometry.topLeft());
+    // Every control where the design puts it, in its parent, in its font.
+    for (const ControlDesign& d : TheDesign()) {
+        if (d.kind == ControlKind::Form) continue;
+        QWidget* w = form->Widget(d.control);
+        QVERIFY2(w, d.name);
+        QCOMPARE(w->parentWidget(), form->Widget(d.parent));
+        if (d.control == Control::meAbout) {
+            QCOMPARE(w->geometry(), form->rect());  // fills the client area from start-up on
+        } else if (d.autoSize) {
+            QCOMPARE(w->pos(), QPoint(d.left, d.top));
             QCOMPARE(w->size(), w->sizeHint());  // fits its text
         } else {
-            QCOMPARE(w->geometry(), row.geometry);
+            QCOMPARE(w->geometry(), QRect(d.left, d.top, d.width, d.height));
         }
-        QCOMPARE(QString::fromStdString(form->Caption(row.c)), name);
-        QCOMPARE(w->isVisibleTo(form.get()), row.visible);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            const Qt::Alignment across = d.align == TextAlign::Right    ? Qt::AlignRight
+                                         : d.align == TextAlign::Centre ? Qt::AlignHCenter
+                                                                        : Qt::AlignLeft;
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, across);
+        }
+        // The answer box takes its font once the window has painted.
+        QTRY_COMPARE(QFontInfo(w->font()).family(), InstalledFamily(d.font));
+        QCOMPARE(QFontInfo(w->font()).pixelSize(), d.font.pixelSize);
+        QCOMPARE(QFontInfo(w->font()).bold(), d.font.bold);
+        if (d.font.black) QCOMPARE(w->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
-    QVERIFY(!form->Widget(Control::meAbout)->isVisibleTo(form.get()));
-    QCOMPARE(form->Widget(Control::meAbout)->geometry(), form->rect());  // fills the client area when shown
-    QCOMPARE(AnswerBox(*form)->maxLength(), 5);
+    QCOMPARE(AnswerBox(*form)->maxLength(), Design(Control::eAns).maxLength);
 
-    for (Control c : {Control::lTerm1, Control::lTerm6, Control::lPtsSoFar, Control::lPts4Prev})
-        QVERIFY(Label(*form, c)->alignment() & Qt::AlignRight);
-    QVERIFY(Label(*form, Control::lWelcome)->alignment() & Qt::AlignHCenter);
-
-    // "Arial" is Liberation Sans through fontconfig; the window font is DejaVu Sans at 13 px.
-    const QFontInfo term(form->Widget(Control::lTerm1)->font());
-    QCOMPARE(term.family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(term.pixelSize(), 19);
-    // Hidden until the question, the answer box takes its font once the window has painted.
-    QTRY_VERIFY(QFontInfo(AnswerBox(*form)->font()).bold());
-    const QFontInfo answer(form->Widget(Control::eAns)->font());
-    QCOMPARE(answer.family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(answer.pixelSize(), 16);
-    const QFontInfo window(form->Widget(Control::bStart)->font());
-    QCOMPARE(window.family(), QStringLiteral("DejaVu Sans"));
-    QCOMPARE(window.pixelSize(), 13);
-    QVERIFY(!window.bold());
+    // What start-up leaves in each control and whether it is shown.
+    const struct {
+        Control c;
+        const char* text;
+        bool visible;
+    } table[] = {
+        {Control::lWelcome, "Welcome to Vantrel Software's 'Ossiby' Game", true},
+        {Control::bStart, "Start Round", true},
+        {Control::bHow, "How To Play", true},
+        {Control::bAbout, "About", true},
+        {Control::bQuit, "Quit", true},
+        {Control::lWhatDoes, "What does....", false},
+        {Control::lEqual, "...equal?", false},
+        {Control::eAns, "eAns", false},
+        {Control::lTerm1, "         ", true},
+        {Control::lTerm6, "         ", true},
+        {Control::meAbout, kAboutText, false},
+        {Control::buAboutQuit, "Okay", false},
+        {Control::pScores, "", true},
+        {Control::lPtsSoFar, "0", true},
+        {Control::lCaPtsSoFar, "Points So Far", true},
+        {Control::lProbsDone, "0", true},
+        {Control::lCaProbsDone, "Problems Done", true},
+        {Control::lPerSoFar, "- - -", true},
+        {Control::lCaPerSoFar, "Percent So Far", true},
+        {Control::lPts4Prev, "- -", true},
+        {Control::lCaPts4Prev, "Points For Previous", true},
+    };
+    for (const auto& row : table) {
+        QCOMPARE(QString::fromStdString(form->Caption(row.c)), QString::fromUtf8(row.text));
+        QCOMPARE(form->Widget(row.c)->isVisibleTo(form.get()), row.visible);
+    }
 }
 
 void WindowTest::windowShowsTheGameIcon() {
@@ -144,12 +145,15 @@ void WindowTest::tabOrderAndFirstFocus() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->Widget(c));
     }
-    // The whole chain, hidden controls included, in the designed order.
-    const Control chain[] = {Control::bStart, Control::bHow, Control::bAbout, Control::bQuit,
-                             Control::eAns, Control::meAbout, Control::buAboutQuit};
+    // The whole chain, hidden controls included, in the design's Tab order.
+    std::vector<const ControlDesign*> tab;
+    for (const ControlDesign& d : TheDesign())
+        if (d.tab >= 0 && form->Widget(d.control)->focusPolicy() != Qt::NoFocus) tab.push_back(&d);
+    std::sort(tab.begin(), tab.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
     QList<QWidget*> expected, walked;
-    for (Control c : chain) expected << form->Widget(c);
-    QWidget* w = form->Widget(Control::bStart);
+    for (const ControlDesign* d : tab) expected << form->Widget(d->control);
+    QCOMPARE(expected.size(), 7);  // the four buttons, the answer box, the memo and "Okay"
+    QWidget* w = expected.front();
     for (int step = 0; step < 100 && walked.size() < expected.size(); ++step, w = w->nextInFocusChain())
         if (expected.contains(w)) walked << w;
     QCOMPARE(walked, expected);
@@ -157,24 +161,25 @@ void WindowTest::tabOrderAndFirstFocus() {
 
 void WindowTest::stacking() {
     auto form = ShowForm();
-    const QObjectList& kids = form->children();
-    const auto index = [&](Control c) { return kids.indexOf(form->Widget(c)); };
-    // Later siblings lie on top: labels beneath everything, the memo above the
-    // buttons and the answer box, "Okay" and the panel above the memo.
-    for (Control label : {Control::lWelcome, Control::lWhatDoes, Control::lEqual, Control::lTerm1, Control::lTerm6})
-        for (Control c : {Control::bAbout, Control::bStart, Control::eAns, Control::meAbout, Control::pScores})
-            QVERIFY(index(label) < index(c));
-    for (Control c : {Control::bAbout, Control::bStart, Control::bHow, Control::bQuit, Control::eAns})
-        QVERIFY(index(c) < index(Control::meAbout));
-    QVERIFY(index(Control::meAbout) < index(Control::buAboutQuit));
-    QVERIFY(index(Control::buAboutQuit) < index(Control::pScores));
-    QVERIFY(index(Control::bAbout) < index(Control::bStart));  // created first
-    // The widget really painted at a point covered by the memo is the memo.
+    // Siblings lie in the design's stacking order, a later one on top.
+    for (QWidget* parent : {static_cast<QWidget*>(form.get()), form->Widget(Control::pScores)}) {
+        std::vector<std::pair<int, QObject*>> byRank;
+        for (const ControlDesign& d : TheDesign())
+            if (d.kind != ControlKind::Form && form->Widget(d.parent) == parent) byRank.emplace_back(d.stack, form->Widget(d.control));
+        std::sort(byRank.begin(), byRank.end());
+        QList<QObject*> expected, actual;
+        for (const auto& [rank, w] : byRank) expected << w;
+        for (QObject* o : parent->children())
+            if (expected.contains(o)) actual << o;
+        QCOMPARE(actual, expected);
+    }
+    // The widget really painted at a point covered by the memo is the memo,
+    // while "Okay" lies above it.
     form->Game().bAboutClick();
     QWidget* memo = form->Widget(Control::meAbout);
     for (Control c : {Control::bStart, Control::bQuit, Control::lTerm3, Control::lWelcome})
         QVERIFY(memo->isAncestorOf(form->childAt(form->Widget(c)->geometry().center())));
-    QCOMPARE(form->childAt(QPoint(400, 20)), form->Widget(Control::buAboutQuit));
+    QCOMPARE(form->childAt(form->Widget(Control::buAboutQuit)->geometry().center()), form->Widget(Control::buAboutQuit));
 }
 
 void WindowTest::timersRunAsBuilt() {

@@ -85,6 +85,41 @@ function assertCentred(box, seen) {
 }
 
 describe('the site from 127.0.0.1', () => {
+  test('every control stands where the design table puts it, in its font, stacking and Tab place', async () => {
+    const page = await openGame(browser, server.url);
+    const misplaced = await page.evaluate(() => {
+      const designs = OssibyPage.design();
+      const wrong = [];
+      const px = (n) => `${n}px`;
+      const form = designs.find((d) => d.kind === 'form');
+      const area = document.getElementById('game');
+      if (area.offsetWidth !== form.width || area.offsetHeight !== form.height) wrong.push(`game area ${area.offsetWidth} x ${area.offsetHeight}`);
+      for (const d of designs) {
+        if (d.kind === 'form') continue;
+        const el = document.getElementById(d.name);
+        const style = getComputedStyle(el);
+        const parent = d.parent === form.control ? area : document.getElementById(designs[d.parent].name);
+        // Its place as built: the memo fills the game area from start-up on.
+        const seen = [el.parentElement === parent, el.style.left, el.style.top, d.autoSize || el.style.width, d.autoSize || el.style.height,
+          style.fontSize, style.fontWeight, style.fontFamily.split(',')[0].replace(/"/g, '')];
+        const meant = [true, px(d.left), px(d.top), d.autoSize || px(d.width), d.autoSize || px(d.height),
+          px(d.font.pixelSize), d.font.bold ? '700' : '400', d.font.family];
+        if (JSON.stringify(seen) !== JSON.stringify(meant)) wrong.push(`${d.name}: ${JSON.stringify(seen)} for ${JSON.stringify(meant)}`);
+        if (d.kind === 'label' && style.textAlign !== d.align) wrong.push(`${d.name} aligned ${style.textAlign}`);
+      }
+      // Siblings stacked in the design's order; the controls Tab reaches in the page's order.
+      const ranked = designs.filter((d) => d.kind !== 'form').sort((a, b) => a.stack - b.stack);
+      const z = ranked.map((d) => Number(getComputedStyle(document.getElementById(d.name)).zIndex));
+      if (z.some((v, i) => i > 0 && v <= z[i - 1])) wrong.push(`stacking ${z}`);
+      const tabbed = designs.filter((d) => d.tab >= 0 && d.kind !== 'panel').sort((a, b) => a.tab - b.tab).map((d) => d.name);
+      const inPage = [...area.querySelectorAll('button, input, textarea')].map((el) => el.id);
+      if (JSON.stringify(inPage) !== JSON.stringify(tabbed)) wrong.push(`Tab order ${inPage} for ${tabbed}`);
+      return { wrong, controls: designs.length };
+    });
+    assert.deepEqual(misplaced, { wrong: [], controls: 26 });
+    await page.close();
+  });
+
   test('a problem answered wrong, then right, with the focus rule after Start Round and after each verdict', async () => {
     const page = await openGame(browser, `${server.url}?pace=300`);
     let seen = await look(page);

@@ -1,0 +1,59 @@
+// The window's design table.
+#include "core/design.h"
+
+#include <cstring>
+
+namespace ossiby {
+
+bool FontDesign::operator==(const FontDesign& o) const {
+    return std::strcmp(family, o.family) == 0 && pixelSize == o.pixelSize && bold == o.bold && black == o.black;
+}
+
+namespace {
+
+// There is no "System" family on Debian; DejaVu Sans is what stands in for it.
+constexpr FontDesign kWindowFont{"DejaVu Sans", 13, false, false};
+constexpr FontDesign kLargeFont{"Arial", 19, false, true};
+constexpr FontDesign kAnswerFont{"Arial", 16, true, true};
+
+using C = Control;
+using K = ControlKind;
+using A = TextAlign;
+
+// clang-format off
+constexpr WindowDesign kDesign = {{
+    // control          name             kind       parent    left top  width height font         align     auto   stack tab ann.  visible max
+    {C::Form,           "TGameForm",     K::Form,   C::Form,     67, 98, 473, 306, kWindowFont, A::Left,   false, -1,   -1, false, true,  0},
+    {C::lWelcome,       "lWelcome",      K::Label,  C::Form,     40,  8, 369,  25, kWindowFont, A::Centre, false,  0,   -1, false, true,  0},
+    {C::bStart,         "bStart",        K::Button, C::Form,     16, 40, 100,  25, kWindowFont, A::Centre, false, 10,    0, false, true,  0},
+    {C::bHow,           "bHow",          K::Button, C::Form,    136, 40, 100,  25, kWindowFont, A::Centre, false, 11,    1, false, true,  0},
+    {C::bAbout,         "bAbout",        K::Button, C::Form,    248, 40,  81,  25, kWindowFont, A::Centre, false,  9,    2, false, true,  0},
+    {C::bQuit,          "bQuit",         K::Button, C::Form,    336, 40,  84,  25, kWindowFont, A::Centre, false, 12,    3, false, true,  0},
+    {C::lWhatDoes,      "lWhatDoes",     K::Label,  C::Form,     24, 88, 112,  22, kLargeFont,  A::Left,   true,   1,   -1, false, true,  0},
+    {C::lEqual,         "lEqual",        K::Label,  C::Form,    168, 88,  72,  22, kLargeFont,  A::Left,   true,   2,   -1, true,  true,  0},
+    {C::eAns,           "eAns",          K::Edit,   C::Form,    296, 80,  89,  27, kAnswerFont, A::Left,   false, 13,    4, false, false, 5},
+    {C::lTerm1,         "lTerm1",        K::Label,  C::Form,     19, 128, 45,  22, kLargeFont,  A::Right,  false,  3,   -1, true,  true,  0},
+    {C::lTerm2,         "lTerm2",        K::Label,  C::Form,     91, 128, 45,  22, kLargeFont,  A::Right,  false,  4,   -1, true,  true,  0},
+    {C::lTerm3,         "lTerm3",        K::Label,  C::Form,    163, 128, 45,  22, kLargeFont,  A::Right,  false,  5,   -1, true,  true,  0},
+    {C::lTerm4,         "lTerm4",        K::Label,  C::Form,    235, 128, 45,  22, kLargeFont,  A::Right,  false,  6,   -1, true,  true,  0},
+    {C::lTerm5,         "lTerm5",        K::Label,  C::Form,    307, 128, 45,  22, kLargeFont,  A::Right,  false,  7,   -1, true,  true,  0},
+    {C::lTerm6,         "lTerm6",        K::Label,  C::Form,    379, 128, 45,  22, kLargeFont,  A::Right,  false,  8,   -1, true,  true,  0},
+    {C::meAbout,        "meAbout",       K::Memo,   C::Form,    160, 192, 241, 129, kWindowFont, A::Left,  false, 14,    5, false, true,  0},
+    {C::buAboutQuit,    "buAboutQuit",   K::Button, C::Form,    344, 16,  89,  33, kWindowFont, A::Centre, false, 15,    6, false, true,  0},
+    {C::pScores,        "pScores",       K::Panel,  C::Form,     32, 168, 393, 57, kWindowFont, A::Centre, false, 16,    7, false, true,  0},
+    {C::lPtsSoFar,      "lPtsSoFar",     K::Label,  C::pScores,   8,  8,  41,  18, kWindowFont, A::Right,  false, 17,   -1, false, true,  0},
+    {C::lCaPtsSoFar,    "lCaPtsSoFar",   K::Label,  C::pScores,  56,  8,  87,  16, kWindowFont, A::Left,   true,  18,   -1, false, true,  0},
+    {C::lProbsDone,     "lProbsDone",    K::Label,  C::pScores, 208,  8,  30,  18, kWindowFont, A::Right,  false, 19,   -1, false, true,  0},
+    {C::lCaProbsDone,   "lCaProbsDone",  K::Label,  C::pScores, 248,  8, 100,  16, kWindowFont, A::Left,   true,  20,   -1, false, true,  0},
+    {C::lPerSoFar,      "lPerSoFar",     K::Label,  C::pScores,  16, 32,  30,  18, kWindowFont, A::Right,  false, 21,   -1, false, true,  0},
+    {C::lCaPerSoFar,    "lCaPerSoFar",   K::Label,  C::pScores,  56, 32,  95,  16, kWindowFont, A::Left,   true,  22,   -1, false, true,  0},
+    {C::lPts4Prev,      "lPts4Prev",     K::Label,  C::pScores, 208, 32,  30,  18, kWindowFont, A::Right,  false, 23,   -1, false, true,  0},
+    {C::lCaPts4Prev,    "lCaPts4Prev",   K::Label,  C::pScores, 248, 32, 128,  16, kWindowFont, A::Left,   true,  24,   -1, false, true,  0},
+}};
+// clang-format on
+
+}  // namespace
+
+const WindowDesign& TheDesign() { return kDesign; }
+
+}  // namespace ossiby

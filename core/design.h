@@ -1,0 +1,52 @@
+// The window's design as data: every control's kind, parent, place, size,
+// font, alignment, stacking and Tab place, and whether a screen reader is
+// told when it appears. Each front end builds its window from this one table
+// (its texts are in texts.h), so a place is changed here and only here.
+#pragma once
+
+#include <array>
+
+#include "core/window.h"
+
+namespace ossiby {
+
+enum class ControlKind { Form, Label, Button, Edit, Memo, Panel };
+enum class TextAlign { Left, Centre, Right };
+
+struct FontDesign {
+    const char* family;
+    int pixelSize;  // the em height: the design's height of -13 is 13 px
+    bool bold;
+    bool black;     // drawn in black, not in the window's text colour
+
+    bool operator==(const FontDesign& o) const;
+    bool operator!=(const FontDesign& o) const { return !(*this == o); }
+};
+
+struct ControlDesign {
+    Control control;
+    const char* name;  // the name the game's rules call it by
+    ControlKind kind;
+    Control parent;    // Form, or pScores for the score panel's labels
+    // In the parent's client area; the window's own are its outer frame's,
+    // on the screen.
+    int left, top, width, height;
+    FontDesign font;
+    TextAlign align;
+    bool autoSize;     // sized to its text: width and height are only the design's
+    // Creation rank: a control lies above every sibling of a lower rank where
+    // they overlap. Labels come first, drawn on their parent's surface
+    // beneath every button, edit box, memo and panel.
+    int stack;
+    int tab;           // place in the Tab order; -1 for none
+    bool announced;    // a screen reader is told its text each time it appears
+    bool visible;      // shown as the window is built
+    int maxLength;     // the most characters an edit box takes; 0 for no limit
+};
+
+// One row per control, in Control's order, the window itself first.
+using WindowDesign = std::array<ControlDesign, kControlCount>;
+const WindowDesign& TheDesign();
+inline const ControlDesign& Design(Control c) { return TheDesign()[static_cast<int>(c)]; }
+
+}  // namespace ossiby
