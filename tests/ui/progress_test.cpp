@@ -77,6 +77,7 @@ private slots:
     void aFileThatCannotBeWrittenSaysSoOnce();
     void aTornLastLineStaysALineOfItsOwn();
     void nothingIsWrittenUnlessAskedFor();
+    void theSettingsFileChoosesThem();
 
 private:
     QString Path() const { return data_.path() + QStringLiteral("/ossiby/progress.csv"); }
@@ -222,6 +223,26 @@ void ProgressTest::nothingIsWrittenUnlessAskedFor() {
         form.reset();  // closing in the middle of a set writes nothing either
         QCOMPARE(QDir(data_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(QLatin1Char(' ')), QString());
     }
+}
+
+// The keys as a parent writes them in the settings file.
+void ProgressTest::theSettingsFileChoosesThem() {
+    const QString ini = data_.path() + QStringLiteral("/ossiby.ini");
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("seed=$2A\nadaptivePace=1\nkeepProgress=1\npace=1500\n");
+    file.close();
+    const TSettings settings = LoadSettings(ini);
+    QCOMPARE(settings.seed.value_or("absent"), std::string("$2A"));
+    QCOMPARE(settings.adaptivePace.value_or("absent"), std::string("1"));
+    QCOMPARE(settings.keepProgress.value_or("absent"), std::string("1"));
+    BoxCloser closer;
+    auto form = ShowForm(settings, 999);
+    QCOMPARE(form->Game().Random().Seed(), 42u);  // the seed, not the clock's 999
+    QVERIFY(form->Game().State().adaptivePace);
+    QVERIFY(form->Game().State().keepProgress);
+    QVERIFY(closer.seen.empty());
+    QFile::remove(ini);
 }
 
 QTEST_MAIN(ProgressTest)
