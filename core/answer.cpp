@@ -19,9 +19,9 @@ const char* PraiseWord(std::uint8_t praiseDraw) {
 
 // The next problem's terms come at the new pace; the voice keeps up with them.
 void TGame::FollowPace() {
-    const int rate = SpeechRate(state_.paceMs);
+    const double speed = SpeechSpeed(state_.paceMs);
     state_.paceMs = adaptive_.Pace();
-    if (state_.readAloud && SpeechRate(state_.paceMs) != rate) window_.SetSpeechRate(SpeechRate(state_.paceMs));
+    if (state_.readAloud && SpeechSpeed(state_.paceMs) != speed) window_.SetSpeechSpeed(SpeechSpeed(state_.paceMs));
 }
 
 void TGame::KeepProblem() {
@@ -54,22 +54,20 @@ void TGame::tTimeTakenTimer() {
     if (state_.pointsAvailable > 0) --state_.pointsAvailable;
 }
 
-void TGame::eAnsKeyPress(char key) {
-    if (key != '\r') return;
-    const std::string text = window_.Caption(Control::eAns);
-    if (text.empty()) return;
+void TGame::eAnsKeyPress(char key, const std::string& text) {
+    if (key != '\r' || text.empty()) return;
 
     if (const auto value = TryStrToInt(text)) {
         state_.enteredAnswer = *value;
     } else {
-        window_.SetCaption(Control::eAns, "0");
+        SetCaption(Control::eAns, "0");
         state_.enteredAnswer = 0;
     }
     if (state_.keepProgress) tried_.push_back(state_.enteredAnswer);
     std::string verdict;
     if (state_.enteredAnswer == state_.expectedAnswer) {
         // TRANSLATORS: the score panel's caption beside the points of the answer just given.
-        window_.SetCaption(Control::lCaPts4Prev, Tr("Pts For That"));
+        SetCaption(Control::lCaPts4Prev, Tr("Pts For That"));
         ++state_.problemsDone;
         state_.praiseDraw = static_cast<std::uint8_t>(R(5));
         // TRANSLATORS: the praise word follows this directly, so keep its closing blank.
@@ -83,7 +81,7 @@ void TGame::eAnsKeyPress(char key) {
             FollowPace();
         }
     } else {
-        window_.SetCaption(Control::lCaPts4Prev, Tr("Pts For Previous"));
+        SetCaption(Control::lCaPts4Prev, Tr("Pts For Previous"));
         // TRANSLATORS: the leading blanks set the word off in its box; keep them.
         verdict = Tr("    Wrong");
         if (state_.firstAttempt) {
@@ -103,12 +101,12 @@ void TGame::eAnsKeyPress(char key) {
     window_.ShowMessagePos(verdict, window_.Left() + 155, window_.Top() + 60);
 
     if (!state_.firstAttempt)
-        for (int i = 1; i <= 6; ++i) window_.SetVisible(TermLabel(i), true);
-    window_.SetCaption(Control::eAns, "");
+        for (int i = 1; i <= 6; ++i) SetVisible(TermLabel(i), true);
+    SetCaption(Control::eAns, "");
 
     if (state_.problemsDone == state_.setSize) {
-        window_.SetVisible(Control::lEqual, false);
-        window_.SetVisible(Control::eAns, false);
+        SetVisible(Control::lEqual, false);
+        SetVisible(Control::eAns, false);
         if (state_.keepProgress) KeepSetEnd(true, true);
         Say([] { return Tr(kSetComplete); });
         window_.ShowMessagePos(Tr(kSetComplete), window_.Left() + 20, window_.Top() + 30);

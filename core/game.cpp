@@ -1,6 +1,8 @@
 // Start-up, the score panel and the default exception handler.
 #include "core/game.h"
 
+#include "core/design.h"
+#include "core/texts.h"
 #include "runtime/convert.h"
 #include "text/descrambler.h"
 
@@ -11,7 +13,12 @@ TGame::TGame(IGameWindow& window, TimeOfDayClock clock)
       window_(window),
       clock_(std::move(clock)),
       tTimeTaken_(window, TimerId::tTimeTaken, 1000, true),
-      tOneTerm_(window, TimerId::tOneTerm, 1000, true) {}
+      tOneTerm_(window, TimerId::tOneTerm, 1000, true) {
+    for (const ControlDesign& d : TheDesign()) {
+        shown_[static_cast<int>(d.control)] = d.visible;
+        captions_[static_cast<int>(d.control)] = DesignCaption(d.control);
+    }
+}
 
 void TGame::FormCreate(const TSettings& settings) {
     tOneTerm_.SetEnabled(false);
@@ -19,6 +26,7 @@ void TGame::FormCreate(const TSettings& settings) {
     state_.problemKind = "1";
 
     // The messages name where the setting came from.
+    store_ = settings.store;
     const bool inFile = settings.store == SettingsStore::File;
     if (settings.pace) {
         const auto pace = TryStrToInt(*settings.pace);
@@ -43,14 +51,33 @@ void TGame::FormCreate(const TSettings& settings) {
     if (seed) random_.SetSeed(*seed);
     else random_.Randomize(clock_);
     state_.setSize = 20;
-    window_.SetCaption(Control::Form, Tr(kFormCaption));
-    window_.SetVisible(Control::lEqual, false);
-    window_.SetVisible(Control::buAboutQuit, false);
-    window_.SetVisible(Control::meAbout, false);
+    SetCaption(Control::Form, Tr(kFormCaption));
+    SetVisible(Control::lEqual, false);
+    SetVisible(Control::buAboutQuit, false);
+    SetVisible(Control::meAbout, false);
     window_.SetAlignClient(Control::meAbout);
-    window_.SetCaption(Control::pScores, "");
+    SetCaption(Control::pScores, "");
     ResetRound();
     ResetScoreLabels();
+    if (state_.readAloud) StartVoice();
+}
+
+void TGame::Click(Control button) {
+    void (TGame::*handler)() = nullptr;
+    switch (button) {
+        case Control::bStart: handler = &TGame::buStartClick; break;
+        case Control::bHow: handler = &TGame::bHowClick; break;
+        case Control::bAbout: handler = &TGame::bAboutClick; break;
+        case Control::bQuit: handler = &TGame::bQuitClick; break;
+        case Control::buAboutQuit: handler = &TGame::buAboutQuitClick; break;
+        default: return;
+    }
+    Guarded([&] { (this->*handler)(); });
+}
+
+void TGame::FormShow() {
+    for (const ControlDesign& d : TheDesign())
+        if (d.tab == 0) window_.SetFocus(d.control);
 }
 
 bool TGame::Flag(const std::optional<std::string>& value, const char* notValid) {
@@ -61,20 +88,20 @@ bool TGame::Flag(const std::optional<std::string>& value, const char* notValid) 
 }
 
 void TGame::ResetScoreLabels() {
-    window_.SetCaption(Control::lPtsSoFar, "0");
-    window_.SetCaption(Control::lPerSoFar, "- - -");
-    window_.SetCaption(Control::lProbsDone, "0");
-    window_.SetCaption(Control::lPts4Prev, "- -");
+    SetCaption(Control::lPtsSoFar, "0");
+    SetCaption(Control::lPerSoFar, "- - -");
+    SetCaption(Control::lProbsDone, "0");
+    SetCaption(Control::lPts4Prev, "- -");
 }
 
 void TGame::UpdateScoreLabels() {
-    window_.SetCaption(Control::lProbsDone, IntToStr(state_.problemsDone));
-    window_.SetCaption(Control::lPtsSoFar, IntToStr(state_.totalPoints));
-    window_.SetCaption(Control::lPts4Prev, IntToStr(state_.pointsForPrevious));
+    SetCaption(Control::lProbsDone, IntToStr(state_.problemsDone));
+    SetCaption(Control::lPtsSoFar, IntToStr(state_.totalPoints));
+    SetCaption(Control::lPts4Prev, IntToStr(state_.pointsForPrevious));
     if (state_.problemsDone > 0) {
         // The exact quotient 100 * total / (25 * done), truncated: 57 over 4 shows 57.
         const std::int64_t percent = std::int64_t{4} * state_.totalPoints / state_.problemsDone;
-        window_.SetCaption(Control::lPerSoFar, std::to_string(percent));
+        SetCaption(Control::lPerSoFar, std::to_string(percent));
     }
 }
 

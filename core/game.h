@@ -2,6 +2,7 @@
 // window through IGameWindow. No clock, no thread and no toolkit of its own.
 #pragma once
 
+#include <array>
 #include <exception>
 #include <optional>
 #include <string>
@@ -82,6 +83,10 @@ inline constexpr const char* kProgressNotKept =
 inline constexpr const char* kNoSpeechService =
     N_("The terms cannot be read aloud: the speech service (speech-dispatcher) could not be reached. The game "
        "will play in silence");
+// The same in the browser version, whose voice is the browser's own.
+inline constexpr const char* kNoBrowserVoice =
+    N_("The terms cannot be read aloud: this browser has no voice to read them with. The game will play in "
+       "silence");
 inline constexpr const char* kSetComplete =
     N_("Well done! You've completed a set. Write down your score and start again!");
 inline constexpr const char* kQuitQuestion =
@@ -100,18 +105,26 @@ public:
     TGame(IGameWindow& window, TimeOfDayClock clock = SystemTimeOfDayMs);
 
     void FormCreate(const TSettings& settings);
+    // The window has been shown: the keyboard focus goes to the first
+    // control in the Tab order, "Start Round".
+    void FormShow();
 
-    // Event handlers.
+    // Event handlers, each named from its control and the event as the rules
+    // name them (buStartClick for bStart's click, bu as some buttons' prefix).
     void buStartClick();
     void tOneTermTimer();
     void tTimeTakenTimer();
-    void eAnsKeyPress(char key);
+    // A key in the answer box, with the box's text as it stands.
+    void eAnsKeyPress(char key, const std::string& text);
     void bHowClick();
     void bAboutClick();
     void buAboutQuitClick();
     void bQuitClick();
     // The window is closing: a set in the middle is kept as left.
     void FormClose();
+    // A click on any button of the window, through the default exception
+    // handler: the handler the button has.
+    void Click(Control button);
 
     // Shared procedures.
     void DrawTerms();
@@ -119,6 +132,11 @@ public:
     void ResetRound();
     void ResetScoreLabels();
     void UpdateScoreLabels();
+
+    // What the window's voice reports: it has been heard saying the game's
+    // words, or it cannot be reached or has failed since.
+    void VoiceHeard();
+    void VoiceFailed();
 
     // The default exception handler: every handler the window calls runs
     // through here, so an error ends that handler, shows its box and the game goes on.
@@ -148,10 +166,16 @@ private:
     std::uint32_t R(std::uint32_t n) { return random_.Random(n); }
     void ShowException(const std::string& message);
     void QuestionStep();
-    // Read aloud only when the player asked for it: the words are made only then.
+    // The window's control operations, with the rule of what a screen reader is told.
+    void SetVisible(Control c, bool visible);
+    void SetCaption(Control c, const std::string& text);
+    void Announce(Control c);
+    void StartVoice();
+    // Read aloud only when the player asked for it and the voice has not
+    // failed: the words are made only then.
     template <class Words>
     void Say(Words&& words) {
-        if (state_.readAloud) window_.Say(words());
+        if (state_.readAloud && !voiceFailed_) window_.Say(words());
     }
     // A negative pace cannot become a timer's interval.
     std::uint32_t CheckedPace() const;
@@ -178,6 +202,12 @@ private:
     TWallTime askedAt_;
     std::vector<std::int32_t> tried_;
     bool progressFailed_ = false;
+    SettingsStore store_ = SettingsStore::File;
+    // The announced controls as the game last set them.
+    std::array<bool, kControlCount> shown_{};
+    std::array<std::string, kControlCount> captions_{};
+    bool voiceHeard_ = false;
+    bool voiceFailed_ = false;
 };
 
 }  // namespace ossiby

@@ -43,15 +43,15 @@ void TGame::bHowClick() {
 }
 
 void TGame::bAboutClick() {
-    window_.SetVisible(Control::pScores, false);
-    window_.SetVisible(Control::meAbout, true);
-    window_.SetVisible(Control::buAboutQuit, true);
+    SetVisible(Control::pScores, false);
+    SetVisible(Control::meAbout, true);
+    SetVisible(Control::buAboutQuit, true);
 }
 
 void TGame::buAboutQuitClick() {
-    window_.SetVisible(Control::meAbout, false);
-    window_.SetVisible(Control::buAboutQuit, false);
-    window_.SetVisible(Control::pScores, true);
+    SetVisible(Control::meAbout, false);
+    SetVisible(Control::buAboutQuit, false);
+    SetVisible(Control::pScores, true);
 }
 
 void TGame::bQuitClick() {

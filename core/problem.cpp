@@ -23,9 +23,9 @@ void TGame::NewProblem() {
     std::int32_t sum = 0;
     for (const auto term : state_.terms) sum += term;
     state_.expectedAnswer = sum;
-    for (int i = 1; i <= 6; ++i) window_.SetCaption(TermLabel(i), TermText(state_.terms[i - 1]));
+    for (int i = 1; i <= 6; ++i) SetCaption(TermLabel(i), TermText(state_.terms[i - 1]));
     // TRANSLATORS: the score panel's caption beside the points of the problem before.
-    window_.SetCaption(Control::lCaPts4Prev, Tr("Pts For Previous"));
+    SetCaption(Control::lCaPts4Prev, Tr("Pts For Previous"));
 }
 
 }  // namespace ossiby

@@ -20,27 +20,27 @@ void TGame::buStartClick() {
         }
     }
     window_.SetEnabled(Control::bStart, false);
-    window_.SetVisible(Control::eAns, false);
-    window_.SetVisible(Control::lWhatDoes, false);
-    window_.SetVisible(Control::lEqual, false);
+    SetVisible(Control::eAns, false);
+    SetVisible(Control::lWhatDoes, false);
+    SetVisible(Control::lEqual, false);
     NewProblem();
-    window_.SetVisible(Control::lTerm1, true);
+    SetVisible(Control::lTerm1, true);
     tOneTerm_.SetInterval(CheckedPace());
     shownPace_ = state_.paceMs;
     tOneTerm_.SetEnabled(true);  // from stopped, the first tick comes one full pace later
     state_.phase = 1;
-    window_.SetVisible(Control::lWhatDoes, true);
-    window_.SetVisible(Control::lTerm1, true);
-    for (int i = 2; i <= 6; ++i) window_.SetVisible(TermLabel(i), false);
-    window_.SetVisible(Control::eAns, false);
+    SetVisible(Control::lWhatDoes, true);
+    SetVisible(Control::lTerm1, true);
+    for (int i = 2; i <= 6; ++i) SetVisible(TermLabel(i), false);
+    SetVisible(Control::eAns, false);
     Say([&] { return TermWords(state_.terms[0]); });
 }
 
 void TGame::tOneTermTimer() {
     const int phase = state_.phase;
     if (phase >= 1 && phase <= 5) {
-        window_.SetVisible(TermLabel(phase), false);
-        window_.SetVisible(TermLabel(phase + 1), true);
+        SetVisible(TermLabel(phase), false);
+        SetVisible(TermLabel(phase + 1), true);
         Say([&] { return TermWords(state_.terms[phase]); });
     } else if (phase == 6) {
         QuestionStep();
@@ -49,12 +49,12 @@ void TGame::tOneTermTimer() {
 }
 
 void TGame::QuestionStep() {
-    window_.SetVisible(Control::lTerm6, false);
-    window_.SetVisible(Control::lWhatDoes, false);
-    window_.SetVisible(Control::lEqual, true);
-    window_.SetVisible(Control::eAns, true);
+    SetVisible(Control::lTerm6, false);
+    SetVisible(Control::lWhatDoes, false);
+    SetVisible(Control::lEqual, true);
+    SetVisible(Control::eAns, true);
     Say([] { return Tr(kQuestionWords); });
-    window_.SetCaption(Control::eAns, "");
+    SetCaption(Control::eAns, "");
     window_.SetFocus(Control::eAns);
     tOneTerm_.SetEnabled(false);
     // Already running at this interval: the point tick keeps its phase.
@@ -70,7 +70,7 @@ void TGame::QuestionStep() {
 
 void TGame::ResetRound() {
     window_.SetEnabled(Control::bStart, true);
-    window_.SetVisible(Control::lWhatDoes, false);
+    SetVisible(Control::lWhatDoes, false);
     if (state_.adaptivePace) {
         adaptive_.Restart();
         FollowPace();

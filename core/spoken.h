@@ -13,15 +13,12 @@ namespace ossiby {
 // as a dash or drop is always said as a word.
 std::string TermWords(std::int32_t n);
 
-// A whole number in words: "fourteen", "minus one hundred and three".
-std::string NumberWords(std::int64_t n);
-
 // TRANSLATORS: the question read aloud after the last term.
 inline constexpr const char* kQuestionWords = N_("equal?");
 
-// speech-dispatcher's rate (-100 to 100) for a pace: at a term a second or
-// faster each term's words end before the next term appears.
-int SpeechRate(std::int32_t paceMs);
+// How fast the voice speaks at a pace, as a multiple of its own speed: at a
+// term a second or faster each term's words end before the next term appears.
+double SpeechSpeed(std::int32_t paceMs);
 
 // What the verdict box says: "Right! Well done", "Right!", "Wrong".
 std::string VerdictWords(bool right, const char* praise);

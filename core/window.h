@@ -8,33 +8,36 @@
 
 namespace ossiby {
 
+// The controls by the names the game's rules call them: a short prefix for
+// the kind (l label, lCa the caption label beside a value, b or bu button,
+// e edit box, me memo, p panel) and the control's role.
 enum class Control {
-    Form,  // the window itself: its caption
-    lWelcome,
-    bStart,
-    bHow,
-    bAbout,
-    bQuit,
-    lWhatDoes,
-    lEqual,
-    eAns,
-    lTerm1,
+    Form,          // the window itself: its caption
+    lWelcome,      // the line across the top
+    bStart,        // "Start Round"
+    bHow,          // "How To Play"
+    bAbout,        // "About"
+    bQuit,         // "Quit", which asks before the game closes
+    lWhatDoes,     // "What does....", above the terms as they run
+    lEqual,        // "...equal?", the question
+    eAns,          // the answer box
+    lTerm1,        // the six terms, one label each, left to right
     lTerm2,
     lTerm3,
     lTerm4,
     lTerm5,
     lTerm6,
-    meAbout,
-    buAboutQuit,
-    pScores,
-    lPtsSoFar,
+    meAbout,       // the About text, laid over the window
+    buAboutQuit,   // "Okay", which takes the About text away again (it quits About, not the game)
+    pScores,       // the score panel
+    lPtsSoFar,     // points so far in this set
     lCaPtsSoFar,
-    lProbsDone,
+    lProbsDone,    // problems done (right answers) in this set
     lCaProbsDone,
-    lPerSoFar,
+    lPerSoFar,     // percent of the possible points
     lCaPerSoFar,
-    lPts4Prev,
-    lCaPts4Prev,
+    lPts4Prev,     // the points of the last right answer
+    lCaPts4Prev,   // its caption, "Pts For That" or "Pts For Previous"
 };
 constexpr int kControlCount = static_cast<int>(Control::lCaPts4Prev) + 1;
 
@@ -62,7 +65,6 @@ public:
     // leaves the focus on the window itself: no other control takes it.
     virtual void SetVisible(Control c, bool visible) = 0;
     virtual void SetCaption(Control c, const std::string& text) = 0;  // labels, panel, window, edit text
-    virtual std::string Caption(Control c) const = 0;
     virtual void SetEnabled(Control c, bool enabled) = 0;
     virtual void SetFocus(Control c) = 0;
     virtual void SetAlignClient(Control c) = 0;  // the control fills the client area from now on
@@ -92,11 +94,21 @@ public:
 
     void ShowMessage(const std::string& text) { ShowMessagePos(text, -1, -1); }
 
+    // A screen reader is told c's text once the running handler has returned,
+    // if c is still shown then.
+    virtual void Announce(Control c) = 0;
+    // Whether the announced control c reaches a screen reader as a
+    // notification, spoken as it appears, or as a plain label.
+    virtual void SetNotification(Control c, bool notification) = 0;
+
+    // Turns the game's voice on: it says words in the language given ("de"),
+    // at speed times its own pace. The window tells the game what becomes of
+    // it (TGame::VoiceHeard, TGame::VoiceFailed).
+    virtual void StartVoice(const std::string& language, double speed) = 0;
     // Says words aloud, cutting off whatever the game was still saying.
-    // A window that cannot speak ignores it.
-    virtual void Say(const std::string& /*words*/) {}
-    // The voice's speed from now on: speech-dispatcher's rate, -100 to 100.
-    virtual void SetSpeechRate(int /*rate*/) {}
+    virtual void Say(const std::string& words) = 0;
+    // The voice's speed from now on, as StartVoice's.
+    virtual void SetSpeechSpeed(double /*speed*/) {}
 
     // The progress the player asked the game to keep. The wall clock, for
     // when a problem was asked and a set ended.

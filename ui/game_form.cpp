@@ -2,8 +2,6 @@
 // the operations the game performs on them.
 #include "ui/game_form.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -19,7 +17,6 @@
 #include <utility>
 
 #include "core/design.h"
-#include "core/spoken.h"
 #include "core/texts.h"
 #include "runtime/convert.h"
 #include "ui/icon.h"
@@ -76,44 +73,10 @@ void MakeBlack(QWidget* w) {
     w->setPalette(p);
 }
 
-// A player who cannot see the window follows the round through a screen
-// reader: each term and the question are announced as they appear.
-bool IsTerm(Control c) { return c >= Control::lTerm1 && c <= Control::lTerm6; }
-bool Announced(Control c) { return Design(c).announced; }
-
-// Marks the labels that reach a screen reader as notifications; with the
-// game's own voice on they are plain labels, so nothing is heard twice.
-constexpr const char* kAnnounced = "ossibyAnnounced";
-constexpr const char* kPlain = "ossibyPlain";
-
-// A term or the question as assistive technology sees it: a notification,
-// which a screen reader speaks as it appears without the focus moving, and
-// whose text is there only while it is shown, so nothing can be read ahead.
-class TAnnouncedLabel : public QAccessibleWidget {
-public:
-    explicit TAnnouncedLabel(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
-    QAccessible::Role role() const override { return Plain() ? QAccessible::StaticText : QAccessible::Notification; }
-    QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-        if (!Plain() && !widget()->isVisible()) return {};
-        return static_cast<QLabel*>(widget())->text();
-    }
-
-private:
-    bool Plain() const { return widget()->property(kPlain).toBool(); }
-};
-
-QAccessibleInterface* AnnouncedLabels(const QString&, QObject* o) {
-    auto* l = qobject_cast<QLabel*>(o);
-    return l && l->property(kAnnounced).toBool() ? new TAnnouncedLabel(l) : nullptr;
-}
-
 }  // namespace
 
 TGameForm::TGameForm(const TSettings& settings, const QString& programPath, TimeOfDayClock clock)
-    : title_(ToQt(DefaultApplicationTitle(FromQt(programPath)))) {
-    static const bool factoryInstalled = (QAccessible::installFactory(AnnouncedLabels), true);
-    (void)factoryInstalled;
+    : title_(ToQt(DefaultApplicationTitle(FromQt(programPath)))), frame_(*this) {
     CreateControls();
     for (int i = 0; i < 2; ++i) {
         auto* t = new QTimer(this);
@@ -124,19 +87,13 @@ TGameForm::TGameForm(const TSettings& settings, const QString& programPath, Time
     }
     game_ = std::make_unique<TGame>(*this, std::move(clock));
 
-    const auto click = [this](Control c, void (TGame::*handler)()) {
-        connect(static_cast<QPushButton*>(Widget(c)), &QPushButton::clicked, this,
-                [this, handler] { game_->Guarded([&] { (game_.get()->*handler)(); }); });
-    };
-    click(Control::bStart, &TGame::buStartClick);
-    click(Control::bHow, &TGame::bHowClick);
-    click(Control::bAbout, &TGame::bAboutClick);
-    click(Control::bQuit, &TGame::bQuitClick);
-    click(Control::buAboutQuit, &TGame::buAboutQuitClick);
+    for (const ControlDesign& d : TheDesign())
+        if (d.kind == ControlKind::Button)
+            connect(static_cast<QPushButton*>(Widget(d.control)), &QPushButton::clicked, this,
+                    [this, c = d.control] { game_->Click(c); });
     Widget(Control::eAns)->installEventFilter(this);
 
     game_->Guarded([&] { game_->FormCreate(settings); });
-    if (game_->State().readAloud) StartVoice();
 }
 
 TGameForm::~TGameForm() {
@@ -145,26 +102,24 @@ TGameForm::~TGameForm() {
     for (QTimer* t : timers_) t->stop();
 }
 
-void TGameForm::StartVoice() {
-    for (int i = 0; i < kControlCount; ++i)
-        if (Announced(static_cast<Control>(i))) widgets_[i]->setProperty(kPlain, true);
-    // The voice speaks the game's language.
-    voice_ = std::make_unique<TVoice>(CurrentLanguage(), SpeechRate(game_->State().paceMs), [this](const VoiceEvent& e) {
+void TGameForm::StartVoice(const std::string& language, double speed) {
+    voice_ = std::make_unique<TVoice>(language, speed, [this](const VoiceEvent& e) {
         QMetaObject::invokeMethod(this, [this, e] { Heard(e); }, Qt::QueuedConnection);
     });
 }
 
 void TGameForm::Heard(const VoiceEvent& e) {
     if (onVoiceEvent) onVoiceEvent(e);
-    if (e.kind == VoiceEvent::Unreachable) ShowMessage(Tr(kNoSpeechService));
+    if (e.kind == VoiceEvent::Begun) game_->Guarded([&] { game_->VoiceHeard(); });
+    if (e.kind == VoiceEvent::Unreachable || e.kind == VoiceEvent::Failed) game_->Guarded([&] { game_->VoiceFailed(); });
 }
 
 void TGameForm::Say(const std::string& words) {
     if (voice_) voice_->Say(words);
 }
 
-void TGameForm::SetSpeechRate(int rate) {
-    if (voice_) voice_->SetRate(rate);
+void TGameForm::SetSpeechSpeed(double speed) {
+    if (voice_) voice_->SetSpeed(speed);
 }
 
 TWallTime TGameForm::Now() const { return WallNow(); }
@@ -218,8 +173,7 @@ QWidget* TGameForm::CreateControl(const ControlDesign& d) {
     switch (d.kind) {
         case ControlKind::Label: {
             auto* l = new QLabel;
-            // Marked before it joins the window, where its accessible interface is first asked for.
-            if (d.announced) l->setProperty(kAnnounced, true);
+            if (d.announced) TAnnouncer::Mark(l);
             l->setParent(parent);
             l->setText(text);
             l->setGeometry(d.left, d.top, d.width, d.height);
@@ -298,23 +252,13 @@ void TGameForm::SetVisible(Control c, bool visible) {
     QWidget* w = Widget(c);
     if (!visible) KeepFocusOff(w);
     if (visible && (c == Control::eAns || c == Control::meAbout)) FinishHiddenControls();
+    if (visible && !w->isVisibleTo(this) && Design(c).announced) announcer_.Shown(w);
     w->setVisible(visible);  // showing a notification is its announcement
 }
 
-void TGameForm::AnnounceSoon(QWidget* w) {
-    if (!QAccessible::isActive() || voice_) return;  // no assistive technology listens, or the voice says it
-    if (toAnnounce_.empty()) QMetaObject::invokeMethod(this, [this] { AnnounceShown(); }, Qt::QueuedConnection);
-    if (std::find(toAnnounce_.begin(), toAnnounce_.end(), w) == toAnnounce_.end()) toAnnounce_.push_back(w);
-}
+void TGameForm::Announce(Control c) { announcer_.Announce(Widget(c)); }
 
-void TGameForm::AnnounceShown() {
-    for (QWidget* w : std::exchange(toAnnounce_, {})) {
-        if (!w->isVisible()) continue;
-        // A notification already on screen is announced as though it had just appeared.
-        QAccessibleEvent shown(w, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
-    }
-}
+void TGameForm::SetNotification(Control c, bool notification) { TAnnouncer::SetNotification(Widget(c), notification); }
 
 void TGameForm::SetCaption(Control c, const std::string& text) {
     const QString t = ToQt(text);
@@ -322,8 +266,6 @@ void TGameForm::SetCaption(Control c, const std::string& text) {
     if (c == Control::Form) setWindowTitle(t);
     else if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(t);
     else if (auto* label = qobject_cast<QLabel*>(w)) {
-        // A new term on a label already shown is news as much as a label appearing.
-        if (IsTerm(c) && label->isVisibleTo(this) && label->text() != t) AnnounceSoon(label);
         label->setText(t);
         if (Design(c).autoSize) label->resize(label->sizeHint());
     } else if (c == Control::pScores) static_cast<TPanel*>(w)->SetCaption(t);
@@ -348,7 +290,7 @@ void TGameForm::SetEnabled(Control c, bool enabled) {
 }
 
 void TGameForm::SetFocus(Control c) {
-    AnnounceShown();  // the question is heard before the answer box it leads to
+    announcer_.Flush();  // the question is heard before the answer box it leads to
     Widget(c)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -360,36 +302,20 @@ void TGameForm::SetAlignClient(Control c) {
 void TGameForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (alignedClient_) alignedClient_->setGeometry(rect());
-    FitFrame();
+    frame_.Fit();
 }
 
 void TGameForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    if (QWindow* handle = windowHandle()) handle->setFramePosition(QPoint(Design(Control::Form).left, Design(Control::Form).top));
-    FitFrame();
-}
-
-// The design's 473 x 306 and 67, 98 are the outer frame's. A window manager
-// reports the frame only once it has framed the window, after the first show,
-// so the client area is fitted to it when the margins first arrive.
-void TGameForm::FitFrame() {
-    const QMargins m = FrameMargins();
-    if (framed_ || !placed_ || m.isNull()) return;
-    framed_ = true;
-    const ControlDesign& form = Design(Control::Form);
-    resize(form.width - m.left() - m.right(), form.height - m.top() - m.bottom());
-    windowHandle()->setFramePosition(QPoint(form.left, form.top));
-}
-
-QMargins TGameForm::FrameMargins() const {
-    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (shown_) return;
+    shown_ = true;
+    frame_.Shown();
+    game_->Guarded([&] { game_->FormShow(); });
 }
 
 void TGameForm::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    FitFrame();
+    frame_.Fit();
 }
 
 int TGameForm::Left() const { return frameGeometry().x(); }
@@ -442,10 +368,13 @@ void TGameForm::ShowErrorBox(const std::string& text) {
     WithBox([&] { ossiby::ShowErrorBox(*this, title_, ToQt(text)); });
 }
 
+QString TGameForm::AnswerBoxText() const { return static_cast<QLineEdit*>(Widget(Control::eAns))->text(); }
+
 bool TGameForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Widget(Control::eAns) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) game_->Guarded([&] { game_->eAnsKeyPress('\r'); });
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            game_->Guarded([&] { game_->eAnsKeyPress('\r', FromQt(AnswerBoxText())); });
     }
     return false;  // the answer box still processes every key
 }

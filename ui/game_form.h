@@ -11,6 +11,8 @@
 
 #include "core/game.h"
 #include "core/window.h"
+#include "ui/announcer.h"
+#include "ui/frame_fit.h"
 
 class QTimer;
 
@@ -40,7 +42,8 @@ public:
     // IGameWindow
     void SetVisible(Control c, bool visible) override;
     void SetCaption(Control c, const std::string& text) override;
-    std::string Caption(Control c) const override;
+    // What a control shows: its caption, the answer box's text, the memo's.
+    std::string Caption(Control c) const;
     void SetEnabled(Control c, bool enabled) override;
     void SetFocus(Control c) override;
     void SetAlignClient(Control c) override;
@@ -53,8 +56,11 @@ public:
     void ShowMessagePos(const std::string& text, int x, int y) override;
     ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override;
     void ShowErrorBox(const std::string& text) override;
+    void Announce(Control c) override;
+    void SetNotification(Control c, bool notification) override;
+    void StartVoice(const std::string& language, double speed) override;
     void Say(const std::string& words) override;
-    void SetSpeechRate(int rate) override;
+    void SetSpeechSpeed(double speed) override;
     TWallTime Now() const override;
     bool KeepProgress(const std::string& records) override;
     void ShowProgress() override;
@@ -76,26 +82,19 @@ private:
     // each costs a font or a text layout at start-up, so they are set once
     // that frame has been painted, or before, when the game shows either.
     void FinishHiddenControls();
-    void FitFrame();
-    QMargins FrameMargins() const;
-    // Showing a term or the question announces it; a new term on a label
-    // already on screen is announced once the running handler has returned,
-    // and only if it is still on screen then.
-    void AnnounceSoon(QWidget* w);
-    void AnnounceShown();
+    QString AnswerBoxText() const;
     template <class F>
     auto WithBox(F&& show);
-    void StartVoice();
     void Heard(const VoiceEvent& e);
 
+    TAnnouncer announcer_;  // first: its accessible interfaces are there before any control
     std::array<QWidget*, kControlCount> widgets_{};
     std::array<QTimer*, 2> timers_{};
     QWidget* alignedClient_ = nullptr;
-    std::vector<QWidget*> toAnnounce_;
     QString title_;
+    TFrameFit frame_;
     bool terminateRequested_ = false;
-    bool placed_ = false;
-    bool framed_ = false;
+    bool shown_ = false;
     bool finishQueued_ = false;
     bool finished_ = false;
     std::unique_ptr<TGame> game_;

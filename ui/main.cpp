@@ -59,6 +59,5 @@ int main(int argc, char** argv) {
     }
     ossiby::TGameForm form(settings, QString::fromLocal8Bit(argv[0]));
     form.show();
-    form.Widget(ossiby::Control::bStart)->setFocus();
     return app.exec();
 }

@@ -11,20 +11,23 @@ namespace ossiby {
 
 // What the voice hears back from the speech service about the game's own messages.
 struct VoiceEvent {
-    enum Kind { Unreachable, Connected, Sent, Begun, Ended, Cancelled } kind;
+    // Failed: a call to the service returned an error (the service gone,
+    // say); the voice says nothing more.
+    enum Kind { Unreachable, Connected, Failed, Sent, Begun, Ended, Cancelled } kind;
     std::size_t id = 0;  // the service's number for the message
     std::string words;   // for Sent
 };
 
 class TVoice {
 public:
-    // Called on the voice's own threads, never after the voice is destroyed.
+    // Called on the voice's own threads, outside its lock, never after the
+    // voice is destroyed.
     using Listener = std::function<void(const VoiceEvent&)>;
 
     // Opens the connection on the voice's thread; an unreachable service is
-    // reported once, as Unreachable, and every Say after it is dropped.
-    // rate is speech-dispatcher's, from -100 to 100.
-    TVoice(std::string language, int rate, Listener listener);
+    // reported once, as Unreachable, a failure after it as Failed, and every
+    // Say after either is dropped. speed is a multiple of the voice's own pace.
+    TVoice(std::string language, double speed, Listener listener);
     // Waits a moment for the service to let go of the connection; a service
     // that does not answer is left to the voice's thread.
     ~TVoice();
@@ -34,8 +37,8 @@ public:
     // Says words at once, cutting off the game's previous message; words
     // still waiting for the thread give way to the newest.
     void Say(std::string words);
-    // The rate for every later message.
-    void SetRate(int rate);
+    // The speed for every later message, a multiple of the voice's own pace.
+    void SetSpeed(double speed);
 
     struct Shared;
 

@@ -21,7 +21,6 @@ var OssibyPage = (function () {
     boxWords = { ok, yes, no };
     document.getElementById('closed').textContent = closedText;
   }
-  const announced = (c) => designs[c].announced;
   const hasValue = (c) => designs[c].kind === 'edit' || designs[c].kind === 'memo';
   let area = null;      // the game area: the desktop window's client area
   let closed = false;
@@ -71,7 +70,7 @@ var OssibyPage = (function () {
         // button the moment that takes the focus, and close the verdict.
         if (e.key === 'Enter' && !e.isComposing) {
           e.preventDefault();
-          run('ossiby_answer_enter', [], []);
+          run('ossiby_answer_enter', ['string'], [el.value]);
         }
       });
     } else if (d.kind === 'memo') {
@@ -125,11 +124,9 @@ var OssibyPage = (function () {
     live = document.getElementById('announce');
   }
 
-  // The player hears a term or the question once the running handler has
+  // The player hears what the game announces once the running handler has
   // returned, and only if it is still shown then, as on the desktop.
-  // While the voice says the terms, a screen reader is not told them again.
-  function announceSoon(c) {
-    if (speech) return;
+  function announce(c) {
     if (toAnnounce.length === 0) setTimeout(announceShown, 0);
     if (!toAnnounce.includes(c)) toAnnounce.push(c);
   }
@@ -151,7 +148,6 @@ var OssibyPage = (function () {
     if (c === form) return;
     const el = els[c];
     if (!visible) keepFocusOff(el);
-    if (visible && el.hidden && announced(c)) announceSoon(c);
     el.hidden = !visible;
   }
 
@@ -159,18 +155,12 @@ var OssibyPage = (function () {
     if (c === form) document.title = text;
     else if (hasValue(c)) els[c].value = text;
     else if (els[c].captionElement) els[c].captionElement.textContent = text;
-    else {
-      if (announced(c) && !els[c].hidden && els[c].textContent !== text) announceSoon(c);
-      els[c].textContent = text;
-    }
+    else els[c].textContent = text;
   }
 
-  function caption(c) {
-    if (c === form) return document.title;
-    if (hasValue(c)) return els[c].value;
-    if (els[c].captionElement) return els[c].captionElement.textContent;
-    return els[c].textContent;
-  }
+  // The live region speaks only what announce() hands it, and a hidden
+  // label is not in the page's accessibility tree: nothing to switch.
+  function setNotification() {}
 
   function setEnabled(c, enabled) {
     const el = els[c];
@@ -242,14 +232,19 @@ var OssibyPage = (function () {
 
   // The voice, once the game has turned it on: the page's own speech
   // synthesis, whose queue is this page's alone, so cancelling it cuts off
-  // only the game's words. A browser without one plays in silence. speak()
-  // returns at once; the words are said while the timers go on.
+  // only the game's words. speak() returns at once; the words are said while
+  // the timers go on. The game hears when the voice has really started
+  // speaking, and when there is none or it fails; each only once.
   let speech = null;  // { lang, rate }
-  function voice(language, rate) {
-    // speech-dispatcher's rate runs from -100 to 100 about the voice's own
-    // pace at 0; the browser's is a factor of it, from 0.1 up.
-    const factor = Math.max(0.1, 1 + rate / 100);
-    if (window.speechSynthesis && window.SpeechSynthesisUtterance) speech = { lang: language, rate: factor };
+  let voiceTold = false;
+  function tellVoice(heard) {
+    if (voiceTold || closed) return;
+    voiceTold = true;
+    run('ossiby_voice', ['number'], [heard ? 1 : 0]);
+  }
+  function voice(language, speed) {
+    if (window.speechSynthesis && window.SpeechSynthesisUtterance) speech = { lang: language, rate: speed };
+    else tellVoice(false);
   }
   function say(words) {
     if (!speech) return;
@@ -258,10 +253,19 @@ var OssibyPage = (function () {
       const utterance = new SpeechSynthesisUtterance(words);
       utterance.lang = speech.lang;
       utterance.rate = speech.rate;
+      utterance.onstart = () => tellVoice(true);
+      // Cut off by the next words is no failure.
+      utterance.onerror = (e) => { if (e.error !== 'interrupted' && e.error !== 'canceled') fail(); };
       speechSynthesis.speak(utterance);
     } catch (e) {
-      console.warn(e);  // a voice that fails leaves the game playing
+      console.warn(e);
+      fail();
     }
+  }
+  function fail() {
+    speech = null;
+    voiceTold = false;
+    tellVoice(false);
   }
 
   // A tab cannot be closed by its page: Quit's Yes stops the game and says so.
@@ -269,6 +273,7 @@ var OssibyPage = (function () {
     closed = true;
     disarmTimer(0);
     disarmTimer(1);
+    if (speech) speechSynthesis.cancel();  // nothing still waiting is said after the game has gone
   }
   function close() {
     area.hidden = true;
@@ -363,14 +368,13 @@ var OssibyPage = (function () {
     return run('ossiby_start', ['string', 'string', 'string', 'string', 'string', 'string', 'string', 'string'],
       [setting('pace'), setting('problemKind'), setting('readAloud'), setting('language'), browserLanguages,
         setting('seed'), setting('adaptivePace'), setting('keepProgress')]).then(() => {
-      if (!closed) els[designs.find((d) => d.tab === 0).control].focus({ preventScroll: true });
       document.documentElement.dataset.ready = 'true';
     });
   }
 
-  // The voice's rate follows the pace.
-  function speechRate(rate) {
-    if (speech) speech.rate = Math.max(0.1, 1 + rate / 100);
+  // The voice's speed follows the pace.
+  function speechSpeed(speed) {
+    if (speech) speech.rate = speed;
   }
 
   // Progress, kept in the page's own storage as the CSV the core writes.
@@ -489,9 +493,9 @@ var OssibyPage = (function () {
   }
 
   return {
-    speechRate, keepProgress, progress, progressLinkText, progressView,
-    control, design: () => designs, words, create, setVisible, setCaption, caption, setEnabled, setFocus, setAlignClient, left, top,
-    armTimer, disarmTimer, voice, say, terminate, box, start,
+    speechSpeed, keepProgress, progress, progressLinkText, progressView,
+    control, design: () => designs, words, create, setVisible, setCaption, setEnabled, setFocus, setAlignClient, left, top,
+    armTimer, disarmTimer, announce, setNotification, voice, say, terminate, box, start,
   };
 })();
 

@@ -40,13 +40,6 @@ EM_JS(void, page_words, (const char* ok, const char* yes, const char* no, const 
 EM_JS(void, page_create, (const char* language), { OssibyPage.create(UTF8ToString(language)); });
 EM_JS(void, page_set_visible, (int c, int visible), { OssibyPage.setVisible(c, visible !== 0); });
 EM_JS(void, page_set_caption, (int c, const char* text), { OssibyPage.setCaption(c, UTF8ToString(text)); });
-EM_JS(char*, page_caption, (int c), {
-    const text = OssibyPage.caption(c);
-    const size = lengthBytesUTF8(text) + 1;
-    const at = _malloc(size);
-    stringToUTF8(text, at, size);
-    return at;
-});
 EM_JS(void, page_set_enabled, (int c, int enabled), { OssibyPage.setEnabled(c, enabled !== 0); });
 EM_JS(void, page_set_focus, (int c), { OssibyPage.setFocus(c); });
 EM_JS(void, page_set_align_client, (int c), { OssibyPage.setAlignClient(c); });
@@ -55,11 +48,13 @@ EM_JS(int, page_top, (), { return OssibyPage.top(); });
 EM_JS(void, page_arm_timer, (int t, double ms), { OssibyPage.armTimer(t, ms); });
 EM_JS(void, page_disarm_timer, (int t), { OssibyPage.disarmTimer(t); });
 EM_JS(void, page_terminate, (), { OssibyPage.terminate(); });
-// rate: speech-dispatcher's scale, -100 to 100, 0 the voice's own pace.
-EM_JS(void, page_voice, (const char* language, int rate), { OssibyPage.voice(UTF8ToString(language), rate); });
+EM_JS(void, page_announce, (int c), { OssibyPage.announce(c); });
+EM_JS(void, page_set_notification, (int c, int notification), { OssibyPage.setNotification(c, notification !== 0); });
+// speed: a multiple of the voice's own pace.
+EM_JS(void, page_voice, (const char* language, double speed), { OssibyPage.voice(UTF8ToString(language), speed); });
 EM_JS(void, page_say, (const char* words), { OssibyPage.say(UTF8ToString(words)); });
 EM_JS(void, page_progress_link, (const char* text), { OssibyPage.progressLinkText(UTF8ToString(text)); });
-EM_JS(void, page_speech_rate, (int rate), { OssibyPage.speechRate(rate); });
+EM_JS(void, page_speech_speed, (double speed), { OssibyPage.speechSpeed(speed); });
 // The wall clock: milliseconds since 1970 and the local offset in minutes.
 EM_JS(double, page_now_ms, (), { return Date.now(); });
 EM_JS(int, page_offset_minutes, (), { return -new Date().getTimezoneOffset(); });
@@ -142,12 +137,6 @@ public:
 
     void SetVisible(Control c, bool visible) override { page_set_visible(Id(c), visible); }
     void SetCaption(Control c, const std::string& text) override { page_set_caption(Id(c), text.c_str()); }
-    std::string Caption(Control c) const override {
-        char* text = page_caption(Id(c));
-        std::string result = text;
-        std::free(text);
-        return result;
-    }
     void SetEnabled(Control c, bool enabled) override { page_set_enabled(Id(c), enabled); }
     void SetFocus(Control c) override { page_set_focus(Id(c)); }
     void SetAlignClient(Control c) override { page_set_align_client(Id(c)); }
@@ -157,8 +146,11 @@ public:
     void DisarmTimer(TimerId t) override { page_disarm_timer(static_cast<int>(t)); }
     void SetApplicationTitle(const std::string& title) override { title_ = title; }
     void Terminate() override { page_terminate(); }
+    void Announce(Control c) override { page_announce(Id(c)); }
+    void SetNotification(Control c, bool notification) override { page_set_notification(Id(c), notification); }
+    void StartVoice(const std::string& language, double speed) override { page_voice(language.c_str(), speed); }
     void Say(const std::string& words) override { page_say(words.c_str()); }
-    void SetSpeechRate(int rate) override { page_speech_rate(rate); }
+    void SetSpeechSpeed(double speed) override { page_speech_speed(speed); }
     TWallTime Now() const override { return PageNow(); }
     bool KeepProgress(const std::string& records) override { return page_keep_progress(records.c_str()) != 0; }
     void ShowProgress() override { ShowProgressView(); }
@@ -259,27 +251,20 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind
     settings.store = SettingsStore::PageAddress;
     page_progress_link(Tr("Progress"));
     game->Guarded([&] { game->FormCreate(settings); });
-    // As on the desktop: in the game's language, faster at a quick pace.
-    if (game->State().readAloud) page_voice(CurrentLanguage().c_str(), SpeechRate(game->State().paceMs));
+    game->Guarded([] { game->FormShow(); });  // the page is on screen already
 }
 
-// A click on one of the five buttons, by its control number.
-EMSCRIPTEN_KEEPALIVE void ossiby_click(int control) {
-    void (TGame::*handler)() = nullptr;
-    switch (static_cast<Control>(control)) {
-        case Control::bStart: handler = &TGame::buStartClick; break;
-        case Control::bHow: handler = &TGame::bHowClick; break;
-        case Control::bAbout: handler = &TGame::bAboutClick; break;
-        case Control::bQuit: handler = &TGame::bQuitClick; break;
-        case Control::buAboutQuit: handler = &TGame::buAboutQuitClick; break;
-        default: return;
-    }
-    game->Guarded([&] { (game.get()->*handler)(); });
+// A click on a button, by its control number.
+EMSCRIPTEN_KEEPALIVE void ossiby_click(int control) { game->Click(static_cast<Control>(control)); }
+
+// Enter (the keypad's too) in the answer box, with the box's text.
+EMSCRIPTEN_KEEPALIVE void ossiby_answer_enter(const char* text) {
+    game->Guarded([&] { game->eAnsKeyPress('\r', text ? text : ""); });
 }
 
-// Enter (the keypad's too) in the answer box.
-EMSCRIPTEN_KEEPALIVE void ossiby_answer_enter() {
-    game->Guarded([] { game->eAnsKeyPress('\r'); });
+// What became of the voice: 1 it has been heard, 0 it has none or failed.
+EMSCRIPTEN_KEEPALIVE void ossiby_voice(int heard) {
+    game->Guarded([&] { heard ? game->VoiceHeard() : game->VoiceFailed(); });
 }
 
 // The "Progress" link: the view without playing.

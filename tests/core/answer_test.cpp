@@ -352,11 +352,11 @@ TEST(Answer, EnterOnAnEmptyBoxAndEveryOtherKeyDoNothing) {
     const auto typed = Dump(f);
     for (char key : {'\n', '2', ' ', '\x1b', '\b', '\0', '\t'}) {
         SCOPED_TRACE(static_cast<int>(key));
-        f.game.Guarded([&] { f.game.eAnsKeyPress(key); });
+        f.game.Guarded([&] { f.game.eAnsKeyPress(key, "25"); });
         EXPECT_EQ(Dump(f), typed);
     }
     EXPECT_TRUE(f.window.boxes.empty());
-    f.game.Guarded([&] { f.game.eAnsKeyPress('\r'); });
+    f.game.Guarded([&] { f.game.eAnsKeyPress('\r', "25"); });
     EXPECT_EQ(f.S().problemsDone, 1);  // the same box, with Enter, is answered
 }
 

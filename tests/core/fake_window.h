@@ -2,6 +2,7 @@
 // timers' ticks, and boxes that can let time pass while they are "open".
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -10,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/design.h"
 #include "core/game.h"
+#include "core/texts.h"
 #include "core/window.h"
 
 namespace ossiby::testing {
@@ -49,7 +52,13 @@ public:
         int arms = 0;  // how often it was (re)started
     };
 
-    FakeWindow() { controls[static_cast<int>(Control::eAns)].visible = false; }
+    // Built as the design has it, with its texts.
+    FakeWindow() {
+        for (const ControlDesign& d : TheDesign()) {
+            controls[static_cast<int>(d.control)].visible = d.visible;
+            controls[static_cast<int>(d.control)].caption = DesignCaption(d.control);
+        }
+    }
 
     // Built with the window, as the real program does; FormCreate is the test's call.
     void Attach(TGame& g) { game = &g; }
@@ -60,7 +69,7 @@ public:
         At(c).visible = v;
     }
     void SetCaption(Control c, const std::string& t) override { At(c).caption = t; }
-    std::string Caption(Control c) const override { return controls[static_cast<int>(c)].caption; }
+    std::string Caption(Control c) const { return controls[static_cast<int>(c)].caption; }
     void SetEnabled(Control c, bool e) override {
         if (!e) KeepFocusOff(c);
         At(c).enabled = e;
@@ -92,7 +101,7 @@ public:
     void Say(const std::string& words) override {
         said.push_back({words, now, VisibleTerms(), Visible(Control::lEqual), boxes.size()});
     }
-    void SetSpeechRate(int rate) override { speechRates.push_back(rate); }
+    void SetSpeechSpeed(double speed) override { speechSpeeds.push_back(speed); }
     // The wall clock runs with the virtual one, from wallStart.
     TWallTime Now() const override { return {wallStart.unixMs + now, wallStart.offsetMinutes}; }
     bool KeepProgress(const std::string& records) override {
@@ -102,6 +111,19 @@ public:
         return true;
     }
     void ShowProgress() override { progressShownAt.push_back(boxes.size()); }
+    void StartVoice(const std::string& language, double speed) override { voices.push_back({language, speed}); }
+    void Announce(Control c) override {
+        if (std::find(toAnnounce_.begin(), toAnnounce_.end(), c) == toAnnounce_.end()) toAnnounce_.push_back(c);
+    }
+    void SetNotification(Control c, bool on) override { notification[static_cast<int>(c)] = on; }
+
+    // The running handler has returned: what a screen reader then hears of
+    // the announced controls still shown, in the order they were announced.
+    void HandlerReturned() {
+        for (Control c : toAnnounce_)
+            if (Visible(c)) heard.push_back(Caption(c));
+        toAnnounce_.clear();
+    }
 
     // --- the virtual clock: delivers every tick due up to now + ms, in time
     // order (ties in the order the timers were started), through the game's
@@ -123,6 +145,7 @@ public:
             now = next->due;
             next->due += next->period;
             game->Tick(static_cast<TimerId>(nextId));
+            HandlerReturned();
             if (afterTick) afterTick();
         }
         if (now < target) now = target;
@@ -153,6 +176,17 @@ public:
     std::array<TimerState, 2> timers{};
     std::vector<BoxRecord> boxes;
     std::vector<SaidRecord> said;
+    struct Voice {
+        std::string language;
+        double speed;
+    };
+    std::vector<Voice> voices;  // each StartVoice
+    std::vector<std::string> heard;  // what a screen reader was told, by the announced controls' captions
+    std::array<bool, kControlCount> notification = [] {
+        std::array<bool, kControlCount> a{};
+        a.fill(true);
+        return a;
+    }();
     Control focus = Control::Form;
     Control alignedClient = Control::Form;
     std::string title = "ossiby";
@@ -160,7 +194,7 @@ public:
     int terminations = 0;
     std::int64_t now = 0;
     int openBoxes = 0;
-    std::vector<int> speechRates;
+    std::vector<double> speechSpeeds;
     TWallTime wallStart{1765900800000, 60};  // 2025-12-16 16:00 UTC, 17:00 at +01:00
     std::string progress;  // every record kept, as the store would hold them
     std::function<bool(const std::string&)> keep;  // set: the records go there instead
@@ -181,6 +215,7 @@ private:
         return result;
     }
     std::uint64_t seq_ = 0;
+    std::vector<Control> toAnnounce_;
 };
 
 // A window and a game built on it, started with the given settings and a
@@ -190,12 +225,17 @@ struct GameFixture {
         : game(window, [seed] { return seed; }) {
         window.Attach(game);
         game.Guarded([&] { game.FormCreate(settings); });
+        window.HandlerReturned();
     }
-    void Click(void (TGame::*handler)()) { game.Guarded([&] { (game.*handler)(); }); }
+    void Click(void (TGame::*handler)()) {
+        game.Guarded([&] { (game.*handler)(); });
+        window.HandlerReturned();
+    }
     // Types text into the answer box and presses Enter.
     void Answer(const std::string& text) {
         window.SetCaption(Control::eAns, text);
-        game.Guarded([&] { game.eAnsKeyPress('\r'); });
+        game.Guarded([&] { game.eAnsKeyPress('\r', text); });
+        window.HandlerReturned();
     }
     std::string Label(Control c) const { return window.Caption(c); }
     const TGameState& S() const { return game.State(); }

@@ -98,7 +98,7 @@ TEST(AdaptivePace, OffOrAnythingButOneKeepsThePace) {
         }
         f.Click(&TGame::buStartClick);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(PlayProblem(f, i == 2), 2000);
-        EXPECT_TRUE(f.window.speechRates.empty());
+        EXPECT_TRUE(f.window.speechSpeeds.empty());
     }
 }
 
@@ -107,12 +107,12 @@ TEST(AdaptivePace, TheVoiceFollowsThePace) {
     f.Click(&TGame::buStartClick);
     PlayProblem(f, false);
     PlayProblem(f, false);  // 1080: still the voice's own rate
-    EXPECT_TRUE(f.window.speechRates.empty());
+    EXPECT_TRUE(f.window.speechSpeeds.empty());
     PlayProblem(f, false);
     PlayProblem(f, false);  // 972: a term a second or faster, so quicker words
-    EXPECT_EQ(f.window.speechRates, std::vector<int>({50}));
+    EXPECT_EQ(f.window.speechSpeeds, std::vector<double>({1.5}));
     PlayProblem(f, true);   // 1215 held at 1200
-    EXPECT_EQ(f.window.speechRates, std::vector<int>({50, 0}));
+    EXPECT_EQ(f.window.speechSpeeds, std::vector<double>({1.5, 1.0}));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ public:
     void Key(char c) {
         if (!Ok() || !w_.Visible(Control::eAns) || !w_.Enabled(Control::eAns)) return;
         // The game sees the key before the box takes it in, as with the real window.
-        f_.game.Guarded([&] { f_.game.eAnsKeyPress(c); });
+        f_.game.Guarded([&] { f_.game.eAnsKeyPress(c, w_.Caption(Control::eAns)); });
         if (c != '\r' && Ok() && w_.Visible(Control::eAns)) {
             const std::string text = w_.Caption(Control::eAns);
             if (text.size() < 5) w_.SetCaption(Control::eAns, text + c);

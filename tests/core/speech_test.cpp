@@ -13,15 +13,10 @@ TEST(Speech, TermsAreSaidWithTheirSignAsAWord) {
         std::int32_t term;
         const char* words;
     } cases[] = {
-        {7, "plus seven"},      {-2, "minus two"},        {0, "plus zero"},
-        {4, "plus four"},       {14, "plus fourteen"},     {-8, "minus eight"},
-        {10, "plus ten"},       {21, "plus twenty-one"},   {-40, "minus forty"},
-        {105, "plus one hundred and five"},                {1005, "plus one thousand and five"},
-        {120000, "plus one hundred and twenty thousand"},  {1000100, "plus one million one hundred"},
-        {2147483647, "plus two billion one hundred and forty-seven million four hundred and eighty-three "
-                     "thousand six hundred and forty-seven"},
-        {-2147483647 - 1, "minus two billion one hundred and forty-seven million four hundred and eighty-three "
-                          "thousand six hundred and forty-eight"},
+        {7, "plus seven"},  {-2, "minus two"},    {0, "plus zero"},  {4, "plus four"},
+        {14, "plus fourteen"}, {-8, "minus eight"}, {10, "plus ten"}, {19, "plus nineteen"},
+        // No term the game draws is this wide: the digits, in any language.
+        {20, "plus 20"},    {-2147483647 - 1, "minus 2147483648"},
     };
     for (const auto& c : cases) EXPECT_EQ(TermWords(c.term), c.words) << c.term;
 }
@@ -127,7 +122,7 @@ TEST(Speech, EachLanguageSaysItsOwnWords) {
         {"de", "plus sieben", "minus zwei", "plus 21", "zusammen?", "Leider falsch"},
         {"fr", "plus sept", "moins deux", "plus 21", "au total\u00a0?", "Rat\u00e9"},
         {"es", "m\u00e1s siete", "menos dos", "m\u00e1s 21", "\u00bfen total?", "Incorrecto"},
-        {"en", "plus seven", "minus two", "plus twenty-one", "equal?", "Wrong"},
+        {"en", "plus seven", "minus two", "plus 21", "equal?", "Wrong"},
     };
     struct English {
         ~English() { SetLanguage("en"); }

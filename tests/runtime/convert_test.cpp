@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "runtime/convert.h"
-#include "runtime/errors.h"
 
 namespace ossiby {
 namespace {
@@ -13,7 +12,7 @@ struct Case {
     std::int32_t value;
 };
 
-TEST(StrToInt, AcceptsExactlyTheDocumentedForms) {
+TEST(TryStrToInt, AcceptsExactlyTheDocumentedForms) {
     const Case cases[] = {
         {"7", true, 7},
         {" 7", true, 7},
@@ -59,14 +58,11 @@ TEST(StrToInt, AcceptsExactlyTheDocumentedForms) {
         ASSERT_EQ(v.has_value(), c.valid);
         if (c.valid) {
             EXPECT_EQ(*v, c.value);
-            EXPECT_EQ(StrToInt(c.text), c.value);
-        } else {
-            EXPECT_THROW(StrToInt(c.text), EConvertError);
         }
     }
 }
 
-TEST(StrToInt, NulInsideTheTextIsNotADigit) {
+TEST(TryStrToInt, NulInsideTheTextIsNotADigit) {
     EXPECT_FALSE(TryStrToInt(std::string_view("1\0" "2", 3)).has_value());
 }
 

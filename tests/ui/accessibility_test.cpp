@@ -10,6 +10,7 @@
 #include "tests/ui/harness.h"
 #include "tests/ui/speech_services.h"
 #include "ui/message_boxes.h"
+#include "ui/voice.h"
 
 using namespace ossiby;
 using namespace ossiby::uitest;
@@ -92,7 +93,8 @@ class AccessibilityTest : public QObject {
 private slots:
     void everyControlHasAName();
     void termsAreNamedByTheirValue();
-    void withTheVoiceOnTermsArePlainLabels();
+    void anUnreachableVoiceLeavesTheTermsToTheScreenReader();
+    void theVoiceHeardAndThenGone();
     void aRoundAnnouncesEachTermAndThenTheQuestion();
     void wrongAnswersAnnounceOnlyWhatAppears();
     void boxesAreReadable_data();
@@ -161,25 +163,70 @@ void AccessibilityTest::termsAreNamedByTheirValue() {
     }
 }
 
-// The game's own voice says the terms: a screen reader that also spoke the
-// notifications would say each one twice.
-void AccessibilityTest::withTheVoiceOnTermsArePlainLabels() {
-    const speechtest::SpeechAddress address("unix_socket:/nonexistent/ossiby-test.sock");  // the box says the voice is silent
+// With no speech service to say the terms, the screen reader still does:
+// one box says the voice is silent, and the round is announced as without it.
+void AccessibilityTest::anUnreachableVoiceLeavesTheTermsToTheScreenReader() {
+    QTemporaryDir dir;
+    const speechtest::SpeechAddress address("unix_socket:" + dir.path().toLocal8Bit() + "/none.sock");
     BoxCloser boxes;
     Listening listening;
     auto form = ShowForm(TSettings{"30", std::nullopt, "1"});
-    QVERIFY(form->VoiceOn());
     QTRY_COMPARE(boxes.seen.size(), std::size_t{1});
     QCOMPARE(boxes.seen[0].text, QString::fromUtf8(kNoSpeechService));
+    heard.clear();
     QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
     QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
-    QCoreApplication::processEvents();
-    QCOMPARE(AlertsFromTheWindow(*form), QStringList());
-    for (Control c : {Control::lTerm1, Control::lTerm6, Control::lEqual}) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form->Widget(c));
-        QCOMPARE(iface->role(), QAccessible::StaticText);
-        QCOMPARE(iface->text(QAccessible::Name), static_cast<QLabel*>(form->Widget(c))->text());
+    QTRY_COMPARE(AlertsFromTheWindow(*form), TermAlerts(*form) << Expected(Control::lEqual, QStringLiteral("...equal?")));
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+}
+
+// Role and name of the announced labels: the term on screen alone is read.
+static QString Announced(TGameForm& form) {
+    QStringList v;
+    for (Control c : {Control::lTerm1, Control::lTerm2, Control::lTerm3, Control::lTerm4, Control::lTerm5,
+                      Control::lTerm6, Control::lEqual}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form.Widget(c));
+        v << QStringLiteral("%1 %2").arg(iface->role() == QAccessible::Notification ? "notification" : "label",
+                                          iface->text(QAccessible::Name));
     }
+    return v.join(QStringLiteral(", "));
+}
+
+static QString AnnouncedAs(TGameForm& form, const char* role) {
+    QStringList v;
+    for (Control c : {Control::lTerm1, Control::lTerm2, Control::lTerm3, Control::lTerm4, Control::lTerm5,
+                      Control::lTerm6, Control::lEqual})
+        v << QStringLiteral("%1 %2").arg(role, form.Widget(c)->isVisible() ? Label(form, c)->text() : QString());
+    return v.join(QStringLiteral(", "));
+}
+
+// The terms are notifications until the voice has really spoken, plain
+// labels while it speaks (none of them readable ahead), and notifications
+// again, with one box, once the service has gone.
+void AccessibilityTest::theVoiceHeardAndThenGone() {
+    speechtest::SpeechServices services(speechtest::SpeechServices::Module::Recorder);
+    QString why;
+    QVERIFY2(services.Start(&why), qPrintable(why));
+    const speechtest::SpeechAddress address(services.Address());
+    BoxCloser boxes;
+    // Slow enough that the round is still running when the service goes.
+    auto form = ShowForm(TSettings{"1500", std::nullopt, "1"});
+    bool begun = false;
+    form->onVoiceEvent = [&](const VoiceEvent& e) { begun |= e.kind == VoiceEvent::Begun; };
+    QCOMPARE(Announced(*form), AnnouncedAs(*form, "notification"));
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(begun, 20000);
+    QCOMPARE(Announced(*form), AnnouncedAs(*form, "label"));
+    QVERIFY(boxes.seen.empty());
+
+    services.StopSpeech();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), std::size_t{1}, 20000);
+    QCOMPARE(boxes.seen[0].text, QString::fromUtf8(kNoSpeechService));
+    QCOMPARE(Announced(*form), AnnouncedAs(*form, "notification"));
+    // The round goes on to its question, with no second box.
+    QTRY_COMPARE_WITH_TIMEOUT(form->Game().State().phase, 7, 20000);
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    form.reset();
 }
 
 void AccessibilityTest::aRoundAnnouncesEachTermAndThenTheQuestion() {

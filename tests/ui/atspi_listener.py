@@ -1,7 +1,9 @@
 # A screen reader's view of one round on a real AT-SPI bus: starts the game,
 # listens for notifications that become showing, presses "Start Round", then
 # answers wrongly and closes the verdict, so that the six terms are all
-# shown and can be compared with what was heard. Exits non-zero on the first broken rule.
+# shown and can be compared with what was heard. With ATSPI_EXPECT_BOX set,
+# the game first shows one box whose text begins so, closed before the round.
+# Exits non-zero on the first broken rule.
 import os
 import subprocess
 import sys
@@ -13,6 +15,8 @@ import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
 
 game = subprocess.Popen([sys.argv[1]])
+expect_box = os.environ.get("ATSPI_EXPECT_BOX")
+boxes = []  # the texts of the boxes seen before the round
 failures = []
 heard = []  # (label, name) of each notification as it became showing
 phase = "starting"
@@ -40,6 +44,10 @@ def find_app():
 
 def showing(obj):
     return obj.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def active(window):
+    return window is not None and window.getState().contains(pyatspi.STATE_ACTIVE)
 
 
 app = None
@@ -71,6 +79,18 @@ def step():
         app = find_app()
         if app is None:
             return True
+        if expect_box and not boxes:
+            if app.childCount < 2 or not active(app.getChildAtIndex(1)):
+                return True  # the box comes once the voice has found no service
+            texts = []
+            walk(app.getChildAtIndex(1), texts)
+            boxes.append(" ".join(o.name for o in texts if o.getRole() == pyatspi.ROLE_LABEL and o.name))
+            if not boxes[0].startswith(expect_box):
+                fail("the box said %r" % boxes[0])
+            pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)  # Return closes it
+            return True
+        if app.childCount > 1:
+            return True  # a box is still closing
         everything = []
         walk(app, everything)
         notifications = [o for o in everything if o.getRole() == pyatspi.ROLE_NOTIFICATION]
@@ -93,8 +113,10 @@ def step():
         pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)  # Return
         return True
     if phase == "answer":
-        # The verdict's box opens beside the window; the terms show once it closes.
-        if app.childCount < 2:
+        # The verdict's box opens beside the window; the terms show once it
+        # closes. A key pressed before the window manager has made the box
+        # active would go to the game's window, which the box blocks.
+        if app.childCount < 2 or not active(app.getChildAtIndex(1)):
             return True
         pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)
         phase = "reveal"
@@ -130,5 +152,5 @@ loop.run()
 os.kill(game.pid, 15)
 game.wait()
 if not failures:
-    print("atspi: heard %s" % [name for _, name in heard])
+    print("atspi: %sheard %s" % ("a box, then " if boxes else "", [name for _, name in heard]))
 sys.exit(1 if failures else 0)

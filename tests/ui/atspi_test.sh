@@ -39,3 +39,8 @@ printf 'pace=1000\n' >"$tmp/config/ossiby/ossiby.ini"
 export XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp"
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 /usr/bin/python3 "$here/atspi_listener.py" "$game"
+# Read aloud with no speech service: one box says so, and the screen reader
+# hears the round as it does without the voice.
+printf 'pace=1000\nreadAloud=1\n' >"$tmp/config/ossiby/ossiby.ini"
+SPEECHD_ADDRESS="unix_socket:$tmp/no-speech-service.sock" ATSPI_EXPECT_BOX="The terms cannot be read aloud" \
+    /usr/bin/python3 "$here/atspi_listener.py" "$game"

@@ -75,11 +75,10 @@ private:
 };
 
 // The window as the program builds it: settings read, created, shown, the
-// focus on "Start Round".
+// focus where the game puts it.
 inline std::unique_ptr<TGameForm> ShowForm(const TSettings& settings = {}, std::uint32_t seed = 12345) {
     auto form = std::make_unique<TGameForm>(settings, QStringLiteral("ossiby"), [seed] { return seed; });
     form->show();
-    form->Widget(Control::bStart)->setFocus();
     form->activateWindow();
     return form;
 }

@@ -205,6 +205,9 @@ public:
         return true;
     }
 
+    // The speech service goes, as a crashed or stopped one does; the sound server stays.
+    void StopSpeech() { speechd_.Stop(); }
+
     // What a client sets SPEECHD_ADDRESS to.
     QByteArray Address() const { return QByteArray("unix_socket:") + dir_.path().toLocal8Bit() + "/speechd.sock"; }
 

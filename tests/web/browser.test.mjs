@@ -10,6 +10,7 @@ import { launchBrowser, oneFileUrl, openGame, startServer } from '../../web/driv
 const kFormCaption = 'Arithmetic Game Nubra, version 26 Jul 09';
 const kQuit = 'This is for closing the application, not just ending a round. Do you want the application to close?';
 const kSetComplete = "Well done! You've completed a set. Write down your score and start again!";
+const kNoBrowserVoice = 'The terms cannot be read aloud: this browser has no voice to read them with. The game will play in silence';
 const paceText = (abovezero) =>
   `The pace setting (pace in the page address) should be a whole number${abovezero ? ' above 0' : ''}. It will set how long ` +
   'the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term';
@@ -486,7 +487,11 @@ describe('choosing the language: the page address, then the browser\'s languages
 
 // Stands in for the page's speech synthesis before the game loads: each
 // speak() and cancel() in order, with what the player saw at that moment.
+// The voice starts each utterance it is given; with testVoice=mute in the
+// address (which the game ignores) it never starts one, as a browser with no
+// voice installed, and with testVoice=fails each one ends in an error.
 function recordSpeech() {
+  const kind = new URLSearchParams(location.search).get('testVoice');
   const calls = [];
   const shownTerm = () => {
     for (let i = 1; i <= 6; ++i) {
@@ -497,7 +502,11 @@ function recordSpeech() {
   };
   const equal = () => !!document.getElementById('lEqual') && !document.getElementById('lEqual').hidden;
   const synthesis = {
-    speak: (u) => calls.push({ call: 'speak', text: u.text, lang: u.lang, rate: u.rate, term: shownTerm(), equal: equal() }),
+    speak: (u) => {
+      calls.push({ call: 'speak', text: u.text, lang: u.lang, rate: u.rate, term: shownTerm(), equal: equal() });
+      if (kind === 'mute') return;
+      setTimeout(() => (kind === 'fails' ? u.onerror?.({ error: 'synthesis-failed' }) : u.onstart?.({})), 0);
+    },
     cancel: () => calls.push({ call: 'cancel' }),
     pause() {}, resume() {}, getVoices: () => [], speaking: false, pending: false, paused: false,
   };
@@ -539,7 +548,8 @@ describe('read aloud through the browser\'s speech synthesis', () => {
     said.slice(0, 6).forEach((s, i) => assert.equal(s.term, terms[i], `term ${i + 1} said while it was shown`));
     assert.ok(said[6].equal && said[6].term === null, '"equal?" said with the question');
     assert.ok(said.every((s) => s.lang === 'en' && s.rate === 1.5), 'faster at a pace of 1000 or less');
-    assert.equal(await page.$eval('#announce', (e) => e.textContent), '', 'a screen reader is not told the terms twice');
+    // Told the first term before the voice was heard saying it, and nothing after.
+    assert.equal(await page.$eval('#announce', (e) => e.textContent), terms[0], 'a screen reader is not told the terms twice');
 
     await page.keyboard.press('Enter');
     await until(page, () => document.activeElement.id === 'eAns' && !document.querySelector('dialog[open]'));
@@ -577,14 +587,67 @@ describe('read aloud through the browser\'s speech synthesis', () => {
     }
   });
 
-  test('a browser without speech synthesis plays on in silence', async () => {
-    const page = await openGame(browser, `${server.url}?readAloud=1&pace=20`, {
-      init: () => { delete window.speechSynthesis; delete window.SpeechSynthesisUtterance; },
+  // The live region's text each time it changes, from the start of the page.
+  const recordLiveRegion = () => {
+    window.liveRegion = [];
+    const region = document.getElementById('announce');
+    new MutationObserver(() => window.liveRegion.push(region.textContent))
+      .observe(region, { subtree: true, childList: true, characterData: true });
+  };
+  const roundHeard = (terms) => [...terms, '...equal?'];
+
+  test('a browser without speech synthesis says so in one box, and the screen reader hears the round', async () => {
+    const page = await openGame(browser, `${server.url}?readAloud=1&pace=100`, {
+      init: () => { delete window.speechSynthesis; delete window.SpeechSynthesisUtterance; }, waitReady: false,
     });
-    assert.equal(await page.evaluate(() => typeof window.speechSynthesis), 'undefined');
-    await roundAnsweredWrong(page);
+    await untilBox(page);
+    assert.deepEqual((await look(page)).boxes.map((b) => b.text), [kNoBrowserVoice]);
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('html[data-ready]');
+    await page.evaluate(recordLiveRegion);
+    const { terms } = await roundAnsweredWrong(page);
     assert.equal((await look(page)).boxes[0].text, '    Wrong');
+    assert.deepEqual(await page.evaluate(() => window.liveRegion), roundHeard(terms));
     assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('speech synthesis with no voice that ever starts leaves the terms to the screen reader', async () => {
+    const page = await openGame(browser, `${server.url}?readAloud=1&pace=100&testVoice=mute`, { init: recordSpeech });
+    await page.evaluate(recordLiveRegion);
+    const { terms, calls } = await roundAnsweredWrong(page);
+    assert.equal(spoken(calls).length, 8, 'the words are still handed over');
+    assert.deepEqual(await page.evaluate(() => window.liveRegion), roundHeard(terms));
+    assert.deepEqual((await look(page)).boxes.map((b) => b.text), ['    Wrong'], 'no box: nothing has failed');
+    await page.close();
+  });
+
+  test('a voice that fails says so in one box, says nothing more, and the screen reader hears the rest', async () => {
+    const page = await openGame(browser, `${server.url}?readAloud=1&pace=300&testVoice=fails`, { init: recordSpeech });
+    await page.evaluate(recordLiveRegion);
+    await press(page, 'bStart');
+    await untilBox(page);
+    assert.deepEqual((await look(page)).boxes.map((b) => b.text), [kNoBrowserVoice]);
+    await page.keyboard.press('Enter');
+    await untilQuestion(page);
+    const { terms } = await look(page);
+    await answer(page, sum(terms) + 1);
+    assert.deepEqual((await look(page)).boxes.map((b) => b.text), ['    Wrong']);
+    assert.deepEqual(spoken(await speechCalls(page)).map((s) => s.text), [termWords(termValue(terms[0].text.trim()))]);
+    assert.deepEqual(await page.evaluate(() => window.liveRegion), roundHeard(terms.map((t) => t.text.trim())));
+    await page.close();
+  });
+
+  test('Quit cuts off what the voice was still to say', async () => {
+    const page = await openGame(browser, `${server.url}?readAloud=1&pace=5000`, { init: recordSpeech });
+    await press(page, 'bStart');
+    await press(page, 'bQuit');
+    await untilBox(page);
+    const before = (await speechCalls(page)).length;
+    await page.keyboard.press('Enter');
+    await until(page, () => !document.getElementById('closed').hidden);
+    const after = (await speechCalls(page)).slice(before);
+    assert.deepEqual(after.map((c) => c.call), ['cancel']);
     await page.close();
   });
 });

@@ -1,0 +1,59 @@
+// What a screen reader is told and what the game's voice says: the announced
+// controls are news each time they appear and whenever one on screen gets a
+// new text, until the voice has been heard saying the game's words; from
+// then on they are plain labels, and notifications again the moment the
+// voice fails.
+#include "core/design.h"
+#include "core/game.h"
+#include "core/spoken.h"
+#include "core/texts.h"
+
+namespace ossiby {
+
+void TGame::SetVisible(Control c, bool visible) {
+    window_.SetVisible(c, visible);
+    if (!Design(c).announced) return;
+    const bool appears = visible && !shown_[static_cast<int>(c)];
+    shown_[static_cast<int>(c)] = visible;
+    if (appears) Announce(c);
+}
+
+void TGame::SetCaption(Control c, const std::string& text) {
+    window_.SetCaption(c, text);
+    if (!Design(c).announced) return;
+    std::string& caption = captions_[static_cast<int>(c)];
+    // A new term on a label already on screen is news as much as a label appearing.
+    const bool news = shown_[static_cast<int>(c)] && caption != text;
+    caption = text;
+    if (news) Announce(c);
+}
+
+void TGame::Announce(Control c) {
+    if (!voiceHeard_) window_.Announce(c);
+}
+
+void TGame::StartVoice() {
+    // In the game's language, faster at a quick pace.
+    window_.StartVoice(CurrentLanguage(), SpeechSpeed(state_.paceMs));
+}
+
+void TGame::VoiceHeard() {
+    if (!state_.readAloud || voiceHeard_ || voiceFailed_) return;
+    voiceHeard_ = true;
+    // A screen reader that also spoke them would say each term twice.
+    for (const ControlDesign& d : TheDesign())
+        if (d.announced) window_.SetNotification(d.control, false);
+}
+
+void TGame::VoiceFailed() {
+    if (!state_.readAloud || voiceFailed_) return;
+    voiceFailed_ = true;
+    if (voiceHeard_) {
+        voiceHeard_ = false;
+        for (const ControlDesign& d : TheDesign())
+            if (d.announced) window_.SetNotification(d.control, true);
+    }
+    window_.ShowMessage(Tr(store_ == SettingsStore::File ? kNoSpeechService : kNoBrowserVoice));
+}
+
+}  // namespace ossiby
