@@ -60,7 +60,7 @@ web-run: web
 	@node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
 
 web-test: web web-node
-	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node --test tests/web/browser.test.mjs tests/web/touch.test.mjs
+	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node --test tests/web/browser.test.mjs tests/web/touch.test.mjs tests/web/progress.test.mjs
 
 # Each fuzz target for FUZZ_SECONDS under libFuzzer (clang), new inputs into build/fuzz/out.
 FUZZ_SECONDS ?= 60
@@ -101,7 +101,8 @@ screenshot: configure web web-node
 	@cmake --build --preset $(PRESET) --target ossiby_screenshot
 	@xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" $(BUILD)/tools/ossiby_screenshot build
 	@cp build/screenshot-round.png docs/screenshot.png
-	@echo "ossiby: build/screenshot-round.png, build/screenshot-about.png; copied the round to docs/screenshot.png"
+	@cp build/screenshot-progress.png docs/screenshot-progress.png
+	@echo "ossiby: build/screenshot-round.png, build/screenshot-about.png, build/screenshot-progress.png; copied the round to docs/screenshot.png, the progress window to docs/screenshot-progress.png"
 	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node web/screenshot.mjs build/screenshot-web.png build/screenshot-tablet.png build/screenshot-phone.png >/dev/null
 	@cp build/screenshot-web.png build/screenshot-tablet.png build/screenshot-phone.png docs/
 	@echo "ossiby: build/screenshot-web.png, the browser version mid-round, and on a tablet and a phone (screenshot-tablet.png, screenshot-phone.png); copied to docs/"

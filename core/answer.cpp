@@ -4,6 +4,8 @@
 #include "core/spoken.h"
 #include "runtime/convert.h"
 
+#include <utility>
+
 namespace ossiby {
 
 const char* PraiseWord(std::uint8_t praiseDraw) {
@@ -13,6 +15,39 @@ const char* PraiseWord(std::uint8_t praiseDraw) {
         case 3: return Tr("Well done");
         default: return "";
     }
+}
+
+// The next problem's terms come at the new pace; the voice keeps up with them.
+void TGame::FollowPace() {
+    const double speed = SpeechSpeed(state_.paceMs);
+    state_.paceMs = adaptive_.Pace();
+    if (state_.readAloud && SpeechSpeed(state_.paceMs) != speed) window_.SetSpeechSpeed(SpeechSpeed(state_.paceMs));
+}
+
+void TGame::KeepProblem() {
+    TProblemRecord r;
+    r.set = setId_.value_or("");
+    r.asked = askedAt_;
+    r.paceMs = shownPace_;
+    r.terms = state_.terms;
+    r.total = state_.expectedAnswer;
+    r.answers = tried_;
+    r.points = state_.pointsAvailable;
+    r.thinkingMs = window_.Now().unixMs - askedAt_.unixMs;
+    if (r.thinkingMs < 0) r.thinkingMs = 0;  // the clock was set back meanwhile
+    Keep(ProblemLine(r), true);
+}
+
+void TGame::KeepSetEnd(bool finished, bool tellOnFailure) {
+    if (!setId_) return;
+    Keep(SetLine({*std::exchange(setId_, std::nullopt), window_.Now(), setPace_, state_.totalPoints, finished}),
+         tellOnFailure);
+}
+
+void TGame::Keep(const std::string& records, bool tellOnFailure) {
+    if (window_.KeepProgress(records) || progressFailed_) return;
+    progressFailed_ = true;  // one message; the game plays on
+    if (tellOnFailure) window_.ShowMessage(Tr(kProgressNotKept));
 }
 
 void TGame::tTimeTakenTimer() {
@@ -28,6 +63,7 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         SetCaption(Control::eAns, "0");
         state_.enteredAnswer = 0;
     }
+    if (state_.keepProgress) tried_.push_back(state_.enteredAnswer);
     std::string verdict;
     if (state_.enteredAnswer == state_.expectedAnswer) {
         // TRANSLATORS: the score panel's caption beside the points of the answer just given.
@@ -39,6 +75,11 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         if (state_.firstAttempt) verdict += PraiseWord(state_.praiseDraw);
         state_.totalPoints += state_.pointsAvailable;
         state_.pointsForPrevious = state_.pointsAvailable;
+        if (state_.keepProgress) KeepProblem();
+        if (state_.adaptivePace && state_.firstAttempt) {
+            adaptive_.RightFirstTime();
+            FollowPace();
+        }
     } else {
         SetCaption(Control::lCaPts4Prev, Tr("Pts For Previous"));
         // TRANSLATORS: the leading blanks set the word off in its box; keep them.
@@ -46,6 +87,10 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         if (state_.firstAttempt) {
             state_.pointsAvailable = 12;
             state_.firstAttempt = false;
+            if (state_.adaptivePace) {
+                adaptive_.WrongFirstTime();
+                FollowPace();
+            }
         } else {
             state_.pointsAvailable = 0;
         }
@@ -62,9 +107,11 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
     if (state_.problemsDone == state_.setSize) {
         SetVisible(Control::lEqual, false);
         SetVisible(Control::eAns, false);
+        if (state_.keepProgress) KeepSetEnd(true, true);
         Say([] { return Tr(kSetComplete); });
         window_.ShowMessagePos(Tr(kSetComplete), window_.Left() + 20, window_.Top() + 30);
         ResetRound();
+        if (state_.keepProgress) window_.ShowProgress();
         window_.SetFocus(Control::bStart);
     }
     if (state_.enteredAnswer == state_.expectedAnswer && state_.problemsDone != 0) buStartClick();

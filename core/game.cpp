@@ -38,15 +38,20 @@ void TGame::FormCreate(const TSettings& settings) {
         else if (*pace <= 0) window_.ShowMessage(Tr(inFile ? kPaceNotPositive : kPaceNotPositiveInAddress));
         else state_.paceMs = *pace;
     }
-    if (settings.readAloud) {
-        if (*settings.readAloud == "1") state_.readAloud = true;
-        else if (*settings.readAloud != "0")
-            window_.ShowMessage(Tr(inFile ? kReadAloudNotValid : kReadAloudNotValidInAddress));
+    state_.readAloud = Flag(settings.readAloud, inFile ? kReadAloudNotValid : kReadAloudNotValidInAddress);
+    state_.adaptivePace = Flag(settings.adaptivePace, inFile ? kAdaptivePaceNotValid : kAdaptivePaceNotValidInAddress);
+    state_.keepProgress = Flag(settings.keepProgress, inFile ? kKeepProgressNotValid : kKeepProgressNotValidInAddress);
+    std::optional<std::uint32_t> seed;
+    if (settings.seed) {
+        seed = TryStrToUInt32(*settings.seed);
+        if (!seed) window_.ShowMessage(Tr(inFile ? kSeedNotValid : kSeedNotValidInAddress));
     }
+    adaptive_.NewSet(state_.paceMs);
     if (settings.problemKind) state_.problemKind = settings.problemKind->substr(0, settings.problemKind->find(' '));
 
     window_.SetApplicationTitle(kApplicationTitle);
-    random_.Randomize(clock_);
+    if (seed) random_.SetSeed(*seed);
+    else random_.Randomize(clock_);
     state_.setSize = 20;
     SetCaption(Control::Form, Tr(kFormCaption));
     SetVisible(Control::lEqual, false);
@@ -75,6 +80,13 @@ void TGame::Click(Control button) {
 void TGame::FormShow() {
     for (const ControlDesign& d : TheDesign())
         if (d.tab == 0) window_.SetFocus(d.control);
+}
+
+bool TGame::Flag(const std::optional<std::string>& value, const char* notValid) {
+    if (!value || *value == "0") return false;
+    if (*value == "1") return true;
+    window_.ShowMessage(Tr(notValid));
+    return false;
 }
 
 void TGame::ResetScoreLabels() {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/pace.h"
+#include "core/progress.h"
 #include "core/timer.h"
 #include "core/window.h"
 #include "runtime/random.h"
@@ -29,6 +31,10 @@ struct TSettings {
     // is built (DesktopLanguage), so the game itself never reads this.
     std::optional<std::string> language = std::nullopt;
     SettingsStore store = SettingsStore::File;
+    // The same problems for every player with the same seed.
+    std::optional<std::string> seed = std::nullopt;
+    std::optional<std::string> adaptivePace = std::nullopt;
+    std::optional<std::string> keepProgress = std::nullopt;
 };
 
 inline constexpr const char* kApplicationTitle = "Ossiby";
@@ -53,6 +59,27 @@ inline constexpr const char* kReadAloudNotValid =
 inline constexpr const char* kReadAloudNotValidInAddress =
     N_("The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each term "
        "read aloud as it appears, or 0 to play in silence");
+inline constexpr const char* kSeedNotValid =
+    N_("The seed setting (seed in ossiby/ossiby.ini) should be a whole number from 0 to 4294967295. With the same "
+       "seed every player gets the same problems; without one the game draws new problems each time");
+inline constexpr const char* kSeedNotValidInAddress =
+    N_("The seed setting (seed in the page address) should be a whole number from 0 to 4294967295. With the same "
+       "seed every player gets the same problems; without one the game draws new problems each time");
+inline constexpr const char* kAdaptivePaceNotValid =
+    N_("The adaptive pace setting (adaptivePace in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for a pace "
+       "that quickens after right answers and slows after wrong ones, or 0 to keep the pace");
+inline constexpr const char* kAdaptivePaceNotValidInAddress =
+    N_("The adaptive pace setting (adaptivePace in the page address) should be 0 or 1. Make it 1 for a pace "
+       "that quickens after right answers and slows after wrong ones, or 0 to keep the pace");
+inline constexpr const char* kKeepProgressNotValid =
+    N_("The keep-progress setting (keepProgress in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to keep a "
+       "record of each set on this computer, or 0 to keep nothing");
+inline constexpr const char* kKeepProgressNotValidInAddress =
+    N_("The keep-progress setting (keepProgress in the page address) should be 0 or 1. Make it 1 to keep a "
+       "record of each set on this computer, or 0 to keep nothing");
+inline constexpr const char* kProgressNotKept =
+    N_("The progress cannot be kept: it could not be written on this computer. The game plays on without "
+       "keeping it");
 inline constexpr const char* kNoSpeechService =
     N_("The terms cannot be read aloud: the speech service (speech-dispatcher) could not be reached. The game "
        "will play in silence");
@@ -93,6 +120,8 @@ public:
     void bAboutClick();
     void buAboutQuitClick();
     void bQuitClick();
+    // The window is closing: a set in the middle is kept as left.
+    void FormClose();
     // A click on any button of the window, through the default exception
     // handler: the handler the button has.
     void Click(Control button);
@@ -159,6 +188,14 @@ private:
     }
     // A negative pace cannot become a timer's interval.
     std::uint32_t CheckedPace() const;
+    // A 0 or 1 setting: true for 1; anything but 0 shows its message.
+    bool Flag(const std::optional<std::string>& value, const char* notValid);
+    // paceMs := the adaptive pace; the voice keeps up with it.
+    void FollowPace();
+    // Progress: the records go to the window, when the player keeps them.
+    void KeepProblem();
+    void KeepSetEnd(bool finished, bool tellOnFailure);
+    void Keep(const std::string& records, bool tellOnFailure);
 
     IGameWindow& window_;
     TimeOfDayClock clock_;
@@ -166,6 +203,14 @@ private:
     TRandom random_;
     TTimer tTimeTaken_;
     TTimer tOneTerm_;
+    TAdaptivePace adaptive_;
+    // The set under way and its problem, for the progress records.
+    std::optional<std::string> setId_;
+    std::int32_t setPace_ = 0;
+    std::int32_t shownPace_ = 0;  // the pace of the problem's terms
+    TWallTime askedAt_;
+    std::vector<std::int32_t> tried_;
+    bool progressFailed_ = false;
     SettingsStore store_ = SettingsStore::File;
     // The announced controls as the game last set them.
     std::array<bool, kControlCount> shown_{};

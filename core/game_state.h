@@ -22,6 +22,8 @@ struct TGameState {
     std::int32_t pointsForPrevious = 0;
     std::string problemKind;
     bool readAloud = false;  // the window says what the game says
+    bool adaptivePace = false;  // paceMs follows the answers, from the chosen pace at each set's start
+    bool keepProgress = false;  // each problem and set is recorded through the window
 };
 
 }  // namespace ossiby

@@ -55,8 +55,14 @@ void TGame::buAboutQuitClick() {
 }
 
 void TGame::bQuitClick() {
-    if (window_.MessageDlg(Tr(kQuitQuestion), MsgDlgType::mtInformation, MsgDlgButtons::mbYesNo) == ModalResult::mrYes)
+    if (window_.MessageDlg(Tr(kQuitQuestion), MsgDlgType::mtInformation, MsgDlgButtons::mbYesNo) == ModalResult::mrYes) {
+        FormClose();
         window_.Terminate();
+    }
+}
+
+void TGame::FormClose() {
+    if (state_.keepProgress) KeepSetEnd(false, false);
 }
 
 }  // namespace ossiby

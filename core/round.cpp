@@ -12,7 +12,13 @@ std::uint32_t TGame::CheckedPace() const {
 }
 
 void TGame::buStartClick() {
-    if (state_.problemsDone == 0) ResetScoreLabels();  // a new set: blank last set's statistics only now
+    if (state_.problemsDone == 0) {
+        ResetScoreLabels();  // a new set: blank last set's statistics only now
+        if (state_.keepProgress && !setId_) {
+            setId_ = IsoTime(window_.Now());
+            setPace_ = state_.paceMs;
+        }
+    }
     window_.SetEnabled(Control::bStart, false);
     SetVisible(Control::eAns, false);
     SetVisible(Control::lWhatDoes, false);
@@ -20,6 +26,7 @@ void TGame::buStartClick() {
     NewProblem();
     SetVisible(Control::lTerm1, true);
     tOneTerm_.SetInterval(CheckedPace());
+    shownPace_ = state_.paceMs;
     tOneTerm_.SetEnabled(true);  // from stopped, the first tick comes one full pace later
     state_.phase = 1;
     SetVisible(Control::lWhatDoes, true);
@@ -55,11 +62,19 @@ void TGame::QuestionStep() {
     tTimeTaken_.SetEnabled(true);
     state_.pointsAvailable = 25;
     state_.firstAttempt = true;
+    if (state_.keepProgress) {
+        askedAt_ = window_.Now();
+        tried_.clear();
+    }
 }
 
 void TGame::ResetRound() {
     window_.SetEnabled(Control::bStart, true);
     SetVisible(Control::lWhatDoes, false);
+    if (state_.adaptivePace) {
+        adaptive_.Restart();
+        FollowPace();
+    }
     tOneTerm_.SetInterval(CheckedPace());
     tOneTerm_.SetEnabled(false);
     state_.totalPoints = 0;

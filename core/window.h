@@ -46,6 +46,13 @@ constexpr Control TermLabel(int n) { return static_cast<Control>(static_cast<int
 
 enum class TimerId { tOneTerm, tTimeTaken };
 
+// A moment on the wall clock: milliseconds since 1970 in UTC, and the local
+// offset from UTC then, in minutes (60 for Central European winter time).
+struct TWallTime {
+    std::int64_t unixMs = 0;
+    int offsetMinutes = 0;
+};
+
 enum class MsgDlgType { mtInformation, mtCustom };
 enum class MsgDlgButtons { mbOK, mbYesNo };
 enum class ModalResult { mrOk, mrYes, mrNo };
@@ -100,6 +107,17 @@ public:
     virtual void StartVoice(const std::string& language, double speed) = 0;
     // Says words aloud, cutting off whatever the game was still saying.
     virtual void Say(const std::string& words) = 0;
+    // The voice's speed from now on, as StartVoice's.
+    virtual void SetSpeechSpeed(double /*speed*/) {}
+
+    // The progress the player asked the game to keep. The wall clock, for
+    // when a problem was asked and a set ended.
+    virtual TWallTime Now() const { return {}; }
+    // Appends whole records (core/progress.h) to the window's store, adding
+    // the header line to an empty one; false if they could not be written.
+    virtual bool KeepProgress(const std::string& /*records*/) { return true; }
+    // Shows the progress view from the store and returns once it is closed.
+    virtual void ShowProgress() {}
 };
 
 }  // namespace ossiby

@@ -28,9 +28,8 @@ std::optional<std::int64_t> Digits(std::string_view s, int base) {
     return value;
 }
 
-}  // namespace
-
-std::optional<std::int32_t> TryStrToInt(std::string_view s) {
+// The accepted forms' value, its magnitude capped just past 32 bits.
+std::optional<std::int64_t> ParseWhole(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && s[i] == ' ') ++i;
     s.remove_prefix(i);
@@ -39,11 +38,7 @@ std::optional<std::int32_t> TryStrToInt(std::string_view s) {
     std::size_t hexPrefix = 0;
     if (s[0] == '$' || s[0] == 'x' || s[0] == 'X') hexPrefix = 1;
     else if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) hexPrefix = 2;
-    if (hexPrefix > 0) {
-        const auto v = Digits(s.substr(hexPrefix), 16);
-        if (!v || *v > INT32_MAX) return std::nullopt;
-        return static_cast<std::int32_t>(*v);
-    }
+    if (hexPrefix > 0) return Digits(s.substr(hexPrefix), 16);
 
     bool negative = false;
     if (s[0] == '+' || s[0] == '-') {
@@ -52,9 +47,21 @@ std::optional<std::int32_t> TryStrToInt(std::string_view s) {
     }
     const auto v = Digits(s, 10);
     if (!v) return std::nullopt;
-    const std::int64_t signedValue = negative ? -*v : *v;
-    if (signedValue < INT32_MIN || signedValue > INT32_MAX) return std::nullopt;
-    return static_cast<std::int32_t>(signedValue);
+    return negative ? -*v : *v;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> TryStrToInt(std::string_view s) {
+    const auto v = ParseWhole(s);
+    if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
+    return static_cast<std::int32_t>(*v);
+}
+
+std::optional<std::uint32_t> TryStrToUInt32(std::string_view s) {
+    const auto v = ParseWhole(s);
+    if (!v || *v < 0 || *v > UINT32_MAX) return std::nullopt;
+    return static_cast<std::uint32_t>(*v);
 }
 
 std::string IntToStr(std::int32_t n) { return std::to_string(n); }

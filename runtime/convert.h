@@ -15,6 +15,10 @@ namespace ossiby {
 // included) are not numbers. Empty when the text is none of these.
 std::optional<std::int32_t> TryStrToInt(std::string_view text);
 
+// The same forms, for a whole number from 0 to 4294967295 (hexadecimal up
+// to FFFFFFFF); a minus sign is taken only before zero.
+std::optional<std::uint32_t> TryStrToUInt32(std::string_view text);
+
 std::string IntToStr(std::int32_t n);
 
 // The title an application has before it sets its own: the program file's

@@ -2,6 +2,7 @@
 // shown, each grabbed to a PNG in the folder given, on whatever display Qt opens.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
@@ -9,7 +10,10 @@
 #include <cstdio>
 #include <functional>
 
+#include "core/progress.h"
+#include "runtime/record_file.h"
 #include "ui/game_form.h"
+#include "ui/progress_window.h"
 
 using namespace ossiby;
 
@@ -37,6 +41,40 @@ bool Save(QWidget& w, const QString& path) {
     return false;
 }
 
+// Eight weeks of a child's sets up to now: most days one, the percent
+// climbing with the ups and downs of real play, a few second tries.
+std::string EightWeeksOfSets(TWallTime now) {
+    std::string text;
+    std::uint32_t x = 20090726u;
+    const auto next = [&](std::uint32_t n) {
+        x = x * 1664525u + 1013904223u;
+        return (x >> 16) % n;
+    };
+    for (int day = 55; day >= 0; --day) {
+        if (next(5) == 0) continue;  // a day off
+        const std::int64_t began = now.unixMs - day * 86400000LL - (2 + next(6)) * 3600000LL;
+        const std::string id = IsoTime({began, now.offsetMinutes});
+        const int pace = day > 28 ? 3000 : 2000;
+        std::int32_t points = 0;
+        for (int i = 0; i < 20; ++i) {
+            TProblemRecord r{id, {began + i * 26000, now.offsetMinutes}, pace, {}, 0, {}, 0, 0};
+            r.terms = {static_cast<std::int32_t>(4 + next(5)), -static_cast<std::int32_t>(next(3)), 4,
+                       -static_cast<std::int32_t>(next(5)), static_cast<std::int32_t>(10 + next(5)),
+                       static_cast<std::int32_t>(4 + next(5)) * (next(2) ? 1 : -1)};
+            for (std::int32_t t : r.terms) r.total += t;
+            const bool secondTry = static_cast<int>(next(100)) < 6 + day / 3;
+            r.thinkingMs = 1500 + next(2500) + day * 60;
+            const int taken = static_cast<int>(r.thinkingMs / 1000);
+            r.points = secondTry ? 12 - taken : 25 - taken;
+            r.answers = secondTry ? std::vector<std::int32_t>{r.total + 2, r.total} : std::vector<std::int32_t>{r.total};
+            points += r.points;
+            text += ProblemLine(r);
+        }
+        text += SetLine({id, {began + 540000, now.offsetMinutes}, pace, points, true});
+    }
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,5 +99,16 @@ int main(int argc, char** argv) {
 
     static_cast<QPushButton*>(form.Widget(Control::bAbout))->click();
     if (!WaitFor([&] { return form.Widget(Control::meAbout)->isVisible(); }, 5000)) return 1;
-    return Save(form, out.filePath(QStringLiteral("screenshot-about.png"))) ? 0 : 1;
+    if (!Save(form, out.filePath(QStringLiteral("screenshot-about.png")))) return 1;
+
+    // The progress window, from a file of eight weeks of sets.
+    const QString progress = out.filePath(QStringLiteral("screenshot-progress.csv"));
+    QFile::remove(progress);
+    if (!AppendRecords(progress.toStdString(), kProgressHeader, EightWeeksOfSets(WallNow()))) return 1;
+    TProgressWindow view(progress, nullptr);
+    view.show();
+    if (!WaitFor([&] { return view.windowHandle() && view.windowHandle()->isExposed(); }, 5000)) return 1;
+    const bool saved = Save(view, out.filePath(QStringLiteral("screenshot-progress.png")));
+    QFile::remove(progress);
+    return saved ? 0 : 1;
 }

@@ -20,7 +20,10 @@
 #include "core/texts.h"
 #include "runtime/convert.h"
 #include "ui/icon.h"
+#include "runtime/record_file.h"
 #include "ui/message_boxes.h"
+#include "ui/progress_window.h"
+#include "ui/settings.h"
 #include "ui/voice.h"
 
 namespace ossiby {
@@ -94,6 +97,7 @@ TGameForm::TGameForm(const TSettings& settings, const QString& programPath, Time
 }
 
 TGameForm::~TGameForm() {
+    game_->Guarded([&] { game_->FormClose(); });  // a set in the middle is kept as left
     voice_.reset();  // no word from the service reaches a window being destroyed
     for (QTimer* t : timers_) t->stop();
 }
@@ -112,6 +116,16 @@ void TGameForm::Heard(const VoiceEvent& e) {
 
 void TGameForm::Say(const std::string& words) {
     if (voice_) voice_->Say(words);
+}
+
+void TGameForm::SetSpeechSpeed(double speed) {
+    if (voice_) voice_->SetSpeed(speed);
+}
+
+TWallTime TGameForm::Now() const { return WallNow(); }
+
+bool TGameForm::KeepProgress(const std::string& records) {
+    return AppendRecords(DefaultProgressPath().toStdString(), kProgressHeader, records);
 }
 
 void TGameForm::CreateControls() {
@@ -332,6 +346,13 @@ void TGameForm::ShowMessagePos(const std::string& text, int x, int y) {
 
 ModalResult TGameForm::MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) {
     return WithBox([&] { return MessageDlgBox(*this, title_, ToQt(text), kind, buttons); });
+}
+
+void TGameForm::ShowProgress() {
+    WithBox([&] {
+        TProgressWindow view(DefaultProgressPath(), this);
+        view.exec();
+    });
 }
 
 void TGameForm::ShowErrorBox(const std::string& text) {

@@ -60,6 +60,10 @@ public:
     void SetNotification(Control c, bool notification) override;
     void StartVoice(const std::string& language, double speed) override;
     void Say(const std::string& words) override;
+    void SetSpeechSpeed(double speed) override;
+    TWallTime Now() const override;
+    bool KeepProgress(const std::string& records) override;
+    void ShowProgress() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

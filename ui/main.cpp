@@ -2,9 +2,13 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "runtime/translate.h"
+#include "ui/command_line.h"
 #include "ui/game_form.h"
+#include "ui/icon.h"
+#include "ui/progress_window.h"
 #include "ui/platform.h"
 #include "ui/settings.h"
 
@@ -21,6 +25,21 @@ bool HaveDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const ossiby::TCommandLine line = ossiby::ParseCommandLine(argc, argv);
+    switch (line.action) {
+        case ossiby::TCommandLine::Help:
+            std::fputs(ossiby::HelpText([](const char* name) -> const char* { return std::getenv(name); }).c_str(), stdout);
+            return 0;
+        case ossiby::TCommandLine::Version:
+            std::fputs(ossiby::VersionText().c_str(), stdout);
+            return 0;
+        case ossiby::TCommandLine::Wrong: {
+            const std::string help = ossiby::HelpText([](const char*) -> const char* { return nullptr; });
+            std::fprintf(stderr, "ossiby: unknown option '%s'\n%s", line.wrong.c_str(), help.substr(0, help.find('\n') + 1).c_str());
+            return 2;
+        }
+        default: break;
+    }
     if (!HaveDisplay()) {
         std::fprintf(stderr, "ossiby: no display to open the game's window on (DISPLAY is not set); start it from a desktop session\n");
         return 1;
@@ -32,6 +51,12 @@ int main(int argc, char** argv) {
     const ossiby::TSettings settings = ossiby::LoadSettings(ossiby::DefaultSettingsPath());
     ossiby::SetLanguage(ossiby::DesktopLanguage(settings.language.value_or(""),
                                                 [](const char* name) { return std::getenv(name); }));
+    if (line.action == ossiby::TCommandLine::Progress) {
+        // A parent looks without playing: the view alone, in the game's language.
+        ossiby::TProgressWindow view(ossiby::DefaultProgressPath(), nullptr);
+        view.setWindowIcon(ossiby::GameIcon());
+        return view.exec() >= 0 ? 0 : 1;
+    }
     ossiby::TGameForm form(settings, QString::fromLocal8Bit(argv[0]));
     form.show();
     return app.exec();

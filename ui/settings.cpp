@@ -19,6 +19,11 @@ std::optional<std::string> Read(const QSettings& ini, const QString& key) {
 
 }  // namespace
 
+QString DefaultProgressPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/ossiby/progress.csv");
+}
+
 QString DefaultSettingsPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/ossiby/ossiby.ini");
@@ -27,8 +32,12 @@ QString DefaultSettingsPath() {
 TSettings LoadSettings(const QString& path) {
     QSettings ini(path, QSettings::IniFormat);
     ini.setFallbacksEnabled(false);
-    return {Read(ini, QStringLiteral("pace")), Read(ini, QStringLiteral("problemKind")),
-            Read(ini, QStringLiteral("readAloud")), Read(ini, QStringLiteral("language"))};
+    TSettings settings{Read(ini, QStringLiteral("pace")), Read(ini, QStringLiteral("problemKind")),
+                       Read(ini, QStringLiteral("readAloud")), Read(ini, QStringLiteral("language"))};
+    settings.seed = Read(ini, QStringLiteral("seed"));
+    settings.adaptivePace = Read(ini, QStringLiteral("adaptivePace"));
+    settings.keepProgress = Read(ini, QStringLiteral("keepProgress"));
+    return settings;
 }
 
 }  // namespace ossiby

@@ -10,7 +10,12 @@ namespace ossiby {
 // ossiby/ossiby.ini in the per-user configuration folder ($XDG_CONFIG_HOME, by default ~/.config).
 QString DefaultSettingsPath();
 
-// Reads pace, problemKind, readAloud and language once; the file is never written.
+// ossiby/progress.csv in the per-user data folder ($XDG_DATA_HOME, by default
+// ~/.local/share), written only with keepProgress=1.
+QString DefaultProgressPath();
+
+// Reads pace, problemKind, readAloud, language, seed, adaptivePace and
+// keepProgress once; the file is never written.
 TSettings LoadSettings(const QString& path);
 
 }  // namespace ossiby

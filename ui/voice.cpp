@@ -111,7 +111,12 @@ struct Speechd {
 // after connecting is checked, so a service that has gone is found at the
 // next words.
 void Converse(const Speechd& spd, SPDConnection* c, const std::shared_ptr<TVoice::Shared>& shared) {
-    if (spd.setLanguage(c, shared->language.c_str()) != 0 || spd.setVoiceRate(c, shared->rate) != 0 ||
+    int rate;
+    {
+        std::lock_guard<std::mutex> lock(shared->m);
+        rate = shared->rate;
+    }
+    if (spd.setLanguage(c, shared->language.c_str()) != 0 || spd.setVoiceRate(c, rate) != 0 ||
         spd.setNotificationOn(c, SPD_BEGIN) != 0 || spd.setNotificationOn(c, SPD_END) != 0 ||
         spd.setNotificationOn(c, SPD_CANCEL) != 0) {
         shared->Tell({VoiceEvent::Failed, 0, {}});
@@ -120,12 +125,19 @@ void Converse(const Speechd& spd, SPDConnection* c, const std::shared_ptr<TVoice
     shared->Tell({VoiceEvent::Connected, 0, {}});
     for (;;) {
         std::string words;
+        int wanted;
         {
             std::unique_lock<std::mutex> lock(shared->m);
             shared->cv.wait(lock, [&] { return shared->stop || shared->pending; });
             if (shared->stop) return;
             words = std::move(*shared->pending);
             shared->pending.reset();
+            wanted = shared->rate;
+        }
+        // The pace has changed the voice's speed since the last words.
+        if (wanted != rate && spd.setVoiceRate(c, rate = wanted) != 0) {
+            shared->Tell({VoiceEvent::Failed, 0, words});
+            return;
         }
         // Only the game's own messages: a screen reader's speech goes on.
         // Message priority: never cuts off a screen reader's own speech.
@@ -200,6 +212,11 @@ TVoice::~TVoice() {
     // A hung service would keep the game from closing: after this it is the
     // thread's alone, which holds its own share of the state.
     shared_->cv.wait_for(lock, std::chrono::seconds(2), [&] { return shared_->finished; });
+}
+
+void TVoice::SetSpeed(double speed) {
+    std::lock_guard<std::mutex> lock(shared_->m);
+    shared_->rate = DispatcherRate(speed);
 }
 
 void TVoice::Say(std::string words) {

@@ -37,6 +37,8 @@ public:
     // Says words at once, cutting off the game's previous message; words
     // still waiting for the thread give way to the newest.
     void Say(std::string words);
+    // The speed for every later message, a multiple of the voice's own pace.
+    void SetSpeed(double speed);
 
     struct Shared;
 

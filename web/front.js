@@ -335,7 +335,7 @@ var OssibyPage = (function () {
   let boxCount = 0;
   let boxOpen = false;
   let returnFocus = null;  // where the focus goes once the open box closes
-  function box(icon, captionText, text, yesNo, x, y) {
+  function box(icon, captionText, text, yesNo, x, y, defaultAnswer) {
     return new Promise((resolve) => {
       const id = 'box' + ++boxCount;
       const dlg = document.createElement('dialog');
@@ -397,7 +397,8 @@ var OssibyPage = (function () {
       document.body.appendChild(dlg);
       dlg.showModal();
       OssibyFit.placeBox(dlg, x, y);  // outer corner at x, y beside the game area
-      buttons[0].focus();  // the default button: OK, else Yes
+      // The default button: OK, else Yes, unless the question asks otherwise.
+      (defaultAnswer === 2 ? buttons[1] : buttons[0]).focus();
     });
   }
 
@@ -408,13 +409,137 @@ var OssibyPage = (function () {
     const query = new URLSearchParams(window.location.search);
     const setting = (key) => (query.has(key) ? query.get(key) : null);
     const browserLanguages = (navigator.languages || [navigator.language || '']).join(',');
-    return run('ossiby_start', ['string', 'string', 'string', 'string', 'string'],
-      [setting('pace'), setting('problemKind'), setting('readAloud'), setting('language'), browserLanguages]).then(() => {
+    // Progress is kept, and the "Progress" link shown, only where the address asks for it or records are kept already.
+    if (setting('keepProgress') === '1' || storedProgress()) window.addEventListener('pagehide', () => Module._ossiby_leave());
+    return run('ossiby_start', ['string', 'string', 'string', 'string', 'string', 'string', 'string', 'string'],
+      [setting('pace'), setting('problemKind'), setting('readAloud'), setting('language'), browserLanguages,
+        setting('seed'), setting('adaptivePace'), setting('keepProgress')]).then(() => {
       document.documentElement.dataset.ready = 'true';
     });
   }
 
+  // The voice's speed follows the pace.
+  function speechSpeed(speed) {
+    if (speech) speech.rate = speed;
+  }
+
+  // Progress, kept in the page's own storage as the CSV the core writes.
+  const kProgressKey = 'ossiby-progress';
+  const kProgressHeader = 'record,set,time,pace,term1,term2,term3,term4,term5,term6,total,answers,points,seconds,result';
+  function storedProgress() {
+    try { return window.localStorage.getItem(kProgressKey) || ''; } catch (e) { return ''; }
+  }
+  function keepProgress(records) {
+    try {
+      const kept = storedProgress();
+      window.localStorage.setItem(kProgressKey, (kept || kProgressHeader + '\r\n') + records);
+      showProgressLink();
+      return true;
+    } catch (e) {
+      return false;  // no storage, or full: the core says so once
+    }
+  }
+  function progress() { return storedProgress(); }
+  let progressLink = null;
+  function progressLinkText(text) {
+    progressLink = document.createElement('a');
+    progressLink.id = 'progressLink';
+    progressLink.className = 'progress-link';
+    progressLink.href = '#progress';
+    progressLink.textContent = text;
+    progressLink.hidden = true;
+    progressLink.addEventListener('click', (e) => {
+      e.preventDefault();
+      run('ossiby_progress', [], []);
+    });
+    area.after(progressLink);
+    const query = new URLSearchParams(window.location.search);
+    if (query.get('keepProgress') === '1' || storedProgress()) showProgressLink();
+  }
+  function showProgressLink() { if (progressLink) progressLink.hidden = false; }
+
+  // The progress view: the core's chart inline, a real table, the problems
+  // that needed a second try; Close returns, "Forget all progress" asks first.
+  function progressView(view, forgotten) {
+    return new Promise((resolve) => {
+      const dlg = document.createElement('dialog');
+      dlg.className = 'box progress';
+      dlg.id = 'progress';
+      dlg.setAttribute('aria-labelledby', 'progress-caption');
+      const make = (tag, className, text) => {
+        const el = document.createElement(tag);
+        if (className) el.className = className;
+        if (text !== undefined) el.textContent = text;
+        return el;
+      };
+      function render(v) {
+        dlg.textContent = '';
+        const bar = make('div', 'caption', v.title);
+        bar.id = 'progress-caption';
+        const body = make('div', 'body');
+        body.append(make('h2', '', v.chartHeading));
+        const chart = make('div', 'chart');
+        chart.innerHTML = v.chartSvg;  // the core's own drawing: numbers and its escaped description
+        chart.setAttribute('role', 'img');
+        chart.setAttribute('aria-label', v.chartText);
+        body.append(chart, make('p', 'trend', v.chartText), make('h2', '', v.tableHeading));
+        if (v.rows.length) {
+          const table = make('table', 'sets');
+          const head = table.createTHead().insertRow();
+          for (const c of v.columns) { const th = make('th', '', c); th.scope = 'col'; head.append(th); }
+          const rows = table.createTBody();
+          for (const r of v.rows) { const tr = rows.insertRow(); for (const cell of r) tr.insertCell().textContent = cell; }
+          body.append(table);
+        } else {
+          body.append(make('p', 'none', v.none));
+        }
+        body.append(make('h2', '', v.secondTryHeading));
+        if (v.secondTries.length) {
+          const list = make('ul', 'second-tries');
+          for (const t of v.secondTries) list.append(make('li', '', t));
+          body.append(list);
+        } else {
+          body.append(make('p', 'none', v.none));
+        }
+        if (v.skipped) body.append(make('p', 'skipped', v.skipped));
+        const row = make('div', 'buttons');
+        const download = make('button', 'download', v.download);
+        const forget = make('button', 'forget', v.forget);
+        const close = make('button', 'close', v.close);
+        for (const b of [download, forget, close]) { b.type = 'button'; row.append(b); }
+        download.addEventListener('click', () => {
+          const a = document.createElement('a');
+          a.href = URL.createObjectURL(new Blob([storedProgress() || kProgressHeader + '\r\n'], { type: 'text/csv' }));
+          a.download = 'progress.csv';
+          a.click();
+          setTimeout(() => URL.revokeObjectURL(a.href), 0);
+        });
+        forget.addEventListener('click', async () => {
+          const answer = await box(1, v.title, v.forgetQuestion, true, -1, -1, 2);
+          if (answer === 1) {
+            try { window.localStorage.removeItem(kProgressKey); } catch (e) { /* nothing kept to forget */ }
+            render(forgotten);
+          }
+          dlg.querySelector('button.close').focus();
+        });
+        close.addEventListener('click', finish);
+        dlg.append(bar, body, row);
+      }
+      function finish() {
+        dlg.close();
+        dlg.remove();
+        resolve();
+      }
+      dlg.addEventListener('cancel', (e) => { e.preventDefault(); finish(); });
+      render(view);
+      document.body.appendChild(dlg);
+      dlg.showModal();
+      dlg.querySelector('button.close').focus();
+    });
+  }
+
   return {
+    speechSpeed, keepProgress, progress, progressLinkText, progressView,
     control, design: () => designs, words, create, setVisible, setCaption, setEnabled, setFocus, setAlignClient, left, top,
     armTimer, disarmTimer, announce, setNotification, voice, say, terminate, box, boxIsOpen: () => boxOpen, errorLater, stop, start,
   };

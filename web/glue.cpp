@@ -5,6 +5,8 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "core/design.h"
 #include "core/game.h"
 #include "core/help_about_quit.h"
+#include "core/progress_view.h"
+#include "core/spoken.h"
 #include "core/texts.h"
 #include "runtime/convert.h"
 #include "runtime/translate.h"
@@ -55,10 +59,28 @@ EM_JS(int, page_box_open, (), { return OssibyPage.boxIsOpen() ? 1 : 0; });
 EM_JS(void, page_error_later, (const char* caption, const char* text), {
     OssibyPage.errorLater(UTF8ToString(caption), UTF8ToString(text));
 });
+EM_JS(void, page_progress_link, (const char* text), { OssibyPage.progressLinkText(UTF8ToString(text)); });
+EM_JS(void, page_speech_speed, (double speed), { OssibyPage.speechSpeed(speed); });
+// The wall clock: milliseconds since 1970 and the local offset in minutes.
+EM_JS(double, page_now_ms, (), { return Date.now(); });
+EM_JS(int, page_offset_minutes, (), { return -new Date().getTimezoneOffset(); });
+// Appends records to the page's own storage; 0 if it cannot be written.
+EM_JS(int, page_keep_progress, (const char* records), { return OssibyPage.keepProgress(UTF8ToString(records)) ? 1 : 0; });
+EM_JS(char*, page_progress, (), {
+    const text = OssibyPage.progress();
+    const size = lengthBytesUTF8(text) + 1;
+    const at = _malloc(size);
+    stringToUTF8(text, at, size);
+    return at;
+});
 // kind: 0 no icon, 1 information, 2 error; buttons: 0 OK, 1 Yes and No.
 // Resolves to 0 for OK, 1 for Yes, 2 for No.
 EM_ASYNC_JS(int, page_box, (int kind, const char* caption, const char* text, int buttons, int x, int y), {
     return await OssibyPage.box(kind, UTF8ToString(caption), UTF8ToString(text), buttons, x, y);
+});
+// The progress view as JSON (the view, then the view once forgotten); resolves once closed.
+EM_ASYNC_JS(void, page_progress_view, (const char* view, const char* forgotten), {
+    await OssibyPage.progressView(JSON.parse(UTF8ToString(view)), JSON.parse(UTF8ToString(forgotten)));
 });
 // clang-format on
 
@@ -80,6 +102,9 @@ std::string WithoutKeyMarks(const std::string& caption) {
     }
     return shown;
 }
+
+TWallTime PageNow();
+void ShowProgressView();
 
 const char* KindName(ControlKind k) {
     switch (k) {
@@ -134,6 +159,10 @@ public:
     void SetNotification(Control c, bool notification) override { page_set_notification(Id(c), notification); }
     void StartVoice(const std::string& language, double speed) override { page_voice(language.c_str(), speed); }
     void Say(const std::string& words) override { page_say(words.c_str()); }
+    void SetSpeechSpeed(double speed) override { page_speech_speed(speed); }
+    TWallTime Now() const override { return PageNow(); }
+    bool KeepProgress(const std::string& records) override { return page_keep_progress(records.c_str()) != 0; }
+    void ShowProgress() override { ShowProgressView(); }
 
     void ShowMessagePos(const std::string& text, int x, int y) override { Box(0, title_, text, MsgDlgButtons::mbOK, x, y); }
     ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override {
@@ -158,6 +187,52 @@ private:
     std::string title_;
 };
 
+// A text as a JSON string.
+std::string Json(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') out += '\\', out += static_cast<char>(c);
+        else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else out += static_cast<char>(c);
+    }
+    return out + "\"";
+}
+
+std::string Json(const std::vector<std::string>& list) {
+    std::string out = "[";
+    for (const std::string& s : list) out += (out.size() > 1 ? "," : "") + Json(s);
+    return out + "]";
+}
+
+std::string Json(const TProgressView& v) {
+    std::string rows = "[";
+    for (const TProgressRow& r : v.rows)
+        rows += (rows.size() > 1 ? "," : "") + Json(std::vector<std::string>{r.date, r.pace, r.points, r.percent, r.firstTry, r.medianSeconds});
+    rows += "]";
+    return "{\"title\":" + Json(v.title) + ",\"chartHeading\":" + Json(v.chartHeading) + ",\"chartSvg\":" +
+           Json(v.chartSvg) + ",\"chartText\":" + Json(v.chartText) + ",\"tableHeading\":" + Json(v.tableHeading) +
+           ",\"columns\":" + Json(std::vector<std::string>(v.columns.begin(), v.columns.end())) + ",\"rows\":" + rows +
+           ",\"secondTryHeading\":" + Json(v.secondTryHeading) + ",\"secondTries\":" + Json(v.secondTries) +
+           ",\"none\":" + Json(v.none) + ",\"skipped\":" + Json(v.skipped) + ",\"close\":" + Json(v.close) +
+           ",\"forget\":" + Json(v.forget) + ",\"forgetQuestion\":" + Json(v.forgetQuestion) +
+           ",\"download\":" + Json(v.download) + "}";
+}
+
+TWallTime PageNow() { return {static_cast<std::int64_t>(page_now_ms()), page_offset_minutes()}; }
+
+// The view from the page's records, and the empty one it shows once they
+// are forgotten; returns once the player has closed it.
+void ShowProgressView() {
+    char* text = page_progress();
+    const TProgress progress = ReadProgress(text);
+    std::free(text);
+    const TWallTime now = PageNow();
+    page_progress_view(Json(BuildProgressView(progress, now)).c_str(), Json(BuildProgressView({}, now)).c_str());
+}
+
 std::unique_ptr<TWebWindow> window;
 std::unique_ptr<TGame> game;
 
@@ -172,7 +247,8 @@ extern "C" {
 // The game speaks the address's language if it has it, else the first of the
 // browser's languages (comma-separated, most wanted first) that it has.
 EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind, const char* readAloud,
-                                       const char* language, const char* browserLanguages) {
+                                       const char* language, const char* browserLanguages, const char* seed,
+                                       const char* adaptivePace, const char* keepProgress) {
     std::vector<std::string> preferences;
     if (language) preferences.emplace_back(language);
     for (std::string& l : LanguageList(browserLanguages ? browserLanguages : "", ',')) preferences.push_back(std::move(l));
@@ -183,7 +259,11 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind
     if (pace) settings.pace = pace;
     if (problemKind) settings.problemKind = problemKind;
     if (readAloud) settings.readAloud = readAloud;
+    if (seed) settings.seed = seed;
+    if (adaptivePace) settings.adaptivePace = adaptivePace;
+    if (keepProgress) settings.keepProgress = keepProgress;
     settings.store = SettingsStore::PageAddress;
+    page_progress_link(Tr("Progress"));
     game->Guarded([&] { game->FormCreate(settings); });
     game->Guarded([] { game->FormShow(); });  // the page is on screen already
 }
@@ -199,6 +279,16 @@ EMSCRIPTEN_KEEPALIVE void ossiby_answer_enter(const char* text) {
 // What became of the voice: 1 it has been heard, 0 it has none or failed.
 EMSCRIPTEN_KEEPALIVE void ossiby_voice(int heard) {
     game->Guarded([&] { heard ? game->VoiceHeard() : game->VoiceFailed(); });
+}
+
+// The "Progress" link: the view without playing.
+EMSCRIPTEN_KEEPALIVE void ossiby_progress() {
+    game->Guarded([] { ShowProgressView(); });
+}
+
+// The page is going away: a set in the middle is kept as left.
+EMSCRIPTEN_KEEPALIVE void ossiby_leave() {
+    game->Guarded([] { game->FormClose(); });
 }
 
 // Also runs while a box is open, inside its wait: neither tick handler opens

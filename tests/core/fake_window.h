@@ -101,6 +101,16 @@ public:
     void Say(const std::string& words) override {
         said.push_back({words, now, VisibleTerms(), Visible(Control::lEqual), boxes.size()});
     }
+    void SetSpeechSpeed(double speed) override { speechSpeeds.push_back(speed); }
+    // The wall clock runs with the virtual one, from wallStart.
+    TWallTime Now() const override { return {wallStart.unixMs + now, wallStart.offsetMinutes}; }
+    bool KeepProgress(const std::string& records) override {
+        if (!progressWritable) return false;
+        if (keep) return keep(records);
+        progress += records;
+        return true;
+    }
+    void ShowProgress() override { progressShownAt.push_back(boxes.size()); }
     void StartVoice(const std::string& language, double speed) override { voices.push_back({language, speed}); }
     void Announce(Control c) override {
         if (std::find(toAnnounce_.begin(), toAnnounce_.end(), c) == toAnnounce_.end()) toAnnounce_.push_back(c);
@@ -184,6 +194,12 @@ public:
     int terminations = 0;
     std::int64_t now = 0;
     int openBoxes = 0;
+    std::vector<double> speechSpeeds;
+    TWallTime wallStart{1765900800000, 60};  // 2025-12-16 16:00 UTC, 17:00 at +01:00
+    std::string progress;  // every record kept, as the store would hold them
+    std::function<bool(const std::string&)> keep;  // set: the records go there instead
+    bool progressWritable = true;
+    std::vector<std::size_t> progressShownAt;  // boxes opened before each progress view
 
 private:
     ControlState& At(Control c) { return controls[static_cast<int>(c)]; }

@@ -4,10 +4,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <random>
+#include <unistd.h>
 
 #include "core/game.h"
 #include "tests/core/fake_window.h"
+#include "runtime/record_file.h"
 #include "tests/core/play_driver.h"
 
 namespace ossiby::testing {
@@ -19,17 +22,68 @@ std::string Hex(std::int32_t n) {
     return buffer;
 }
 
+// What the soak played, as the child typed it.
+struct Played {
+    std::vector<std::array<std::int32_t, 6>> problems;  // each answered right, in order
+    int right = 0, wrong = 0, notNumbers = 0, interruptions = 0;
+};
+
+void PlayAThousandSets(GameFixture& f, Played& played);
+
 TEST(Soak, AThousandSetsOfRandomPlay) {
+    GameFixture f;  // the default pace, 3000 ms
+    Played played;
+    PlayAThousandSets(f, played);
+}
+
+// The same play keeping progress in a file of a private folder, read back whole.
+TEST(Soak, AThousandKeptSetsReadBackAsPlayed) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("ossiby-soak-" + std::to_string(getpid()));
+    const std::string path = (folder / "ossiby" / "progress.csv").string();
+    TSettings settings{std::nullopt, std::nullopt};
+    settings.keepProgress = "1";
+    GameFixture f(settings);
+    f.window.keep = [&](const std::string& records) { return AppendRecords(path, kProgressHeader, records); };
+    Played played;
+    PlayAThousandSets(f, played);
+
+    const auto text = ReadRecords(path);
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(text);
+    const TProgress p = ReadProgress(*text);
+    EXPECT_EQ(p.skipped, 0);
+    ASSERT_EQ(p.sets.size(), 1000u);
+    std::size_t n = 0;
+    int answers = 0;
+    for (const TKeptSet& s : p.sets) {
+        ASSERT_EQ(s.problems.size(), 20u) << s.id;
+        ASSERT_TRUE(s.end && s.end->finished) << s.id;
+        std::int32_t points = 0;
+        for (const TProblemRecord& r : s.problems) {
+            ASSERT_LT(n, played.problems.size());
+            ASSERT_EQ(r.terms, played.problems[n]) << "problem " << n;
+            ++n;
+            answers += static_cast<int>(r.answers.size());
+            points += r.points;
+            EXPECT_EQ(r.paceMs, 3000);
+        }
+        EXPECT_EQ(s.end->points, points) << s.id;
+    }
+    EXPECT_EQ(n, played.problems.size());
+    EXPECT_EQ(answers, played.right + played.wrong + played.notNumbers);  // every answer tried, none lost
+}
+
+void PlayAThousandSets(GameFixture& f, Played& played) {
     std::mt19937 rng(20090726);  // mt19937's output is fixed by the standard; no distributions, whose output is not
     const auto pick = [&](std::uint32_t n) { return static_cast<std::uint32_t>(rng() % n); };
 
-    GameFixture f;  // the default pace, 3000 ms
     std::string failure;
     // Boxes close at once or after up to 8 s; Quit is always answered No.
     Player p(f, BoxPolicy{[&] { return pick(3) == 0 ? 0 : std::int64_t{pick(8000)}; }, [] { return false; }},
              [&](const std::string& what) { failure = what; });
 
-    int right = 0, wrong = 0, notNumbers = 0, interruptions = 0;
+    int &right = played.right, &wrong = played.wrong, &notNumbers = played.notNumbers,
+        &interruptions = played.interruptions;
     const auto interrupt = [&] {
         ++interruptions;
         const Control c[] = {Control::bHow, Control::bAbout, Control::buAboutQuit, Control::bQuit};
@@ -41,6 +95,7 @@ TEST(Soak, AThousandSetsOfRandomPlay) {
         const auto kind = pick(20);
         if (kind < 12) {
             ++right;
+            played.problems.push_back(f.S().terms);
             const std::string forms[] = {std::to_string(sum), "+" + std::to_string(sum), " " + std::to_string(sum),
                                          "00" + std::to_string(sum), "$" + Hex(sum), "0x" + Hex(sum), "x" + Hex(sum)};
             text = forms[pick(7)];

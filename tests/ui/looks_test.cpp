@@ -6,9 +6,16 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "core/progress.h"
+#include "runtime/record_file.h"
 #include "core/design.h"
 #include "core/texts.h"
 #include "tests/ui/harness.h"
+#include "ui/progress_window.h"
 
 using namespace ossiby;
 using namespace ossiby::uitest;
@@ -47,6 +54,7 @@ private slots:
     void buttonCaptionsFit();
     void theAnswerBoxHoldsAsMuchAsItTakes();
     void theAboutTextFitsTheMemo();
+    void theProgressWindowShowsEveryTextWhole();
 };
 
 // Against a fallback font the measurements below would prove nothing.
@@ -152,6 +160,49 @@ void LooksTest::theAboutTextFitsTheMemo() {
     const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
     for (const QString& line : lines) VERIFY_FITS(memo, line, QRect(0, 0, page.width(), page.height()));
     QVERIFY(lines.size() * QFontMetrics(memo->font()).lineSpacing() <= page.height());
+}
+
+// The progress window from a file with every part filled in: headings,
+// a full table, second tries and a line left out.
+void LooksTest::theProgressWindowShowsEveryTextWhole() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("progress.csv"));
+    const TWallTime now = WallNow();
+    std::string text = "not a record\r\n";
+    for (int s = 0; s < 12; ++s) {
+        const std::int64_t began = now.unixMs - (12 - s) * 86400000LL;
+        const std::string id = IsoTime({began, now.offsetMinutes});
+        for (int i = 0; i < 20; ++i)
+            text += ProblemLine({id, {began + i * 20000, now.offsetMinutes}, 2500, {{8, -2, 4, -4, 14, -8}}, 12,
+                                 i < 3 ? std::vector<std::int32_t>{-99, 12} : std::vector<std::int32_t>{12}, 25, 12345});
+        text += SetLine({id, {began + 500000, now.offsetMinutes}, 2500, 412, true});
+    }
+    QVERIFY(AppendRecords(path.toStdString(), kProgressHeader, text));
+    TProgressWindow view(path, nullptr);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QList<QLabel*> labels = view.findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 7);  // three headings, the chart, the trend, the second tries and the line left out
+    for (QLabel* l : labels)
+        for (const QString& line : l->text().split(QLatin1Char('\n'))) VERIFY_FITS(l, line, l->contentsRect());
+    for (QPushButton* b : view.findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        VERIFY_FITS(b, b->text(), b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b));
+    }
+    auto* table = view.findChild<QTableWidget*>();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 10);
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QString heading = table->horizontalHeaderItem(c)->text();
+        VERIFY_FITS(table->horizontalHeader(), heading, QRect(0, 0, table->columnWidth(c) - 8, table->horizontalHeader()->height()));
+        for (int r = 0; r < table->rowCount(); ++r)
+            VERIFY_FITS(table, table->item(r, c)->text(), table->visualItemRect(table->item(r, c)));
+    }
+    // All of it, without scrolling, on the smallest screen a school laptop has.
+    QVERIFY2(view.frameGeometry().width() <= 1024 && view.frameGeometry().height() <= 768,
+             qPrintable(QStringLiteral("%1 x %2").arg(view.frameGeometry().width()).arg(view.frameGeometry().height())));
 }
 
 int main(int argc, char** argv) {

@@ -1,0 +1,80 @@
+// The record of what the child did, kept on the child's own machine when the
+// player asks for it: one CSV line per problem answered right and one per set
+// ended, written by the front end, defined and read here.
+//
+// The format: UTF-8, RFC 4180 (comma-separated, CRLF at each line's end, a
+// field holding a comma, a quote or a line break in quotes with its quotes
+// doubled), a header line naming the columns, times in ISO 8601 with the
+// local offset. A "problem" line gives the set it belongs to (the moment the
+// set began), when its question appeared, the pace its terms were shown at,
+// the six terms and their total, every answer tried (blank-separated, the
+// right one last), the points it earned and the seconds from the question to
+// the right answer. A "set" line gives the set, when it ended, the pace the
+// set began at, its points and whether it was finished or left.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/window.h"
+
+namespace ossiby {
+
+inline constexpr const char* kProgressHeader =
+    "record,set,time,pace,term1,term2,term3,term4,term5,term6,total,answers,points,seconds,result";
+
+// "2026-12-16T19:15:22.123+01:00": the local time at the offset, to the millisecond.
+std::string IsoTime(TWallTime t);
+// The same form, with or without the milliseconds, and "Z" for an offset of 0.
+std::optional<TWallTime> ParseIsoTime(std::string_view text);
+
+struct TProblemRecord {
+    std::string set;  // the set's beginning, as IsoTime wrote it
+    TWallTime asked;
+    std::int32_t paceMs = 0;
+    std::array<std::int32_t, 6> terms{};
+    std::int32_t total = 0;
+    std::vector<std::int32_t> answers;  // the right one last
+    std::int32_t points = 0;
+    std::int64_t thinkingMs = 0;  // from the question to the right answer, kept to a tenth of a second
+};
+
+struct TSetRecord {
+    std::string set;
+    TWallTime ended;
+    std::int32_t paceMs = 0;  // the pace the set began at
+    std::int32_t points = 0;
+    bool finished = false;    // false: left in the middle (Quit, the window closed)
+};
+
+// One line each, with its CRLF.
+std::string ProblemLine(const TProblemRecord& r);
+std::string SetLine(const TSetRecord& r);
+
+// One field as RFC 4180 writes it: quoted only where it must be.
+std::string CsvField(std::string_view text);
+
+// A set as read back: its problems in the order they were written, and its
+// end if that was written.
+struct TKeptSet {
+    std::string id;
+    std::vector<TProblemRecord> problems;
+    std::optional<TSetRecord> end;
+};
+
+struct TProgress {
+    std::vector<TKeptSet> sets;  // in the order each first appears
+    int skipped = 0;             // lines that are no record: torn, hand-edited; header lines are not counted
+};
+
+// Reads a whole file. A line that is no record is skipped and counted, never
+// fatal; so is a last line without its line break, which a crash may have
+// cut short. A quoted field does not run on past its line: the game's own
+// fields never hold a line break.
+TProgress ReadProgress(std::string_view csv);
+
+}  // namespace ossiby

@@ -1,0 +1,185 @@
+// The progress view: the chart drawn as SVG, the table's rows and the texts.
+#include "core/progress_view.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/game.h"
+#include "runtime/translate.h"
+
+namespace ossiby {
+namespace {
+
+constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
+constexpr int kSetSize = 20;
+// The plot inside the picture: room on the left for the percents, below for the days.
+constexpr double kLeft = 44, kRight = 430, kTop = 10, kBottom = 150;
+
+// A text with %1, %2, ... put in.
+std::string Fill(const char* pattern, const std::vector<std::string>& values) {
+    std::string out;
+    for (const char* p = pattern; *p; ++p) {
+        if (p[0] == '%' && p[1] >= '1' && p[1] <= '9' && static_cast<std::size_t>(p[1] - '1') < values.size()) {
+            out += values[p[1] - '1'];
+            ++p;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
+
+std::string Tenths(std::int64_t ms) {
+    const std::int64_t tenths = (ms + 50) / 100;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+std::string Number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", v);
+    return text;
+}
+
+// SVG's own characters in a text.
+std::string Escaped(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else if (c == '"') out += "&quot;";
+        else out += c;
+    }
+    return out;
+}
+
+struct Point {
+    std::int64_t at;
+    int percent;
+};
+
+std::string Chart(const std::vector<Point>& points, std::int64_t firstDay, const std::string& description,
+                  int offsetMinutes) {
+    const double span = static_cast<double>(kChartDays) * kDayMs;
+    const auto x = [&](std::int64_t t) { return kLeft + (kRight - kLeft) * static_cast<double>(t - firstDay) / span; };
+    const auto y = [](int percent) { return kBottom - (kBottom - kTop) * percent / 100.0; };
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(kChartWidth) +
+                      "\" height=\"" + std::to_string(kChartHeight) + "\" viewBox=\"0 0 " +
+                      std::to_string(kChartWidth) + " " + std::to_string(kChartHeight) +
+                      "\" role=\"img\" font-family=\"DejaVu Sans\" font-size=\"10\">\n<title>" +
+                      Escaped(description) + "</title>\n<rect width=\"" + std::to_string(kChartWidth) + "\" height=\"" +
+                      std::to_string(kChartHeight) + "\" fill=\"#ffffff\"/>\n";
+    for (int p = 0; p <= 100; p += 25) {
+        svg += "<line x1=\"" + Number(kLeft) + "\" y1=\"" + Number(y(p)) + "\" x2=\"" + Number(kRight) + "\" y2=\"" +
+               Number(y(p)) + "\" stroke=\"" + (p == 0 ? "#404040" : "#d0d0d0") + "\"/>\n";
+        svg += "<text x=\"" + Number(kLeft - 4) + "\" y=\"" + Number(y(p) + 3.5) + "\" text-anchor=\"end\">" +
+               std::to_string(p) + " %</text>\n";
+    }
+    // A mark for every day, the date under the first of each week.
+    for (int d = 0; d <= kChartDays; ++d) {
+        const double at = x(firstDay + d * kDayMs);
+        const bool week = d % 7 == 0;
+        svg += "<line x1=\"" + Number(at) + "\" y1=\"" + Number(kBottom) + "\" x2=\"" + Number(at) + "\" y2=\"" +
+               Number(kBottom + (week ? 6 : 3)) + "\" stroke=\"#404040\"/>\n";
+        if (week && d < kChartDays)
+            svg += "<text x=\"" + Number(at) + "\" y=\"" + Number(kBottom + 17) + "\" text-anchor=\"middle\">" +
+                   IsoTime({firstDay + d * kDayMs, offsetMinutes}).substr(5, 5) +
+                   "</text>\n";
+    }
+    if (!points.empty()) {
+        std::string line;
+        for (const Point& p : points) line += (line.empty() ? "" : " ") + Number(x(p.at)) + "," + Number(y(p.percent));
+        svg += "<polyline points=\"" + line + "\" fill=\"none\" stroke=\"#1f5fbf\" stroke-width=\"1.5\"/>\n";
+        for (const Point& p : points)
+            svg += "<circle cx=\"" + Number(x(p.at)) + "\" cy=\"" + Number(y(p.percent)) +
+                   "\" r=\"3\" fill=\"#1f5fbf\"/>\n";
+    }
+    return svg + "</svg>\n";
+}
+
+std::string TrendText(const std::vector<Point>& points) {
+    if (points.empty()) return Tr("No set was finished in the last eight weeks.");
+    // TRANSLATORS: the chart in words; %1 is the percent of the newest set.
+    if (points.size() == 1) return Fill(Tr("The last set: %1 %."), {std::to_string(points.back().percent)});
+    const std::size_t n = std::min<std::size_t>(points.size(), 5);
+    // TRANSLATORS: the chart in words: %1 sets (2 to 5), from %2 percent for the oldest of them to %3 for the newest.
+    return Fill(Tr("The last %1 sets: %2 % to %3 %."), {std::to_string(n),
+                                                         std::to_string(points[points.size() - n].percent),
+                                                         std::to_string(points.back().percent)});
+}
+
+TProgressRow RowOf(const TKeptSet& set) {
+    const TSetRecord& end = *set.end;
+    const std::string when = IsoTime(end.ended);
+    int firstTry = 0;
+    std::vector<std::int64_t> thinking;
+    for (const TProblemRecord& p : set.problems) {
+        if (p.answers.size() == 1) ++firstTry;
+        thinking.push_back(p.thinkingMs);
+    }
+    std::string median = "- -";
+    if (!thinking.empty()) {
+        std::sort(thinking.begin(), thinking.end());
+        const std::size_t n = thinking.size();
+        median = Tenths(n % 2 ? thinking[n / 2] : (thinking[n / 2 - 1] + thinking[n / 2]) / 2);
+    }
+    return {when.substr(0, 10) + " " + when.substr(11, 5), std::to_string(end.paceMs), std::to_string(end.points),
+            std::to_string(SetPercent(end)), std::to_string(firstTry) + " / " + std::to_string(kSetSize), median};
+}
+
+}  // namespace
+
+int SetPercent(const TSetRecord& end) { return static_cast<int>(std::int64_t{4} * end.points / kSetSize); }
+
+TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
+    TProgressView v;
+    // TRANSLATORS: the progress window's title.
+    v.title = Tr("Progress");
+    v.chartHeading = Tr("Percent of each finished set, the last eight weeks");
+    v.tableHeading = Tr("The last ten sets");
+    // TRANSLATORS: the headings of the table's columns; the table grows to fit them.
+    v.columns = {Tr("Date"), Tr("Pace (ms)"), Tr("Points"), Tr("Percent"), Tr("Right at the first try"),
+                 Tr("Median seconds")};
+    v.secondTryHeading = Tr("Problems of the last set that needed a second try");
+    // TRANSLATORS: in place of an empty table or list of the progress window.
+    v.none = Tr("None");
+    v.close = Tr("Close");
+    v.forget = Tr("Forget all progress");
+    v.forgetQuestion = Tr("This removes every set kept on this computer. Do you want to forget all progress?");
+    v.download = Tr("Download as CSV");
+    if (progress.skipped > 0)
+        // TRANSLATORS: %1 is how many lines were left out.
+        v.skipped = Fill(Tr("Lines of the progress file that could not be read were left out: %1."),
+                         {std::to_string(progress.skipped)});
+
+    // Days begin at local midnight of now's offset; the chart ends with today.
+    const std::int64_t offsetMs = std::int64_t{now.offsetMinutes} * 60000;
+    std::int64_t today = (now.unixMs + offsetMs) / kDayMs;
+    if ((now.unixMs + offsetMs) % kDayMs < 0) --today;
+    const std::int64_t firstDay = (today - kChartDays + 1) * kDayMs - offsetMs;
+
+    std::vector<const TKeptSet*> finished;
+    for (const TKeptSet& s : progress.sets)
+        if (s.end && s.end->finished) finished.push_back(&s);
+    std::stable_sort(finished.begin(), finished.end(),
+                     [](const TKeptSet* a, const TKeptSet* b) { return a->end->ended.unixMs < b->end->ended.unixMs; });
+
+    std::vector<Point> points;
+    for (const TKeptSet* s : finished)
+        if (s->end->ended.unixMs >= firstDay && s->end->ended.unixMs <= now.unixMs)
+            points.push_back({s->end->ended.unixMs, SetPercent(*s->end)});
+    v.chartText = TrendText(points);
+    v.chartSvg = Chart(points, firstDay, v.chartText, now.offsetMinutes);
+
+    for (auto it = finished.rbegin(); it != finished.rend() && v.rows.size() < 10; ++it) v.rows.push_back(RowOf(**it));
+    if (!finished.empty())
+        for (const TProblemRecord& p : finished.back()->problems) {
+            if (p.answers.size() < 2) continue;
+            std::string text;
+            for (std::int32_t t : p.terms) text += (text.empty() ? "" : " ") + TermText(t);
+            v.secondTries.push_back(text + " = " + std::to_string(p.total));
+        }
+    return v;
+}
+
+}  // namespace ossiby

@@ -1,0 +1,42 @@
+// The progress view as the player sees it, built once from the kept records
+// so that every front end shows the same chart, table and texts: the chart
+// as SVG text, the rest as texts a front end puts into its own controls.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/progress.h"
+
+namespace ossiby {
+
+struct TProgressRow {
+    std::string date, pace, points, percent, firstTry, medianSeconds;
+};
+
+struct TProgressView {
+    std::string title;
+    std::string chartHeading;
+    std::string chartSvg;   // a picture of 440 x 180 pixels
+    std::string chartText;  // the chart's trend in words, for a player who cannot see it
+    std::string tableHeading;
+    std::array<std::string, 6> columns;
+    std::vector<TProgressRow> rows;  // the last ten finished sets, newest first
+    std::string secondTryHeading;
+    std::vector<std::string> secondTries;  // "+ 5 -2 + 4 -1 + 12 -6 = 12", of the newest finished set
+    std::string none;     // in place of an empty table or list
+    std::string skipped;  // how many lines could not be read; empty when none
+    std::string close, forget, forgetQuestion, download;
+};
+
+inline constexpr int kChartWidth = 440, kChartHeight = 180;
+inline constexpr int kChartDays = 56;  // eight weeks, today the last
+
+// The view at the moment now, in the player's language.
+TProgressView BuildProgressView(const TProgress& progress, TWallTime now);
+
+// The percent of a finished set's possible points, truncated as the score panel's.
+int SetPercent(const TSetRecord& end);
+
+}  // namespace ossiby

@@ -1,0 +1,317 @@
+// Progress kept on the child's machine: the records the game hands its
+// window, their format, and reading a file of them back, torn or edited.
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "core/progress.h"
+#include "core/progress_view.h"
+#include "tests/core/fake_window.h"
+
+namespace ossiby::testing {
+namespace {
+
+TSettings Keeping(std::optional<std::string> keep = "1") {
+    TSettings s{std::nullopt, std::nullopt};
+    s.keepProgress = std::move(keep);
+    return s;
+}
+
+// A problem: its terms, thinkMs of thought, the wrong answers, then the right one.
+void Play(GameFixture& f, std::int64_t thinkMs, const std::vector<std::string>& wrong = {}) {
+    if (f.window.Enabled(Control::bStart)) f.Click(&TGame::buStartClick);
+    f.window.Advance(6 * f.S().paceMs);
+    f.window.Advance(thinkMs);
+    for (const auto& w : wrong) f.Answer(w);
+    f.Answer(std::to_string(f.S().expectedAnswer));
+}
+
+TEST(Progress, ASetIsReadBackAsItWasPlayed) {
+    GameFixture f(Keeping());
+    std::vector<std::array<std::int32_t, 6>> terms;
+    for (int i = 0; i < 20; ++i) {
+        f.Click(&TGame::buStartClick);  // does nothing once the set is under way
+        f.window.Advance(6 * 3000);
+        terms.push_back(f.S().terms);
+        f.window.Advance(1000 * i + 250);
+        if (i % 5 == 0) f.Answer("abc");  // counts as 0
+        if (i % 10 == 0) f.Answer(std::to_string(f.S().expectedAnswer + 3));
+        f.Answer(std::to_string(f.S().expectedAnswer));
+    }
+    const TProgress p = ReadProgress(f.window.progress);
+    EXPECT_EQ(p.skipped, 0);
+    ASSERT_EQ(p.sets.size(), 1u);
+    const TKeptSet& set = p.sets[0];
+    EXPECT_EQ(set.id, "2025-12-16T17:00:00.000+01:00");  // the first Start Round
+    ASSERT_EQ(set.problems.size(), 20u);
+    std::int32_t points = 0;
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        const TProblemRecord& r = set.problems[i];
+        EXPECT_EQ(r.set, set.id);
+        EXPECT_EQ(r.terms, terms[i]);
+        std::int32_t sum = 0;
+        for (auto t : r.terms) sum += t;
+        EXPECT_EQ(r.total, sum);
+        std::vector<std::int32_t> answers;
+        if (i % 5 == 0) answers.push_back(0);
+        if (i % 10 == 0) answers.push_back(sum + 3);
+        answers.push_back(sum);
+        EXPECT_EQ(r.answers, answers);
+        EXPECT_EQ(r.thinkingMs, (1000 * i + 250 + 50) / 100 * 100);  // to a tenth of a second
+        EXPECT_EQ(r.paceMs, 3000);
+        points += r.points;
+    }
+    EXPECT_EQ(set.problems[1].points, 24);  // 1.25 s of thought: one tick taken off
+    EXPECT_EQ(set.problems[1].asked.unixMs - set.problems[0].asked.unixMs, 250 + 18000);
+    ASSERT_TRUE(set.end);
+    EXPECT_TRUE(set.end->finished);
+    EXPECT_EQ(set.end->points, points);
+    EXPECT_EQ(set.end->paceMs, 3000);
+    EXPECT_EQ(set.end->ended.unixMs, f.window.wallStart.unixMs + f.window.now);
+    EXPECT_EQ(set.end->ended.offsetMinutes, 60);
+}
+
+TEST(Progress, TheRecordsLines) {
+    TProblemRecord r{"2025-12-16T18:00:00.000+01:00", {1765904437123, 60}, 2700, {{6, -1, 4, 0, 12, -5}}, 16,
+                     {0, 15, 16}, 3, 12345};
+    EXPECT_EQ(ProblemLine(r),
+              "problem,2025-12-16T18:00:00.000+01:00,2025-12-16T18:00:37.123+01:00,2700,6,-1,4,0,12,-5,16,0 15 16,3,12.3,\r\n");
+    EXPECT_EQ(SetLine({"2025-12-16T18:00:00.000+01:00", {1765904437123, -330}, 3000, 412, false}),
+              "set,2025-12-16T18:00:00.000+01:00,2025-12-16T11:30:37.123-05:30,3000,,,,,,,,,412,,left\r\n");
+    EXPECT_EQ(ReadProgress(std::string(kProgressHeader) + "\r\n" + ProblemLine(r)).sets.at(0).problems.at(0).answers,
+              r.answers);
+    const std::pair<const char*, const char*> fields[] = {
+        {"plain", "plain"}, {"", ""}, {"a,b", "\"a,b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"two\r\nlines", "\"two\r\nlines\""}};
+    for (const auto& [text, csv] : fields) EXPECT_EQ(CsvField(text), csv);
+}
+
+TEST(Progress, IsoTimes) {
+    const struct {
+        TWallTime t;
+        const char* text;
+    } cases[] = {
+        {{0, 0}, "1970-01-01T00:00:00.000+00:00"},
+        {{-1, 0}, "1969-12-31T23:59:59.999+00:00"},
+        {{951782400000, 0}, "2000-02-29T00:00:00.000+00:00"},
+        {{1765904437123, 60}, "2025-12-16T18:00:37.123+01:00"},
+        {{1765904437123, -330}, "2025-12-16T11:30:37.123-05:30"},
+        {{1765929599999, 765}, "2025-12-17T12:44:59.999+12:45"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsoTime(c.t), c.text);
+        const auto back = ParseIsoTime(c.text);
+        ASSERT_TRUE(back) << c.text;
+        EXPECT_EQ(back->unixMs, c.t.unixMs);
+        EXPECT_EQ(back->offsetMinutes, c.t.offsetMinutes);
+    }
+    EXPECT_EQ(ParseIsoTime("2025-12-16T17:00:37Z")->unixMs, 1765904437000);
+    for (const char* bad : {"", "2025-12-16", "2025-12-16T18:00:37", "2025-13-16T18:00:37Z", "2025-02-29T18:00:37Z",
+                            "2025-12-16T24:00:00Z", "2025-12-16T18:00:37.12Z", "2025-12-16T18:00:37+0100",
+                            "2025-12-16T18:00:37+01:00 ", "2025-12-16 18:00:37Z", "2O25-12-16T18:00:37Z"})
+        EXPECT_FALSE(ParseIsoTime(bad)) << bad;
+}
+
+TEST(Progress, LinesThatAreNoRecordAreSkippedAndCounted) {
+    const std::string set = "2025-12-16T18:00:00.000+01:00";
+    const std::string good = "problem," + set + "," + set + ",3000,6,-1,4,0,12,-5,16,16,25,1.5,\r\n";
+    const std::string end = "set," + set + "," + set + ",3000,,,,,,,,,25,,finished\r\n";
+    const struct {
+        const char* name;
+        std::string line;
+    } bad[] = {
+        {"a field short", "problem," + set + "," + set + ",3000,6,-1,4,0,12,-5,16,16,25,1.5\r\n"},
+        {"a field more", "problem," + set + "," + set + ",3000,6,-1,4,0,12,-5,16,16,25,1.5,,\r\n"},
+        {"total not the sum", "problem," + set + "," + set + ",3000,6,-1,4,0,12,-5,17,17,25,1.5,\r\n"},
+        {"right answer not last", "problem," + set + "," + set + ",3000,6,-1,4,0,12,-5,16,16 3,25,1.5,\r\n"},
+        {"no answer", "problem," + set + "," + set + ",3000,6,-1,4,0,12,-5,16,,25,1.5,\r\n"},
+        {"points above 25", "problem," + set + "," + set + ",3000,6,-1,4,0,12,-5,16,16,26,1.5,\r\n"},
+        {"pace of 0", "problem," + set + "," + set + ",0,6,-1,4,0,12,-5,16,16,25,1.5,\r\n"},
+        {"hexadecimal term", "problem," + set + "," + set + ",3000,$6,-1,4,0,12,-5,16,16,25,1.5,\r\n"},
+        {"seconds to a hundredth", "problem," + set + "," + set + ",3000,6,-1,4,0,12,-5,16,16,25,1.25,\r\n"},
+        {"a time without its offset", "problem," + set + ",2025-12-16T18:00:00,3000,6,-1,4,0,12,-5,16,16,25,1.5,\r\n"},
+        {"an unknown record", "prize," + set + "," + set + ",3000,6,-1,4,0,12,-5,16,16,25,1.5,\r\n"},
+        {"a quote left open", "\"problem," + set + "," + set + ",3000,6,-1,4,0,12,-5,16,16,25,1.5,\r\n"},
+        {"text after a quote", "\"problem\"x," + set + "," + set + ",3000,6,-1,4,0,12,-5,16,16,25,1.5,\r\n"},
+        {"a set neither finished nor left", "set," + set + "," + set + ",3000,,,,,,,,,25,,done\r\n"},
+        {"a set with terms", "set," + set + "," + set + ",3000,1,,,,,,,,25,,left\r\n"},
+        {"a set ending twice", end},
+        {"mojibake", "\xff\xfe\r\n"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.name);
+        const TProgress p = ReadProgress(std::string(kProgressHeader) + "\r\n" + good + c.line + good + end);
+        EXPECT_EQ(p.skipped, 1);
+        ASSERT_EQ(p.sets.size(), 1u);
+        EXPECT_EQ(p.sets[0].problems.size(), 2u);
+        EXPECT_TRUE(p.sets[0].end && p.sets[0].end->finished);
+    }
+    // Quoted fields are read as RFC 4180 has them; a plain LF ends a line too;
+    // a header written again by a second game is no fault.
+    const std::string quoted = "\"problem\",\"" + set + "\"," + set + ",3000,6,-1,4,0,12,-5,16,\"16\",25,1.5,\"\"\n";
+    EXPECT_EQ(ReadProgress(quoted + kProgressHeader + "\r\n" + good).sets.at(0).problems.size(), 2u);
+    EXPECT_EQ(ReadProgress(quoted + kProgressHeader + "\r\n" + good).skipped, 0);
+}
+
+TEST(Progress, ATornLastLineIsSkippedAndCountedWhereverItWasCut) {
+    GameFixture f(Keeping());
+    for (int i = 0; i < 20; ++i) Play(f, 1000);
+    const std::string whole = f.window.progress;
+    const std::size_t lastLine = whole.rfind('\n', whole.size() - 2) + 1;
+    // Cut anywhere in the set's line, even just before its line break.
+    for (std::size_t cut = lastLine + 1; cut < whole.size(); ++cut) {
+        const TProgress p = ReadProgress(whole.substr(0, cut));
+        ASSERT_EQ(p.skipped, 1) << cut;
+        ASSERT_EQ(p.sets.size(), 1u);
+        EXPECT_EQ(p.sets[0].problems.size(), 20u);
+        EXPECT_FALSE(p.sets[0].end);
+    }
+    // The next game's line starts a line of its own (the writer sees to it).
+    const TProgress joined = ReadProgress(whole.substr(0, whole.size() - 10) + "\r\n" + whole.substr(lastLine));
+    EXPECT_EQ(joined.skipped, 1);
+    EXPECT_TRUE(joined.sets.at(0).end);
+}
+
+TEST(Progress, TwoGamesAppendingAtOnceKeepTheirSetsApart) {
+    GameFixture a(Keeping()), b(Keeping());
+    b.window.wallStart.unixMs += 1;
+    std::string store;
+    for (int i = 0; i < 20; ++i) {
+        a.window.progress.clear();
+        b.window.progress.clear();
+        Play(a, 100 * i);
+        Play(b, 200);
+        store += a.window.progress + b.window.progress;  // their lines, one after the other's
+    }
+    const TProgress p = ReadProgress(store);
+    EXPECT_EQ(p.skipped, 0);
+    ASSERT_EQ(p.sets.size(), 2u);
+    for (const TKeptSet& s : p.sets) {
+        EXPECT_EQ(s.problems.size(), 20u);
+        EXPECT_TRUE(s.end && s.end->finished);
+    }
+    EXPECT_EQ(p.sets[0].problems[7].thinkingMs, 700);
+    EXPECT_EQ(p.sets[1].problems[7].thinkingMs, 200);
+}
+
+TEST(Progress, AStoreThatCannotBeWrittenSaysSoOnceAndTheGamePlaysOn) {
+    GameFixture f(Keeping());
+    f.window.progressWritable = false;
+    for (int i = 0; i < 20; ++i) Play(f, 500);
+    int messages = 0;
+    for (const BoxRecord& b : f.window.boxes) messages += b.text == kProgressNotKept;
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(f.window.boxes.front().text, kProgressNotKept);  // before the first verdict
+    EXPECT_EQ(f.window.boxes.back().text, kSetComplete);
+    EXPECT_TRUE(f.window.Enabled(Control::bStart));
+    EXPECT_EQ(f.window.terminations, 0);
+}
+
+TEST(Progress, ASetLeftInTheMiddleIsKeptAsLeft) {
+    {
+        GameFixture f(Keeping());
+        Play(f, 100);
+        Play(f, 100, {"1"});
+        f.window.onBox = [](const BoxRecord&) { return ModalResult::mrYes; };
+        f.Click(&TGame::bQuitClick);
+        EXPECT_EQ(f.window.terminations, 1);
+        f.game.FormClose();  // the window closing after Quit adds nothing
+        const TProgress p = ReadProgress(f.window.progress);
+        ASSERT_EQ(p.sets.size(), 1u);
+        EXPECT_EQ(p.sets[0].problems.size(), 2u);
+        ASSERT_TRUE(p.sets[0].end);
+        EXPECT_FALSE(p.sets[0].end->finished);
+        EXPECT_EQ(p.sets[0].end->points, f.S().totalPoints);
+    }
+    {
+        GameFixture f(Keeping());  // the window closed by its title bar in the middle of a problem
+        Play(f, 100);
+        f.window.Advance(5000);
+        f.game.FormClose();
+        EXPECT_EQ(ReadProgress(f.window.progress).sets.at(0).end->finished, false);
+    }
+    {
+        GameFixture f(Keeping());  // closed between sets: nothing to keep
+        for (int i = 0; i < 20; ++i) Play(f, 100);
+        const std::string kept = f.window.progress;
+        f.game.FormClose();
+        EXPECT_EQ(f.window.progress, kept);
+    }
+}
+
+TEST(Progress, TheViewFollowsTheEndOfSetBoxThenStartRoundHasTheFocus) {
+    GameFixture f(Keeping());
+    for (int i = 0; i < 20; ++i) Play(f, 100);
+    ASSERT_EQ(f.window.progressShownAt.size(), 1u);
+    EXPECT_EQ(f.window.progressShownAt[0], f.window.boxes.size());  // after every box of the set
+    EXPECT_EQ(f.window.boxes.back().text, kSetComplete);
+    EXPECT_EQ(f.window.focus, Control::bStart);
+}
+
+TEST(Progress, NothingKeptUnlessAskedFor) {
+    for (const auto& keep : {std::optional<std::string>(), std::optional<std::string>("0"), std::optional<std::string>("yes")}) {
+        SCOPED_TRACE(keep.value_or("(absent)"));
+        GameFixture f(Keeping(keep));
+        for (int i = 0; i < 20; ++i) Play(f, 100);
+        f.game.FormClose();
+        EXPECT_EQ(f.window.progress, "");
+        EXPECT_TRUE(f.window.progressShownAt.empty());
+        EXPECT_EQ(f.window.boxes.front().text.substr(0, 8), std::string(keep == "yes" ? kKeepProgressNotValid : "Right ! ").substr(0, 8));
+    }
+}
+
+// Eight weeks of sets, one every other day, the percent rising.
+TProgress EightWeeks(TWallTime now) {
+    TProgress p;
+    for (int day = 55; day >= 0; day -= 2) {
+        const std::int64_t ended = now.unixMs - day * 86400000LL - 3600000;
+        TKeptSet s;
+        s.id = IsoTime({ended - 600000, now.offsetMinutes});
+        for (int i = 0; i < 20; ++i) {
+            TProblemRecord r{s.id, {ended - 600000 + i * 30000, 60}, 3000, {{5, 0, 4, 0, 10, 4}}, 23, {23}, 20, 1000 + 100 * i};
+            if (i == 3 && day == 1) r.answers = {20, 23};
+            s.problems.push_back(r);
+        }
+        s.end = TSetRecord{s.id, {ended, now.offsetMinutes}, 3000, 300 + (55 - day) * 3, true};
+        p.sets.push_back(s);
+    }
+    return p;
+}
+
+TEST(ProgressView, ChartTableAndTheProblemsThatNeededASecondTry) {
+    const TWallTime now{1765904437123, 60};  // 2025-12-16 18:00 local
+    TProgress p = EightWeeks(now);
+    p.sets.push_back({"2025-12-16T17:00:00.000+01:00", {}, TSetRecord{"x", {now.unixMs - 1000, 60}, 3000, 40, false}});
+    p.skipped = 2;
+    const TProgressView v = BuildProgressView(p, now);
+    // 28 finished sets; the newest five from 438 to 462 points.
+    EXPECT_EQ(v.chartText, "The last 5 sets: 87 % to 92 %.");
+    std::size_t circles = 0;
+    for (std::size_t at = 0; (at = v.chartSvg.find("<circle", at)) != std::string::npos; ++at) ++circles;
+    EXPECT_EQ(circles, 28u);  // the left set is no point
+    EXPECT_NE(v.chartSvg.find("<title>The last 5 sets: 87 % to 92 %.</title>"), std::string::npos);
+    EXPECT_NE(v.chartSvg.find(">10-22</text>"), std::string::npos);  // the first day of eight weeks to today
+    EXPECT_EQ(v.chartSvg.find(">10-21</text>"), std::string::npos);
+    ASSERT_EQ(v.rows.size(), 10u);
+    EXPECT_EQ(v.rows[0].date, "2025-12-15 17:00");
+    EXPECT_EQ(v.rows[0].pace, "3000");
+    EXPECT_EQ(v.rows[0].points, "462");
+    EXPECT_EQ(v.rows[0].percent, "92");
+    EXPECT_EQ(v.rows[0].firstTry, "19 / 20");
+    EXPECT_EQ(v.rows[0].medianSeconds, "2.0");  // between 1.9 and 2.0: 1.95 rounds up
+    EXPECT_EQ(v.rows[1].firstTry, "20 / 20");
+    EXPECT_EQ(v.secondTries, std::vector<std::string>({"+ 5 + 0 + 4 + 0 + 10 + 4 = 23"}));
+    EXPECT_EQ(v.skipped, "Lines of the progress file that could not be read were left out: 2.");
+
+    const TProgressView empty = BuildProgressView({}, now);
+    EXPECT_EQ(empty.chartText, "No set was finished in the last eight weeks.");
+    EXPECT_TRUE(empty.rows.empty());
+    EXPECT_EQ(empty.chartSvg.find("<circle"), std::string::npos);
+    EXPECT_EQ(empty.skipped, "");
+    TProgress one;
+    one.sets.push_back(p.sets.back() );
+    one.sets.push_back(p.sets[p.sets.size() - 2]);
+    EXPECT_EQ(BuildProgressView(one, now).chartText, "The last set: 92 %.");
+}
+
+}  // namespace
+}  // namespace ossiby::testing

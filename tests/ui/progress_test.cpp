@@ -1,0 +1,249 @@
+// Progress kept by the real window: the file it appends to in a private
+// data folder, the progress window after a set, forgetting, and a file that
+// cannot be written.
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "core/progress.h"
+#include "tests/ui/harness.h"
+#include "ui/progress_window.h"
+
+using namespace ossiby;
+using namespace ossiby::uitest;
+
+namespace {
+
+TSettings Keeping(const char* keep = "1") {
+    TSettings s{std::string("5"), std::nullopt};
+    if (keep) s.keepProgress = keep;
+    return s;
+}
+
+// Answers the problem on screen once its question is asked.
+bool AnswerRight(TGameForm& form) {
+    if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == form.Widget(Control::eAns); }, 10000)) return false;
+    Type(form, Sum(form));
+    return true;
+}
+
+QByteArray FileText(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool Loaded(const char* library) { return FileText(QStringLiteral("/proc/self/maps")).contains(library); }
+
+// Looks at the progress view each time it opens, from the event loop, while
+// the game waits on it; look must close it.
+class ViewWatcher : public QObject {
+public:
+    std::function<void(TProgressWindow*)> look;
+    int views = 0;
+
+    ViewWatcher() {
+        timer_.setInterval(1);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* view = dynamic_cast<TProgressWindow*>(QApplication::activeModalWidget());
+            if (!view || !view->isVisible() || view == handled_) return;
+            handled_ = view;
+            ++views;
+            look(view);
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+    QPointer<TProgressWindow> handled_;
+};
+
+}  // namespace
+
+class ProgressTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        QVERIFY(data_.isValid());
+        qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+    }
+    void cleanup() {
+        QDir(data_.path() + QStringLiteral("/ossiby")).removeRecursively();
+        QFile::remove(data_.path() + QStringLiteral("/blocker"));
+    }
+
+    void aSetIsKeptAndShownThenForgotten();
+    void aFileThatCannotBeWrittenSaysSoOnce();
+    void aTornLastLineStaysALineOfItsOwn();
+    void nothingIsWrittenUnlessAskedFor();
+    void theSettingsFileChoosesThem();
+
+private:
+    QString Path() const { return data_.path() + QStringLiteral("/ossiby/progress.csv"); }
+    QTemporaryDir data_;
+};
+
+void ProgressTest::aSetIsKeptAndShownThenForgotten() {
+    BoxCloser closer;
+    auto form = ShowForm(Keeping());
+    // The SVG image plug-in waits for the view: not even the window's icon loads it.
+    QTRY_VERIFY(!form->windowIcon().isNull());
+    QVERIFY(!Loaded("imageformats/libqsvg.so"));
+
+    // What the view shows while the game waits on it, read from the event loop.
+    struct Seen {
+        QString title, trend, description, secondTries, lastBox;
+        bool transient = false, pictured = false, svgLoaded = false;
+        QStringList row;  // the table's first row
+        int rows = 0;
+    } seen;
+    ViewWatcher watcher;
+    watcher.look = [&](TProgressWindow* view) {
+        seen.title = view->windowTitle();
+        seen.transient = view->parentWidget() == form.get();
+        seen.svgLoaded = Loaded("imageformats/libqsvg.so");
+        seen.lastBox = closer.seen.empty() ? QString() : closer.seen.back().text;
+        auto* chart = view->findChild<QLabel*>(QStringLiteral("chart"));
+        seen.pictured = chart && !chart->pixmap().isNull();
+        seen.description = chart ? chart->accessibleDescription() : QString();
+        seen.trend = view->findChild<QLabel*>(QStringLiteral("trend"))->text();
+        seen.secondTries = view->findChild<QLabel*>(QStringLiteral("secondTries"))->text();
+        if (auto* table = view->findChild<QTableWidget*>(QStringLiteral("sets"))) {
+            seen.rows = table->rowCount();
+            for (int c = 0; c < table->columnCount(); ++c) seen.row << table->item(0, c)->text();
+        }
+        view->findChild<QPushButton*>(QStringLiteral("close"))->click();
+    };
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    for (int i = 0; i < 20; ++i) QVERIFY2(AnswerRight(*form), qPrintable(QString::number(i)));
+    QTRY_COMPARE(watcher.views, 1);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::bStart));
+    QVERIFY(form->Widget(Control::bStart)->isEnabled());
+
+    QCOMPARE(seen.lastBox, QString::fromUtf8(kSetComplete));  // after the end-of-set box
+    QCOMPARE(seen.title, QStringLiteral("Progress"));
+    QVERIFY(seen.transient);
+    QVERIFY(seen.svgLoaded);
+    QVERIFY(seen.pictured);
+    const QString percent = Label(*form, Control::lPerSoFar)->text();
+    const QString trend = QStringLiteral("The last set: %1 %.").arg(percent);
+    QCOMPARE(seen.trend, trend);
+    QCOMPARE(seen.description, trend);
+    QCOMPARE(seen.rows, 1);
+    QCOMPARE(seen.row.mid(1, 4),
+             QStringList({QStringLiteral("5"), Label(*form, Control::lPtsSoFar)->text(), percent, QStringLiteral("20 / 20")}));
+    QCOMPARE(seen.secondTries, QStringLiteral("None"));
+
+    // The file: its header, twenty problems and the set, each line whole.
+    const QByteArray text = FileText(Path());
+    QVERIFY(text.startsWith(QByteArray(kProgressHeader) + "\r\n"));
+    QCOMPARE(text.count("\r\nproblem,"), 20);
+    QVERIFY(text.endsWith(",finished\r\n"));
+    const TProgress kept = ReadProgress(text.toStdString());
+    QCOMPARE(kept.skipped, 0);
+    QCOMPARE(kept.sets.size(), std::size_t{1});
+
+    // Forgetting asks first: No (the default, Enter) keeps the file, Yes removes it.
+    bool keptAfterNo = false, goneAfterYes = false, tableAfterYes = true;
+    QString question, defaultButton, trendAfterYes;
+    watcher.look = [&](TProgressWindow* view) {
+        QPushButton* forget = view->findChild<QPushButton*>(QStringLiteral("forget"));
+        forget->click();
+        question = closer.seen.back().text;
+        defaultButton = closer.seen.back().defaultButton;
+        keptAfterNo = QFile::exists(Path());
+        closer.close = [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); };
+        forget->click();
+        goneAfterYes = !QFile::exists(Path());
+        trendAfterYes = view->findChild<QLabel*>(QStringLiteral("trend"))->text();
+        tableAfterYes = view->findChild<QTableWidget*>(QStringLiteral("sets")) != nullptr;
+        view->findChild<QPushButton*>(QStringLiteral("close"))->click();
+    };
+    form->ShowProgress();
+    QCOMPARE(watcher.views, 2);
+    QCOMPARE(question, QStringLiteral("This removes every set kept on this computer. Do you want to forget all progress?"));
+    QCOMPARE(defaultButton, QStringLiteral("&No"));
+    QVERIFY(keptAfterNo);
+    QVERIFY(goneAfterYes);
+    QCOMPARE(trendAfterYes, QStringLiteral("No set was finished in the last eight weeks."));
+    QVERIFY(!tableAfterYes);
+}
+
+void ProgressTest::aFileThatCannotBeWrittenSaysSoOnce() {
+    // The data folder is a file: no folder can be made in it, even by root.
+    QFile blocker(data_.path() + QStringLiteral("/blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_DATA_HOME", blocker.fileName().toUtf8());
+    BoxCloser closer;
+    auto form = ShowForm(Keeping());
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    QVERIFY(AnswerRight(*form));
+    QVERIFY(AnswerRight(*form));
+    QTRY_COMPARE(form->Game().State().problemsDone, std::uint8_t{2});
+    QTRY_COMPARE(closer.seen.size(), std::size_t{3});
+    QCOMPARE(closer.seen[0].text, QString::fromUtf8(Tr(kProgressNotKept)));
+    QVERIFY(closer.seen[1].text.startsWith(QStringLiteral("Right ! ")));
+    QVERIFY(closer.seen[2].text.startsWith(QStringLiteral("Right ! ")));
+    QVERIFY(!form->Widget(Control::bStart)->isEnabled());  // the set goes on
+}
+
+void ProgressTest::aTornLastLineStaysALineOfItsOwn() {
+    QVERIFY(QDir().mkpath(data_.path() + QStringLiteral("/ossiby")));
+    QFile file(Path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(kProgressHeader) + "\r\nproblem,2025-12-16T18:00:00.000+01:00,2025-12-1");  // cut short by a crash
+    file.close();
+    BoxCloser closer;
+    auto form = ShowForm(Keeping());
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+    const std::int32_t sum = form->Game().State().expectedAnswer;
+    QVERIFY(AnswerRight(*form));
+    QTRY_COMPARE(form->Game().State().problemsDone, std::uint8_t{1});
+    const QByteArray text = FileText(Path());
+    QVERIFY(text.contains("2025-12-1\r\nproblem,"));
+    const TProgress kept = ReadProgress(text.toStdString());
+    QCOMPARE(kept.skipped, 1);
+    QCOMPARE(kept.sets.size(), std::size_t{1});
+    QCOMPARE(kept.sets[0].problems.size(), std::size_t{1});
+    QCOMPARE(kept.sets[0].problems[0].total, sum);
+    QCOMPARE(kept.sets[0].problems[0].answers, std::vector<std::int32_t>{sum});
+    QCOMPARE(closer.seen.size(), std::size_t{1});  // the verdict, and no message
+}
+
+void ProgressTest::nothingIsWrittenUnlessAskedFor() {
+    for (const char* keep : {static_cast<const char*>(nullptr), "0"}) {
+        BoxCloser closer;
+        auto form = ShowForm(Keeping(keep));
+        QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+        QVERIFY(AnswerRight(*form));
+        QTRY_COMPARE(form->Game().State().problemsDone, std::uint8_t{1});
+        form.reset();  // closing in the middle of a set writes nothing either
+        QCOMPARE(QDir(data_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(QLatin1Char(' ')), QString());
+    }
+}
+
+// The keys as a parent writes them in the settings file.
+void ProgressTest::theSettingsFileChoosesThem() {
+    const QString ini = data_.path() + QStringLiteral("/ossiby.ini");
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("seed=$2A\nadaptivePace=1\nkeepProgress=1\npace=1500\n");
+    file.close();
+    const TSettings settings = LoadSettings(ini);
+    QCOMPARE(settings.seed.value_or("absent"), std::string("$2A"));
+    QCOMPARE(settings.adaptivePace.value_or("absent"), std::string("1"));
+    QCOMPARE(settings.keepProgress.value_or("absent"), std::string("1"));
+    BoxCloser closer;
+    auto form = ShowForm(settings, 999);
+    QCOMPARE(form->Game().Random().Seed(), 42u);  // the seed, not the clock's 999
+    QVERIFY(form->Game().State().adaptivePace);
+    QVERIFY(form->Game().State().keepProgress);
+    QVERIFY(closer.seen.empty());
+    QFile::remove(ini);
+}
+
+QTEST_MAIN(ProgressTest)
+#include "progress_test.moc"

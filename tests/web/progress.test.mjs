@@ -1,0 +1,173 @@
+// The browser version's seed, adaptive pace and progress, in headless
+// Chromium on the site served from 127.0.0.1: the same set from one seed as
+// the core's (tests/core/seed-42-set.txt), the records in the page's
+// storage, and the progress dialog.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { launchBrowser, openGame, startServer } from '../../web/drive.mjs';
+
+const kHeader = 'record,set,time,pace,term1,term2,term3,term4,term5,term6,total,answers,points,seconds,result';
+
+let browser, server;
+before(async () => {
+  browser = await launchBrowser();
+  server = await startServer();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+const until = (page, fn, ...args) => page.waitForFunction(fn, { timeout: 20000, polling: 'mutation' }, ...args);
+const untilQuestion = (page) => until(page, () => !document.getElementById('eAns').hidden && document.activeElement.id === 'eAns');
+const untilBox = (page) => until(page, () => document.querySelector('dialog.box:not(.progress)[open]'));
+const boxText = (page) => page.evaluate(() => document.querySelector('dialog.box:not(.progress)[open] p').textContent);
+const terms = (page) => page.evaluate(() => [1, 2, 3, 4, 5, 6].map((i) => document.getElementById('lTerm' + i).textContent));
+const sum = (ts) => ts.reduce((total, t) => total + Number(t.replace(/\s/g, '')), 0);
+// A fresh storage for each page, or the records given.
+// init's function runs in the page, so the records go in as its source text.
+const storage = (csv = null) => new Function(`localStorage.clear(); const text = ${JSON.stringify(csv)};
+  if (text !== null) localStorage.setItem('ossiby-progress', text);`);
+
+// Plays n problems right at once; one line per problem as the core test writes them.
+async function playRight(page, n) {
+  const lines = [];
+  for (let i = 0; i < n; ++i) {
+    await untilQuestion(page);
+    const ts = await terms(page);
+    await page.keyboard.type(String(sum(ts)));
+    await page.keyboard.press('Enter');
+    await untilBox(page);
+    lines.push(`${ts.join(' ')} = ${sum(ts)} | ${await boxText(page)}`);
+    await page.keyboard.press('Enter');
+    await until(page, () => !document.querySelector('dialog.box:not(.progress)[open]') || document.querySelector('dialog.box:not(.progress)[open] p').textContent.startsWith('Well done!'));
+  }
+  return lines;
+}
+
+const stored = (page) => page.evaluate(() => localStorage.getItem('ossiby-progress'));
+
+describe('the same sums for a class, and progress in the page', () => {
+  test('?seed=42 plays the set the core plays from seed 42', async () => {
+    const page = await openGame(browser, `${server.url}?seed=42&pace=20`, { init: storage() });
+    await page.keyboard.press('Enter');  // "Start Round" has the focus
+    const lines = await playRight(page, 20);
+    const expected = readFileSync(new URL('../core/seed-42-set.txt', import.meta.url), 'utf8');
+    assert.equal(lines.join('\n') + '\n', expected);
+    assert.equal(await stored(page), null, 'nothing is kept without keepProgress=1');
+    assert.equal(await page.evaluate(() => document.getElementById('progressLink').hidden), true);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('a seed that is no whole number from 0 to 4294967295 says so, naming the page address', async () => {
+    const page = await openGame(browser, `${server.url}?seed=4294967296`, { waitReady: false, init: storage() });
+    await untilBox(page);
+    assert.match(await boxText(page), /^The seed setting \(seed in the page address\) should be a whole number from 0 to 4294967295\./);
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('html[data-ready]');
+    await page.close();
+  });
+
+  test('?adaptivePace=1&keepProgress=1: the records carry each problem\'s pace, quicker after two right answers', async () => {
+    const page = await openGame(browser, `${server.url}?adaptivePace=1&keepProgress=1&pace=500`, { init: storage() });
+    assert.equal(await page.evaluate(() => document.getElementById('progressLink').hidden), false);
+    await page.keyboard.press('Enter');
+    await playRight(page, 5);
+    const lines = (await stored(page)).split('\r\n');
+    assert.equal(lines[0], kHeader);
+    const problems = lines.slice(1).filter((l) => l.startsWith('problem,')).map((l) => l.split(','));
+    assert.deepEqual(problems.map((f) => f[3]), ['500', '500', '450', '450', '405']);
+    for (const f of problems) {
+      assert.equal(f.length, 15);
+      assert.match(f[2], /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d$/);
+      assert.equal(Number(f[10]), f.slice(4, 10).reduce((t, x) => t + Number(x), 0));
+      assert.equal(f[11], f[10], 'one answer, the right one');
+    }
+    await page.close();
+  });
+
+  test('after a set the progress dialog shows the chart, a real table and the trend; download, forget, close', async () => {
+    const page = await openGame(browser, `${server.url}?keepProgress=1&pace=20`, { init: storage() });
+    await page.keyboard.press('Enter');
+    await playRight(page, 20);
+    await page.keyboard.press('Enter');  // the end-of-set box
+    await until(page, () => document.querySelector('dialog.progress[open]'));
+    const seen = await page.evaluate(() => {
+      const d = document.querySelector('dialog.progress');
+      return {
+        caption: d.querySelector('.caption').textContent,
+        circles: d.querySelectorAll('.chart svg circle').length,
+        chartLabel: d.querySelector('.chart').getAttribute('aria-label'),
+        trend: d.querySelector('.trend').textContent,
+        headings: [...d.querySelectorAll('th')].map((th) => th.textContent),
+        rows: [...d.querySelectorAll('tbody tr')].map((tr) => [...tr.cells].map((c) => c.textContent)),
+        focus: document.activeElement.textContent,
+        percent: document.getElementById('lPerSoFar').textContent,
+        points: document.getElementById('lPtsSoFar').textContent,
+      };
+    });
+    assert.equal(seen.caption, 'Progress');
+    assert.equal(seen.circles, 1);
+    assert.equal(seen.trend, `The last set: ${seen.percent} %.`);
+    assert.equal(seen.chartLabel, seen.trend);
+    assert.deepEqual(seen.headings, ['Date', 'Pace (ms)', 'Points', 'Percent', 'Right at the first try', 'Median seconds']);
+    assert.equal(seen.rows.length, 1);
+    assert.deepEqual(seen.rows[0].slice(1, 5), ['20', seen.points, seen.percent, '20 / 20']);
+    assert.equal(seen.focus, 'Close');
+
+    // The download is the stored CSV itself.
+    const downloaded = await page.evaluate(async () => {
+      let blob = null;
+      const original = URL.createObjectURL;
+      URL.createObjectURL = (b) => { blob = b; return original(b); };
+      document.querySelector('dialog.progress button.download').click();
+      URL.createObjectURL = original;
+      return blob ? await blob.text() : null;
+    });
+    assert.equal(downloaded, await stored(page));
+    assert.equal(downloaded.split('\r\n').filter((l) => l.startsWith('problem,')).length, 20);
+    assert.ok(downloaded.endsWith(',finished\r\n'));
+
+    // Forget asks first: Escape keeps everything, Yes removes it.
+    await page.click('dialog.progress button.forget');
+    await untilBox(page);
+    assert.match(await boxText(page), /^This removes every set kept on this computer\./);
+    await page.keyboard.press('Escape');
+    assert.notEqual(await stored(page), null);
+    await page.click('dialog.progress button.forget');
+    await untilBox(page);
+    await page.evaluate(() => [...document.querySelectorAll('dialog.box:not(.progress)[open] button')].find((b) => b.textContent === 'Yes').click());
+    await until(page, () => document.querySelector('dialog.progress .trend').textContent.startsWith('No set'));
+    assert.equal(await stored(page), null);
+    assert.equal(await page.evaluate(() => document.querySelectorAll('dialog.progress tbody tr').length), 0);
+
+    await page.click('dialog.progress button.close');
+    await until(page, () => !document.querySelector('dialog[open]') && document.activeElement.id === 'bStart');
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('the "Progress" link shows what is kept without playing', async () => {
+    const set = '2025-12-16T18:00:00.000+01:00';
+    const csv = `${kHeader}\r\n` +
+      Array.from({ length: 20 }, (_, i) => `problem,${set},${set},3000,5,0,4,0,10,4,23,${i === 3 ? '20 23' : '23'},20,1.5,\r\n`).join('') +
+      `set,${set},${set},3000,,,,,,,,,400,,finished\r\nnot a record\r\n`;
+    const page = await openGame(browser, server.url, { init: storage(csv) });
+    await page.click('#progressLink');
+    await until(page, () => document.querySelector('dialog.progress[open]'));
+    const seen = await page.evaluate(() => ({
+      rows: [...document.querySelectorAll('dialog.progress tbody tr')].map((tr) => [...tr.cells].map((c) => c.textContent)),
+      tries: [...document.querySelectorAll('dialog.progress .second-tries li')].map((li) => li.textContent),
+      skipped: document.querySelector('dialog.progress .skipped').textContent,
+    }));
+    assert.deepEqual(seen.rows, [['2025-12-16 18:00', '3000', '400', '80', '19 / 20', '1.5']]);
+    assert.deepEqual(seen.tries, ['+ 5 + 0 + 4 + 0 + 10 + 4 = 23']);
+    assert.equal(seen.skipped, 'Lines of the progress file that could not be read were left out: 1.');
+    await page.keyboard.press('Escape');
+    await until(page, () => !document.querySelector('dialog[open]'));
+    assert.equal(await page.evaluate(() => document.getElementById('bStart').disabled), false, 'the game is idle');
+    await page.close();
+  });
+});
