@@ -19,16 +19,17 @@ const char* PraiseWord(std::uint8_t praiseDraw) {
 
 // The next problem's terms come at the new pace; the voice keeps up with them.
 void TGame::FollowPace() {
-    const double speed = SpeechSpeed(state_.paceMs);
+    const double before = SpeechSpeed(state_.paceMs);
     state_.paceMs = adaptive_.Pace();
-    if (state_.readAloud && SpeechSpeed(state_.paceMs) != speed) window_.SetSpeechSpeed(SpeechSpeed(state_.paceMs));
+    const double after = SpeechSpeed(state_.paceMs);
+    if (state_.readAloud && after != before) window_.SetSpeechSpeed(after);
 }
 
 void TGame::KeepProblem() {
     TProblemRecord r;
     r.set = setId_.value_or("");
     r.asked = askedAt_;
-    r.paceMs = shownPace_;
+    r.paceMs = static_cast<std::int32_t>(tOneTerm_.Interval());  // the pace its terms were shown at
     r.terms = state_.terms;
     r.total = state_.expectedAnswer;
     r.answers = tried_;
@@ -40,7 +41,9 @@ void TGame::KeepProblem() {
 
 void TGame::KeepSetEnd(bool finished, bool tellOnFailure) {
     if (!setId_) return;
-    Keep(SetLine({*std::exchange(setId_, std::nullopt), window_.Now(), setPace_, state_.totalPoints, finished}),
+    // Every set begins at the chosen pace, the adaptive one too.
+    Keep(SetLine({*std::exchange(setId_, std::nullopt), window_.Now(), adaptive_.Chosen(), state_.totalPoints,
+                  finished}),
          tellOnFailure);
 }
 

@@ -17,6 +17,7 @@ TGame::TGame(IGameWindow& window, TimeOfDayClock clock)
       tTimeTaken_(window, TimerId::tTimeTaken, 1000, true),
       tOneTerm_(window, TimerId::tOneTerm, 1000, true) {
     for (const ControlDesign& d : TheDesign()) {
+        if (!d.announced) continue;  // only these are news when they change
         shown_[static_cast<int>(d.control)] = d.visible;
         captions_[static_cast<int>(d.control)] = DesignCaption(d.control);
     }

@@ -206,8 +206,6 @@ private:
     TAdaptivePace adaptive_;
     // The set under way and its problem, for the progress records.
     std::optional<std::string> setId_;
-    std::int32_t setPace_ = 0;
-    std::int32_t shownPace_ = 0;  // the pace of the problem's terms
     TWallTime askedAt_;
     std::vector<std::int32_t> tried_;
     bool progressFailed_ = false;

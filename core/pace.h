@@ -31,6 +31,8 @@ public:
         Set((std::int64_t{current_} * 5 + 2) / 4);
     }
     std::int32_t Pace() const { return current_; }
+    // The pace the player chose, at which every set begins.
+    std::int32_t Chosen() const { return chosen_; }
 
 private:
     // A chosen pace quicker than the quickest is kept as it is.

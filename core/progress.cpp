@@ -7,8 +7,6 @@
 namespace ossiby {
 namespace {
 
-constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
-
 // Days since 1970-01-01 of a date in the proleptic Gregorian calendar, and back.
 std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
     y -= m <= 2;
@@ -180,13 +178,14 @@ std::optional<TSetRecord> SetOf(const Fields& f) {
 
 }  // namespace
 
-std::string IsoTime(TWallTime t) {
+std::int64_t LocalDay(TWallTime t) {
     const std::int64_t local = t.unixMs + std::int64_t{t.offsetMinutes} * 60000;
-    std::int64_t days = local / kDayMs, ms = local % kDayMs;
-    if (ms < 0) {
-        ms += kDayMs;
-        --days;
-    }
+    return local / kDayMs - (local % kDayMs < 0 ? 1 : 0);
+}
+
+std::string IsoTime(TWallTime t) {
+    const std::int64_t days = LocalDay(t);
+    const std::int64_t ms = t.unixMs + std::int64_t{t.offsetMinutes} * 60000 - days * kDayMs;
     const Civil c = CivilFromDays(days);
     const int offset = t.offsetMinutes < 0 ? -t.offsetMinutes : t.offsetMinutes;
     char text[48];
@@ -229,6 +228,11 @@ std::optional<TWallTime> ParseIsoTime(std::string_view s) {
     return TWallTime{local - std::int64_t{offset} * 60000, offset};
 }
 
+std::string SecondsText(std::int64_t ms) {
+    const std::int64_t tenths = (ms + 50) / 100;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
 std::string CsvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
     std::string quoted = "\"";
@@ -242,11 +246,10 @@ std::string CsvField(std::string_view text) {
 std::string ProblemLine(const TProblemRecord& r) {
     std::string answers;
     for (std::int32_t a : r.answers) answers += (answers.empty() ? "" : " ") + std::to_string(a);
-    const std::int64_t tenths = (r.thinkingMs + 50) / 100;
     std::vector<std::string> f = {"problem", r.set, IsoTime(r.asked), std::to_string(r.paceMs)};
     for (std::int32_t t : r.terms) f.push_back(std::to_string(t));
     f.insert(f.end(), {std::to_string(r.total), answers, std::to_string(r.points),
-                       std::to_string(tenths / 10) + "." + std::to_string(tenths % 10), ""});
+                       SecondsText(r.thinkingMs), ""});
     return Join(f);
 }
 

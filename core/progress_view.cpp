@@ -10,7 +10,6 @@
 namespace ossiby {
 namespace {
 
-constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
 constexpr int kSetSize = 20;
 // The plot inside the picture: room on the left for the percents, below for the days.
 constexpr double kLeft = 44, kRight = 430, kTop = 10, kBottom = 150;
@@ -27,11 +26,6 @@ std::string Fill(const char* pattern, const std::vector<std::string>& values) {
         }
     }
     return out;
-}
-
-std::string Tenths(std::int64_t ms) {
-    const std::int64_t tenths = (ms + 50) / 100;
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 std::string Number(double v) {
@@ -121,7 +115,7 @@ TProgressRow RowOf(const TKeptSet& set) {
     if (!thinking.empty()) {
         std::sort(thinking.begin(), thinking.end());
         const std::size_t n = thinking.size();
-        median = Tenths(n % 2 ? thinking[n / 2] : (thinking[n / 2 - 1] + thinking[n / 2]) / 2);
+        median = SecondsText(n % 2 ? thinking[n / 2] : (thinking[n / 2 - 1] + thinking[n / 2]) / 2);
     }
     return {when.substr(0, 10) + " " + when.substr(11, 5), std::to_string(end.paceMs), std::to_string(end.points),
             std::to_string(SetPercent(end)), std::to_string(firstTry) + " / " + std::to_string(kSetSize), median};
@@ -153,10 +147,8 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
                          {std::to_string(progress.skipped)});
 
     // Days begin at local midnight of now's offset; the chart ends with today.
-    const std::int64_t offsetMs = std::int64_t{now.offsetMinutes} * 60000;
-    std::int64_t today = (now.unixMs + offsetMs) / kDayMs;
-    if ((now.unixMs + offsetMs) % kDayMs < 0) --today;
-    const std::int64_t firstDay = (today - kChartDays + 1) * kDayMs - offsetMs;
+    const std::int64_t firstDay =
+        (LocalDay(now) - kChartDays + 1) * kDayMs - std::int64_t{now.offsetMinutes} * 60000;
 
     std::vector<const TKeptSet*> finished;
     for (const TKeptSet& s : progress.sets)

@@ -14,10 +14,7 @@ std::uint32_t TGame::CheckedPace() const {
 void TGame::buStartClick() {
     if (state_.problemsDone == 0) {
         ResetScoreLabels();  // a new set: blank last set's statistics only now
-        if (state_.keepProgress && !setId_) {
-            setId_ = IsoTime(window_.Now());
-            setPace_ = state_.paceMs;
-        }
+        if (state_.keepProgress && !setId_) setId_ = IsoTime(window_.Now());
     }
     window_.SetEnabled(Control::bStart, false);
     SetVisible(Control::eAns, false);
@@ -26,7 +23,6 @@ void TGame::buStartClick() {
     NewProblem();
     SetVisible(Control::lTerm1, true);
     tOneTerm_.SetInterval(CheckedPace());
-    shownPace_ = state_.paceMs;
     tOneTerm_.SetEnabled(true);  // from stopped, the first tick comes one full pace later
     state_.phase = 1;
     SetVisible(Control::lWhatDoes, true);

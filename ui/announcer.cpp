@@ -50,6 +50,7 @@ void TAnnouncer::Mark(QLabel* label) { label->setProperty(kAnnounced, true); }
 void TAnnouncer::SetNotification(QWidget* label, bool notification) { label->setProperty(kPlain, !notification); }
 
 void TAnnouncer::Shown(QWidget* label) {
+    if (!QAccessible::isActive()) return;  // nothing to keep apart from an announcement no one hears
     Add(shown_, label);
     Soon();
 }

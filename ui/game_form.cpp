@@ -243,7 +243,7 @@ void TGameForm::SetVisible(Control c, bool visible) {
     // (the first term, on the label shown since the window opened).
     if (w->isHidden() != visible) return;
     if (!visible) KeepFocusOff(w);
-    if (visible && !w->isVisibleTo(this) && Design(c).announced) announcer_.Shown(w);
+    if (visible && Design(c).announced) announcer_.Shown(w);
     w->setVisible(visible);  // showing a notification is its announcement
 }
 

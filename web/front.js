@@ -409,8 +409,6 @@ var OssibyPage = (function () {
     const query = new URLSearchParams(window.location.search);
     const setting = (key) => (query.has(key) ? query.get(key) : null);
     const browserLanguages = (navigator.languages || [navigator.language || '']).join(',');
-    // Progress is kept, and the "Progress" link shown, only where the address asks for it or records are kept already.
-    if (setting('keepProgress') === '1' || storedProgress()) window.addEventListener('pagehide', () => Module._ossiby_leave());
     return run('ossiby_start', ['string', 'string', 'string', 'string', 'string', 'string', 'string', 'string'],
       [setting('pace'), setting('problemKind'), setting('readAloud'), setting('language'), browserLanguages,
         setting('seed'), setting('adaptivePace'), setting('keepProgress')]).then(() => {
@@ -425,14 +423,14 @@ var OssibyPage = (function () {
 
   // Progress, kept in the page's own storage as the CSV the core writes.
   const kProgressKey = 'ossiby-progress';
-  const kProgressHeader = 'record,set,time,pace,term1,term2,term3,term4,term5,term6,total,answers,points,seconds,result';
+  let progressHeader = '';  // the records' header line, the core's
   function storedProgress() {
     try { return window.localStorage.getItem(kProgressKey) || ''; } catch (e) { return ''; }
   }
   function keepProgress(records) {
     try {
       const kept = storedProgress();
-      window.localStorage.setItem(kProgressKey, (kept || kProgressHeader + '\r\n') + records);
+      window.localStorage.setItem(kProgressKey, (kept || progressHeader + '\r\n') + records);
       showProgressLink();
       return true;
     } catch (e) {
@@ -440,23 +438,26 @@ var OssibyPage = (function () {
     }
   }
   function progress() { return storedProgress(); }
-  let progressLink = null;
-  function progressLinkText(text) {
-    progressLink = document.createElement('a');
-    progressLink.id = 'progressLink';
-    progressLink.className = 'progress-link';
-    progressLink.href = '#progress';
-    progressLink.textContent = text;
-    progressLink.hidden = true;
-    progressLink.addEventListener('click', (e) => {
+  let link = null;  // the "Progress" link
+  // The link is shown where the player keeps progress or records are kept
+  // already; a set in the middle is kept as left when the page goes away.
+  function progressLink(text, header, keep) {
+    progressHeader = header;
+    if (keep) window.addEventListener('pagehide', () => Module._ossiby_leave());
+    link = document.createElement('a');
+    link.id = 'progressLink';
+    link.className = 'progress-link';
+    link.href = '#progress';
+    link.textContent = text;
+    link.hidden = true;
+    link.addEventListener('click', (e) => {
       e.preventDefault();
       run('ossiby_progress', [], []);
     });
-    area.after(progressLink);
-    const query = new URLSearchParams(window.location.search);
-    if (query.get('keepProgress') === '1' || storedProgress()) showProgressLink();
+    area.after(link);
+    if (keep || storedProgress()) showProgressLink();
   }
-  function showProgressLink() { if (progressLink) progressLink.hidden = false; }
+  function showProgressLink() { if (link) link.hidden = false; }
 
   // The progress view: the core's chart inline, a real table, the problems
   // that needed a second try; Close returns, "Forget all progress" asks first.
@@ -509,7 +510,7 @@ var OssibyPage = (function () {
         for (const b of [download, forget, close]) { b.type = 'button'; row.append(b); }
         download.addEventListener('click', () => {
           const a = document.createElement('a');
-          a.href = URL.createObjectURL(new Blob([storedProgress() || kProgressHeader + '\r\n'], { type: 'text/csv' }));
+          a.href = URL.createObjectURL(new Blob([storedProgress() || progressHeader + '\r\n'], { type: 'text/csv' }));
           a.download = 'progress.csv';
           a.click();
           setTimeout(() => URL.revokeObjectURL(a.href), 0);
@@ -539,7 +540,7 @@ var OssibyPage = (function () {
   }
 
   return {
-    speechSpeed, keepProgress, progress, progressLinkText, progressView,
+    speechSpeed, keepProgress, progress, progressLink, progressView,
     control, design: () => designs, words, create, setVisible, setCaption, setEnabled, setFocus, setAlignClient, left, top,
     armTimer, disarmTimer, announce, setNotification, voice, say, terminate, box, boxIsOpen: () => boxOpen, errorLater, stop, start,
   };

@@ -59,7 +59,11 @@ EM_JS(int, page_box_open, (), { return OssibyPage.boxIsOpen() ? 1 : 0; });
 EM_JS(void, page_error_later, (const char* caption, const char* text), {
     OssibyPage.errorLater(UTF8ToString(caption), UTF8ToString(text));
 });
-EM_JS(void, page_progress_link, (const char* text), { OssibyPage.progressLinkText(UTF8ToString(text)); });
+// The "Progress" link's text, the records' header line, and whether the
+// player keeps progress.
+EM_JS(void, page_progress_link, (const char* text, const char* header, int keep), {
+    OssibyPage.progressLink(UTF8ToString(text), UTF8ToString(header), keep !== 0);
+});
 EM_JS(void, page_speech_speed, (double speed), { OssibyPage.speechSpeed(speed); });
 // The wall clock: milliseconds since 1970 and the local offset in minutes.
 EM_JS(double, page_now_ms, (), { return Date.now(); });
@@ -263,8 +267,8 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind
     if (adaptivePace) settings.adaptivePace = adaptivePace;
     if (keepProgress) settings.keepProgress = keepProgress;
     settings.store = SettingsStore::PageAddress;
-    page_progress_link(Tr("Progress"));
     game->Guarded([&] { game->FormCreate(settings); });
+    page_progress_link(Tr("Progress"), kProgressHeader, game->State().keepProgress);
     game->Guarded([] { game->FormShow(); });  // the page is on screen already
 }
 

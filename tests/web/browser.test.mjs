@@ -2,10 +2,11 @@
 // headless, on the site served from 127.0.0.1 and on the one-file game from
 // file://. The rules themselves are the core's and tested there; these play
 // through what the page does with them: elements, focus, keys, boxes, timers.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, oneFileUrl, openGame, startServer } from '../../web/drive.mjs';
+import { oneFileUrl, openGame } from '../../web/drive.mjs';
 import { catalogue } from './catalogue.mjs';
+import { browser, questionAsked, server, waitsWithin } from './session.mjs';
 
 const kFormCaption = 'Arithmetic Game Nubra, version 26 Jul 09';
 const kQuit = 'This is for closing the application, not just ending a round. Do you want the application to close?';
@@ -15,15 +16,6 @@ const paceText = (abovezero) =>
   `The pace setting (pace in the page address) should be a whole number${abovezero ? ' above 0' : ''}. It will set how long ` +
   'the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term';
 
-let browser, server;
-before(async () => {
-  browser = await launchBrowser();
-  server = await startServer();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
 
 // What the player sees, read off the page in one go.
 function look(page) {
@@ -63,10 +55,10 @@ function look(page) {
   });
 }
 
-const until = (page, fn, ...args) => page.waitForFunction(fn, { timeout: 10000, polling: 'mutation' }, ...args);
+const until = waitsWithin(10000);
 const untilBox = (page) => until(page, () => document.querySelector('dialog[open]'));
 const untilNoBox = (page) => until(page, () => !document.querySelector('dialog[open]'));
-const untilQuestion = (page) => until(page, () => !document.getElementById('eAns').hidden && document.activeElement.id === 'eAns');
+const untilQuestion = (page) => until(page, questionAsked);
 const sum = (terms) => terms.reduce((total, t) => total + Number(t.text.replace(/\s/g, '')), 0);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // Counts the ticks the page hands the core, by timer (0 the term's, 1 the point's).

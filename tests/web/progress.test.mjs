@@ -2,25 +2,16 @@
 // Chromium on the site served from 127.0.0.1: the same set from one seed as
 // the core's (tests/core/seed-42-set.txt), the records in the page's
 // storage, and the progress dialog.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { launchBrowser, openGame, startServer } from '../../web/drive.mjs';
+import { openGame } from '../../web/drive.mjs';
+import { browser, questionAsked, server, waitsWithin } from './session.mjs';
 
 const kHeader = 'record,set,time,pace,term1,term2,term3,term4,term5,term6,total,answers,points,seconds,result';
 
-let browser, server;
-before(async () => {
-  browser = await launchBrowser();
-  server = await startServer();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
-
-const until = (page, fn, ...args) => page.waitForFunction(fn, { timeout: 20000, polling: 'mutation' }, ...args);
-const untilQuestion = (page) => until(page, () => !document.getElementById('eAns').hidden && document.activeElement.id === 'eAns');
+const until = waitsWithin(20000);
+const untilQuestion = (page) => until(page, questionAsked);
 const untilBox = (page) => until(page, () => document.querySelector('dialog.box:not(.progress)[open]'));
 const boxText = (page) => page.evaluate(() => document.querySelector('dialog.box:not(.progress)[open] p').textContent);
 const terms = (page) => page.evaluate(() => [1, 2, 3, 4, 5, 6].map((i) => document.getElementById('lTerm' + i).textContent));

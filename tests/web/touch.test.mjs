@@ -3,7 +3,7 @@
 // touch keypad, installed and played offline from its service worker's
 // cache, and under its content security policy with no request leaving the
 // game's own origin.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -11,21 +11,13 @@ import { join } from 'node:path';
 import { launchBrowser, oneFileUrl, openGame, startServer, webBuild } from '../../web/drive.mjs';
 import { writeWorker } from '../../web/offline.mjs';
 import { catalogue } from './catalogue.mjs';
+import { browser, questionAsked, server, waitsWithin } from './session.mjs';
 
 const webDir = new URL('../../web/', import.meta.url).pathname;
-let browser, server;
-before(async () => {
-  browser = await launchBrowser();
-  server = await startServer();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
 
-const until = (page, fn, ...args) => page.waitForFunction(fn, { timeout: 10000, polling: 'mutation' }, ...args);
+const until = waitsWithin(10000);
 const untilBox = (page) => until(page, () => document.querySelector('dialog[open]'));
-const untilQuestion = (page) => until(page, () => !document.getElementById('eAns').hidden && document.activeElement.id === 'eAns');
+const untilQuestion = (page) => until(page, questionAsked);
 const termsSum = (page) => page.evaluate(() =>
   [1, 2, 3, 4, 5, 6].reduce((t, i) => t + Number(document.getElementById('lTerm' + i).textContent.replace(/\s/g, '')), 0));
 const touchScreen = (width, height) => ({ width, height, hasTouch: true, isMobile: true });
