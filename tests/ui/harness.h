@@ -54,8 +54,12 @@ public:
 private:
     void Poll() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == handled_) return;
-        handled_ = box;
+        if (!box || !box->isVisible()) return;
+        // A box comes back to the top when one opened over it closes: it is
+        // still the same box, seen once.
+        handled_.removeIf([](const QPointer<QMessageBox>& seen) { return seen.isNull(); });
+        if (handled_.contains(box)) return;
+        handled_ << box;
         SeenBox s;
         s.title = box->windowTitle();
         s.text = box->text();
@@ -71,7 +75,7 @@ private:
     }
 
     QTimer timer_;
-    QPointer<QMessageBox> handled_;
+    QList<QPointer<QMessageBox>> handled_;
 };
 
 // The window as the program builds it: settings read, created, shown, the
