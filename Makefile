@@ -72,6 +72,7 @@ fuzz:
 
 bench: configure web web-node
 	@sh scripts/setup bench
+	@cmake --preset $(PRESET) >/dev/null
 	@cmake --build --preset $(PRESET) --target all ossiby_bench
 	@OSSIBY_WEB_BUILD=$(WEB_BUILD) sh bench/run $(BUILD)
 

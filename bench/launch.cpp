@@ -1,6 +1,7 @@
 // Times two programs' start-up from outside: from the moment just before exec
-// to the X server's map of their first top-level window, alternating the two,
-// and compares their resident memory once the window is up.
+// to the X server's map of their first top-level window, and on to the first
+// frame the program draws into it, alternating the two, and compares their
+// resident memory once the window is up.
 //
 // usage: ossiby_bench_launch RUNS PAIRS GAME BASELINE
 // Neither program carries anything of the benchmark: this launcher is an X
@@ -8,6 +9,11 @@
 // is what a player waits for, whatever the program does before its window
 // appears. Run it with no window manager, so a map follows the program's own
 // map request at once.
+//
+// The first frame is what a player waits for. The map alone says little: a Qt
+// program maps its window before it paints, and what it still has to do by
+// then differs from program to program (the bare window loads its fonts only
+// to paint its label; the game has loaded them while building its answer box).
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -15,6 +21,7 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <atomic>
@@ -38,8 +45,10 @@ constexpr int kSettleMs = 500;
 constexpr long long kDeadlineNs = 30'000'000'000LL;
 
 struct Sample {
-    double startupMs = -1;
-    double cpuMs = -1;
+    double mappedMs = -1;  // exec to the map
+    double cpuMs = -1;     // CPU time up to the map
+    double frameMs = -1;   // exec to the first frame drawn
+    double frameCpuMs = -1;
     long rssKb = -1;
 };
 
@@ -91,6 +100,14 @@ public:
         if (!atom) return false;
         pidAtom_ = atom->atom;
         std::free(atom);
+        // DAMAGE tells when a program first draws into its window.
+        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(conn_, &xcb_damage_id);
+        if (!damage || !damage->present) {
+            std::fprintf(stderr, "ossiby_bench_launch: the X server has no DAMAGE extension\n");
+            return false;
+        }
+        damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+        std::free(xcb_damage_query_version_reply(conn_, xcb_damage_query_version(conn_, 1, 1), nullptr));
         // The stamp the child takes just before exec, in memory both share.
         void* page = mmap(nullptr, sizeof(std::atomic<long long>), PROT_READ | PROT_WRITE,
                           MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -118,33 +135,58 @@ public:
         }
         const long long deadline = MonotonicNs() + kDeadlineNs;
         xcb_window_t window = 0;
-        long long mappedNs = 0;
-        // The first top-level window of this process that the server maps.
-        while (!window) {
+        long long mappedNs = 0, frameNs = 0;
+        // Every new top-level window is watched for drawing from its creation,
+        // before anyone can draw into it; which one is the program's is known
+        // only at its map.
+        std::vector<xcb_damage_damage_t> watched;
+        // The first top-level window of this process that the server maps,
+        // then the first drawing into it.
+        while (!frameNs) {
             std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(Next(deadline), &std::free);
             if (!event) break;
-            if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) continue;
-            const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
-            if (map->event != root_ || map->override_redirect) continue;
-            const long long at = MonotonicNs();
-            const double cpu = CpuMs(pid);
-            if (WindowPid(map->window) == pid) {
-                window = map->window;
-                mappedNs = at;
-                out.cpuMs = cpu;
+            const int type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                const auto* create = reinterpret_cast<const xcb_create_notify_event_t*>(event.get());
+                if (create->parent != root_ || create->override_redirect) continue;
+                watched.push_back(xcb_generate_id(conn_));
+                xcb_damage_create(conn_, watched.back(), create->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(conn_);
+            } else if (type == XCB_MAP_NOTIFY && !window) {
+                const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
+                if (map->event != root_ || map->override_redirect) continue;
+                const long long at = MonotonicNs();
+                const double cpu = CpuMs(pid);
+                if (WindowPid(map->window) == pid) {
+                    window = map->window;
+                    mappedNs = at;
+                    out.cpuMs = cpu;
+                }
+            } else if (type == damageEvent_ && window) {
+                const auto* damage = reinterpret_cast<const xcb_damage_notify_event_t*>(event.get());
+                if (damage->drawable != window) continue;
+                frameNs = MonotonicNs();
+                out.frameCpuMs = CpuMs(pid);
             }
         }
         bool ok = false;
         if (!window) {
             std::fprintf(stderr, "ossiby_bench_launch: %s mapped no window; stopping it\n", program);
+        } else if (!frameNs) {
+            std::fprintf(stderr, "ossiby_bench_launch: %s drew nothing into its window; stopping it\n", program);
         } else if (execNs_->load() == 0) {
             std::fprintf(stderr, "ossiby_bench_launch: %s left no exec stamp\n", program);
         } else {
             usleep(kSettleMs * 1000);
-            out.startupMs = (mappedNs - execNs_->load()) / 1e6;
+            out.mappedMs = (mappedNs - execNs_->load()) / 1e6;
+            out.frameMs = (frameNs - execNs_->load()) / 1e6;
             out.rssKb = RssKb(pid);
             ok = out.rssKb > 0;
         }
+        // A damage object of a window already gone is gone with it; the
+        // server's error for it is dropped with the other events.
+        for (xcb_damage_damage_t d : watched) xcb_damage_destroy(conn_, d);
+        xcb_flush(conn_);
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
@@ -192,6 +234,7 @@ private:
     xcb_connection_t* conn_ = nullptr;
     xcb_window_t root_ = 0;
     xcb_atom_t pidAtom_ = 0;
+    int damageEvent_ = -1;
     std::atomic<long long>* execNs_ = nullptr;
 };
 
@@ -219,7 +262,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ossiby_bench_launch: a program failed to start\n");
         return 1;
     }
-    std::vector<double> runRatio, gameMs, baseMs, gameCpu, baseCpu, cpuRatio, gameKb, baseKb, rssRatio;
+    // One figure of every pair: the two programs' readings and their ratio.
+    struct Figure {
+        std::vector<double> game, base, ratio;
+        void Add(double g, double b) {
+            game.push_back(g);
+            base.push_back(b);
+            ratio.push_back(g / b);
+        }
+        std::string Text() const { return Format("%.3f (%.1f / %.1f)", Median(ratio), Median(game), Median(base)); }
+    };
+    Figure mapped, mappedCpu, frameCpu, memory;
+    std::vector<double> runRatio, frameGame, frameBase;
     std::string eachRun;
     for (int r = 0; r < runs; ++r) {
         std::vector<double> ratio;
@@ -232,33 +286,35 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "ossiby_bench_launch: run %d, pair %d failed\n", r + 1, i + 1);
                 return 1;
             }
-            std::printf("run %d pair %d: game %.1f ms (CPU %.1f ms) %ld kB, bare window %.1f ms (CPU %.1f ms) %ld kB\n",
-                        r + 1, i + 1, g.startupMs, g.cpuMs, g.rssKb, b.startupMs, b.cpuMs, b.rssKb);
-            ratio.push_back(g.startupMs / b.startupMs);
-            gameMs.push_back(g.startupMs);
-            baseMs.push_back(b.startupMs);
-            gameCpu.push_back(g.cpuMs);
-            baseCpu.push_back(b.cpuMs);
-            cpuRatio.push_back(g.cpuMs / b.cpuMs);
-            gameKb.push_back(g.rssKb);
-            baseKb.push_back(b.rssKb);
-            rssRatio.push_back(static_cast<double>(g.rssKb) / b.rssKb);
+            for (const auto& [who, s] : {std::pair{"game", &g}, std::pair{"bare window", &b}})
+                std::printf("run %d pair %d %s: mapped %.1f ms (CPU %.1f ms), first frame %.1f ms (CPU %.1f ms), %ld kB\n",
+                            r + 1, i + 1, who, s->mappedMs, s->cpuMs, s->frameMs, s->frameCpuMs, s->rssKb);
+            ratio.push_back(g.frameMs / b.frameMs);
+            frameGame.push_back(g.frameMs);
+            frameBase.push_back(b.frameMs);
+            mapped.Add(g.mappedMs, b.mappedMs);
+            mappedCpu.Add(g.cpuMs, b.cpuMs);
+            frameCpu.Add(g.frameCpuMs, b.frameCpuMs);
+            memory.Add(g.rssKb / 1024.0, b.rssKb / 1024.0);
         }
         runRatio.push_back(Median(ratio));
         eachRun += Format("%s%.3f", eachRun.empty() ? "" : ", ", runRatio.back());
     }
-    const double t = Median(runRatio), m = Median(rssRatio);
-    Row(Format("3 start-up, exec to first window mapped (watched from outside), game/bare window, "
+    const double t = Median(runRatio), m = Median(memory.ratio);
+    Row(Format("3 start-up, exec to the first frame drawn in the window (watched from outside), game/bare window, "
                "median of %d runs of %d pairs", runs, pairs),
-        "Xvfb",
-        Format("%.3f (runs %s; %.1f / %.1f ms)", t, eachRun.c_str(), Median(gameMs), Median(baseMs)), "<= 1.25",
-        t <= 1.25);
-    Reference(Format("3 start-up, CPU time of all threads up to the map, game/bare window, median of %d pairs",
+        "Xvfb", Format("%.3f (runs %s; %.1f / %.1f ms)", t, eachRun.c_str(), Median(frameGame), Median(frameBase)),
+        "<= 1.25", t <= 1.25);
+    Reference(Format("3 start-up, CPU time of all threads up to the first frame, game/bare window, median of %d pairs",
                      runs * pairs),
-              "Xvfb", Format("%.3f (%.1f / %.1f ms)", Median(cpuRatio), Median(gameCpu), Median(baseCpu)));
+              "Xvfb", frameCpu.Text() + " ms");
+    Reference(Format("3 start-up, exec to the window's map (before either has drawn), game/bare window, median of %d pairs",
+                     runs * pairs),
+              "Xvfb", mapped.Text() + " ms");
+    Reference(Format("3 start-up, CPU time up to the map, game/bare window, median of %d pairs", runs * pairs), "Xvfb",
+              mappedCpu.Text() + " ms");
     Row(Format("4 resident memory %d ms after the map, game/bare window, median of %d pairs", kSettleMs,
                runs * pairs),
-        "Xvfb", Format("%.3f (%.1f / %.1f MiB)", m, Median(gameKb) / 1024, Median(baseKb) / 1024), "<= 1.15",
-        m <= 1.15);
+        "Xvfb", memory.Text() + " MiB", "<= 1.15", m <= 1.15);
     return 0;
 }

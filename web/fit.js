@@ -55,7 +55,11 @@ var OssibyFit = (function () {
     return Math.floor(Math.max(kKey, Math.min(kLargestKey, beside ? Math.min(down, vw * 0.09) : Math.min(across, down))));
   }
 
-  function fit() {
+  // The view's size: reading it lays the page out first.
+  const view = () => ({ vw: root.clientWidth, vh: root.clientHeight });
+
+  // The view's size as measured, or measured now.
+  function fit(measured) {
     if (!area) return;
     const touch = coarse.matches;
     root.classList.toggle('touch', touch);
@@ -63,7 +67,7 @@ var OssibyFit = (function () {
       if (keypad) keypad.style.setProperty('--key', kKey + 'px');
       return;
     }
-    const vw = root.clientWidth, vh = root.clientHeight;
+    const { vw, vh } = measured || view();
     const needed = touch ? kFinger / smallestTarget : 0;
     let best;
     if (keypad) {
@@ -94,21 +98,28 @@ var OssibyFit = (function () {
     if (keypad) keypad.style.setProperty('--key', key + 'px');
   }
 
-  // Called once the game area has its controls.
-  function created(gameArea) {
-    area = gameArea;
-    const r = area.getBoundingClientRect();
-    natural = { w: r.width, h: r.height };
-    smallestTarget = Math.min(...[...area.querySelectorAll('button')]
-      .map((b) => b.getBoundingClientRect())
-      .filter((b) => b.width > 0)
-      .map((b) => Math.min(b.width, b.height)));
-    keypad = OssibyKeypad.create(area);
+  // The game is fitted to the view as it is before its controls are in the
+  // page, so that the page is laid out once, at its fitted scale, and not
+  // first at its own size (on a slow tablet that first layout alone held the
+  // first frame up by about a tenth of a second).
+  let first = null;
+  function begin() {
     root.classList.toggle('fit', fitting);
+    if (fitting) first = view();
+  }
+
+  // Called once the game area has its controls: its own size and its
+  // smallest button's side, both at scale 1.
+  function created(gameArea, size, smallestButton) {
+    area = gameArea;
+    natural = size;
+    smallestTarget = smallestButton;
+    keypad = OssibyKeypad.create(area);
     root.classList.toggle('keys', !!keypad);
-    fit();
-    window.addEventListener('resize', fit);
-    coarse.addEventListener('change', fit);
+    fit(first);
+    first = null;
+    window.addEventListener('resize', () => fit());
+    coarse.addEventListener('change', () => fit());
   }
 
   // A box's outer corner at x, y on the page, in the game's coordinates: at
@@ -132,5 +143,5 @@ var OssibyFit = (function () {
     dlg.style.top = Math.round(py) / s + 'px';
   }
 
-  return { created, placeBox };
+  return { begin, created, placeBox };
 })();

@@ -161,6 +161,7 @@ var OssibyPage = (function () {
     area = document.getElementById('game');
     area.tabIndex = -1;  // takes the focus the game leaves on its window, never reached by Tab
     area.textContent = '';
+    OssibyFit.begin();  // the view measured while the page is still empty
     const frame = designs[form];
     area.style.width = frame.width + 'px';
     area.style.height = frame.height + 'px';
@@ -172,7 +173,11 @@ var OssibyPage = (function () {
     for (const d of pageOrder) (d.parent === form ? area : els[d.parent]).appendChild(els[d.control]);
 
     live = document.getElementById('announce');
-    OssibyFit.created(area);
+    // Its size and its smallest button as the design gives them: a button is
+    // drawn at its design's size, and the game area has no border.
+    const buttons = controls.filter((d) => d.kind === 'button' && d.visible);
+    OssibyFit.created(area, { w: frame.width, h: frame.height },
+      Math.min(...buttons.map((d) => Math.min(d.width, d.height))));
   }
 
   // The player hears what the game announces once the running handler has
