@@ -7,7 +7,8 @@
 // table, the rest to stderr.
 import { gzipSync } from 'node:zlib';
 import { readFileSync, readdirSync } from 'node:fs';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { launchBrowser, openGame, startServer, webBuild } from '../web/drive.mjs';
 
 const platform = 'Chromium headless';
@@ -138,8 +139,34 @@ async function tapLatency(browser, url) {
   }
   const latency = await page.evaluate(() => window.benchLatency);
   await page.close();
-  row(`7 browser tablet (1024 x 768, touch): the keypad's Enter tapped to verdict box's first frame, median of ${latency.length}`, ms(median(latency)), '<= 16 ms', median(latency) <= 16);
+  const least = await leastTapLatency(browser, leastUrl);
+  row(`7 browser tablet (1024 x 768, touch): the keypad's Enter tapped to verdict box's first frame, median of ${latency.length}`,
+    `${ms(median(latency))} (the least page ${(median(latency) / median(least)).toFixed(2)} times)`, '<= 16 ms', median(latency) <= 16);
   reference('7 browser tablet: tap to verdict box\'s first frame, worst', ms(worst(latency)));
+  reference(`7 the least page on the same tablet (bench/least/tap.html: one key whose lifted finger opens a dialog): tap to the dialog's first frame, median of ${least.length}`,
+    ms(median(least)));
+}
+
+// The same measure on the least page that does the same: a key that opens a
+// dialog as the finger lifts, and nothing else.
+async function leastTapLatency(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport(kTablet);
+  await page.goto(new URL('tap.html', url).href);
+  await page.evaluate(watchVerdict, 'tap');
+  const centre = (selector) => page.$eval(selector, (el) => {
+    const r = el.getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2];
+  });
+  for (let p = 0; p < 19; ++p) {
+    await page.touchscreen.tap(...(await centre('[data-key="enter"]')));
+    await page.waitForFunction((n) => window.benchLatency.length > n, {}, p);
+    await page.touchscreen.tap(...(await centre('dialog[open] button')));
+    await page.waitForFunction(() => !document.querySelector('dialog'));
+  }
+  const latency = await page.evaluate(() => window.benchLatency);
+  await page.close();
+  return latency;
 }
 
 // From navigation to the first frame that shows "Start Round"; prepare, if
@@ -169,13 +196,12 @@ async function firstPaint(browser, url) {
   reference(`7 browser start-up: navigation to the first frame with "Start Round", median of ${times.length}`, ms(median(times)));
 }
 
-// The installed game opened again with the network gone: its own server
-// stopped, the page offline, every file from the worker's cache, on a CPU
-// slowed four times.
-async function offlinePaint(browser) {
+// A site opened again with the network gone, once its worker has kept its
+// files: its own server stopped, the page offline, every file from the
+// worker's cache, the CPU as it is and slowed four times.
+async function offlineTimes(browser, site) {
   const context = await browser.createBrowserContext();
-  const own = await startServer();
-  let times;
+  const own = await startServer(site);
   try {
     const first = await context.newPage();
     await first.goto(own.url);
@@ -187,16 +213,23 @@ async function offlinePaint(browser) {
       const cdp = await page.createCDPSession();
       await cdp.send('Emulation.setCPUThrottlingRate', { rate });
     };
-    const unslowed = await paintTimes(context, own.url, offline(1));
-    reference(`7 browser offline start-up, the worker's cache, CPU as it is: median of ${unslowed.length}`, ms(median(unslowed)));
-    times = await paintTimes(context, own.url, offline(4));
+    return { unslowed: await paintTimes(context, own.url, offline(1)), slowed: await paintTimes(context, own.url, offline(4)) };
   } finally {
     await own.stop();
     await context.close();
   }
+}
+
+async function offlinePaint(browser) {
+  const game = await offlineTimes(browser, join(webBuild, 'site'));
+  const least = await offlineTimes(browser, leastSite);
+  reference(`7 browser offline start-up, the worker's cache, CPU as it is: median of ${game.unslowed.length}`, ms(median(game.unslowed)));
+  const times = game.slowed;
   row(`7 browser offline start-up, the worker's cache, CPU slowed 4x: first frame with "Start Round", median of ${times.length}`,
-    ms(median(times)), '<= 500 ms', median(times) <= 500);
+    `${ms(median(times))} (the least page ${(median(times) / median(least.slowed)).toFixed(2)} times)`, '<= 500 ms', median(times) <= 500);
   reference('7 browser offline start-up, CPU slowed 4x: worst', ms(worst(times)));
+  reference(`7 the least page offline (bench/least: a "Start Round" button, its worker's cache), CPU as it is / slowed 4x: medians of ${least.slowed.length}`,
+    `${ms(median(least.unslowed))} / ${ms(median(least.slowed))}`);
 }
 
 function downloadSize() {
@@ -209,8 +242,11 @@ function downloadSize() {
   reference(`7 browser download: the whole site (${files.length} files: page, script, wasm, style, manifest, icons, worker), gzip -9`, `${(all / 1024).toFixed(1)} KB`);
 }
 
+const leastSite = join(dirname(fileURLToPath(import.meta.url)), 'least');
 const browser = await launchBrowser();
 const server = await startServer();
+const leastServer = await startServer(leastSite);
+const leastUrl = leastServer.url;
 try {
   console.error(`bench/web.mjs: ${(await browser.version())}, site at ${server.url}`);
   downloadSize();
@@ -223,4 +259,5 @@ try {
 } finally {
   await browser.close();
   await server.stop();
+  await leastServer.stop();
 }
