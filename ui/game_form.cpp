@@ -217,12 +217,13 @@ QWidget* TGameForm::CreateControl(const ControlDesign& d) {
 // is set once the first frame has been painted and flushed. It is for the
 // title bar, the task bar and the switcher, none of which waits for it, and
 // looking it up and loading the SVG engine to draw it would hold up the
-// window: set in the constructor, the window maps about 1.1 times later
-// (exec to first map on Xvfb, 3 runs of 7 alternating pairs, CPU time 1.11,
-// wall time 1.10). Setting the answer box's font and the About text after
-// the first frame, or building the answer box and the memo in the window's
-// font, showed no gain in the same measure (1.00 in CPU time), so both are
-// done plainly, as the window is built.
+// window: set in the constructor, the first frame comes about 1.15 times
+// later (exec to the first frame drawn, on Xvfb, 3 runs of 7 pairs
+// alternating with the least Qt program: 1.25 times its time with the icon
+// set in the constructor, 1.09 with it set here). Setting the answer box's
+// font and the About text after the first frame, or building the answer box
+// and the memo in the window's font, showed no gain (1.00 in CPU time up to
+// the map), so both are done plainly, as the window is built.
 void TGameForm::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (iconQueued_) return;
