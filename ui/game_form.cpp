@@ -330,13 +330,17 @@ void TGameForm::Terminate() {
 // Once a box has closed the window is active again, with the focus where it
 // was (the answer box after a wrong answer), or on the window if the game has
 // since hidden that control. A box that opened over another box (an error
-// during a verdict) leaves the one beneath it active.
+// during a verdict) hands the activation back to the one beneath it, which
+// the player's Enter then closes.
 template <class F>
 auto TGameForm::WithBox(F&& show) {
     struct Reactivate {
         TGameForm* form;
         ~Reactivate() {
-            if (form->isVisible() && !QApplication::activeModalWidget()) form->activateWindow();
+            if (QWidget* beneath = QApplication::activeModalWidget())
+                beneath->activateWindow();
+            else if (form->isVisible())
+                form->activateWindow();
         }
     } reactivate{this};
     return show();

@@ -218,7 +218,7 @@ void AnswerTest::aTickThatThrowsShowsItsErrorAndTheGameGoesOn() {
     QVERIFY(boxes.seen[3].text.startsWith(QStringLiteral("Right ! ")));
     QCOMPARE(game.State().problemsDone, 1);
     QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));  // the next problem reached its question
-    QCOMPARE(unfocused, QStringList());
+    QVERIFY2(unfocused.isEmpty(), qPrintable(QStringLiteral("never had the focus: ") + unfocused.join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(AnswerTest)
