@@ -35,17 +35,17 @@ int main() {
     if (!AppendRecords(path, kProgressHeader, text)) return 1;
 
     std::vector<double> ms;
-    std::size_t sets = 0;
+    bool whole = true;  // every set read back, no line skipped, the table full
     for (int run = 0; run < 7; ++run) {
         const long long start = MonotonicNs();
         const TProgress p = ReadProgress(ReadRecords(path).value_or(""));
         const TProgressView v = BuildProgressView(p, now);
         ms.push_back((MonotonicNs() - start) / 1e6);
-        sets = p.sets.size() + static_cast<std::size_t>(p.skipped) * 1000000 + (v.rows.size() == 10 ? 0 : 1);
+        whole = whole && p.sets.size() == static_cast<std::size_t>(kSets) && p.skipped == 0 && v.rows.size() == 10;
     }
     std::filesystem::remove(path);
     const double median = Median(ms);
     Row(Format("8 progress: read %d sets (%.1f MB) and build the view, median of %zu", kSets, text.size() / 1e6, ms.size()),
-        "plain", Format("%.0f ms", median), "<= 500 ms", median <= 500 && sets == static_cast<std::size_t>(kSets));
+        "plain", Format("%.0f ms", median), "<= 500 ms", median <= 500 && whole);
     return 0;
 }

@@ -9,7 +9,7 @@ import { gzipSync } from 'node:zlib';
 import { readFileSync, readdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchBrowser, openGame, startServer, webBuild } from '../web/drive.mjs';
+import { launchBrowser, openGame, startServer, tap, webBuild } from '../web/drive.mjs';
 
 const platform = 'Chromium headless';
 const row = (figure, measured, goal, met) => console.log(['ROW', figure, platform, measured, goal, met ? 'met' : 'MISSED'].join('\t'));
@@ -123,19 +123,14 @@ async function answerLatency(browser, url) {
 async function tapLatency(browser, url) {
   const page = await openGame(browser, `${url}?pace=20`, { viewport: kTablet });
   await page.evaluate(watchVerdict, 'tap');
-  const centre = (selector) => page.$eval(selector, (el) => {
-    const r = el.getBoundingClientRect();
-    return [r.left + r.width / 2, r.top + r.height / 2];
-  });
-  const tap = async (selector) => page.touchscreen.tap(...(await centre(selector)));
-  await tap('#bStart');
+  await tap(page, '#bStart');
   for (let p = 0; p < 19; ++p) {
     await untilQuestion(page);
-    for (const d of String(await sumOfTerms(page))) await tap(`#keypad [data-key="${d === '-' ? 'minus' : d}"]`);
-    await tap('#keypad [data-key="enter"]');
+    for (const d of String(await sumOfTerms(page))) await tap(page, `#keypad [data-key="${d === '-' ? 'minus' : d}"]`);
+    await tap(page, '#keypad [data-key="enter"]');
     await untilBox(page);
     await page.waitForFunction((n) => window.benchLatency.length > n, {}, p);
-    await tap('dialog[open] button');
+    await tap(page, 'dialog[open] button');
   }
   const latency = await page.evaluate(() => window.benchLatency);
   await page.close();
@@ -154,14 +149,10 @@ async function leastTapLatency(browser, url) {
   await page.setViewport(kTablet);
   await page.goto(new URL('tap.html', url).href);
   await page.evaluate(watchVerdict, 'tap');
-  const centre = (selector) => page.$eval(selector, (el) => {
-    const r = el.getBoundingClientRect();
-    return [r.left + r.width / 2, r.top + r.height / 2];
-  });
   for (let p = 0; p < 19; ++p) {
-    await page.touchscreen.tap(...(await centre('[data-key="enter"]')));
+    await tap(page, '[data-key="enter"]');
     await page.waitForFunction((n) => window.benchLatency.length > n, {}, p);
-    await page.touchscreen.tap(...(await centre('dialog[open] button')));
+    await tap(page, 'dialog[open] button');
     await page.waitForFunction(() => !document.querySelector('dialog'));
   }
   const latency = await page.evaluate(() => window.benchLatency);

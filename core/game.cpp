@@ -53,7 +53,7 @@ void TGame::FormCreate(const TSettings& settings) {
     window_.SetApplicationTitle(kApplicationTitle);
     if (seed) random_.SetSeed(*seed);
     else random_.Randomize(clock_);
-    state_.setSize = 20;
+    state_.setSize = kSetSize;
     SetCaption(Control::Form, Tr(kFormCaption));
     SetVisible(Control::lEqual, false);
     SetVisible(Control::buAboutQuit, false);

@@ -38,6 +38,8 @@ struct TSettings {
 };
 
 inline constexpr const char* kApplicationTitle = "Ossiby";
+// A set is this many right answers.
+inline constexpr std::int32_t kSetSize = 20;
 // The texts below are in English; the window is given Tr() of them.
 inline constexpr const char* kFormCaption = N_("Arithmetic Game Nubra, version 26 Jul 09");
 inline constexpr const char* kPaceNotNumber =

@@ -10,7 +10,6 @@
 namespace ossiby {
 namespace {
 
-constexpr int kSetSize = 20;
 // The plot inside the picture: room on the left for the percents, below for the days.
 constexpr double kLeft = 44, kRight = 430, kTop = 10, kBottom = 150;
 

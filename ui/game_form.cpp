@@ -23,15 +23,12 @@
 #include "runtime/record_file.h"
 #include "ui/message_boxes.h"
 #include "ui/progress_window.h"
+#include "ui/qt_text.h"
 #include "ui/settings.h"
 #include "ui/voice.h"
 
 namespace ossiby {
 namespace {
-
-// The core's texts are UTF-8.
-QString ToQt(const std::string& s) { return QString::fromStdString(s); }
-std::string FromQt(const QString& s) { return s.toStdString(); }
 
 // A raised panel whose caption is drawn in its middle.
 class TPanel : public QFrame {
@@ -365,13 +362,11 @@ void TGameForm::ShowErrorBox(const std::string& text) {
     WithBox([&] { ossiby::ShowErrorBox(*this, title_, ToQt(text)); });
 }
 
-QString TGameForm::AnswerBoxText() const { return static_cast<QLineEdit*>(Widget(Control::eAns))->text(); }
-
 bool TGameForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Widget(Control::eAns) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            game_->Guarded([&] { game_->eAnsKeyPress('\r', FromQt(AnswerBoxText())); });
+            game_->Guarded([&] { game_->eAnsKeyPress('\r', Caption(Control::eAns)); });
     }
     return false;  // the answer box still processes every key
 }

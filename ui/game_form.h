@@ -78,7 +78,6 @@ private:
     // Qt hands the focus to the next control when the focused one is hidden
     // or disabled; the game keeps it on the window instead.
     void KeepFocusOff(QWidget* w);
-    QString AnswerBoxText() const;
     template <class F>
     auto WithBox(F&& show);
     void Heard(const VoiceEvent& e);

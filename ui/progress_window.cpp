@@ -18,11 +18,10 @@
 #include "core/progress_view.h"
 #include "core/texts.h"
 #include "runtime/record_file.h"
+#include "ui/qt_text.h"
 
 namespace ossiby {
 namespace {
-
-QString ToQt(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* Heading(const std::string& text, QWidget* parent) {
     auto* l = new QLabel(ToQt(text), parent);

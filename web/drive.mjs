@@ -63,3 +63,9 @@ export async function openGame(browser, url, { waitReady = true, languages, init
   if (waitReady) await page.waitForSelector('html[data-ready]');
   return page;
 }
+
+// The centre of an element, tapped on the touch screen.
+export async function tap(page, selector) {
+  const r = await page.$eval(selector, (el) => el.getBoundingClientRect().toJSON());
+  await page.touchscreen.tap(r.left + r.width / 2, r.top + r.height / 2);
+}

@@ -442,7 +442,6 @@ var OssibyPage = (function () {
       return false;  // no storage, or full: the core says so once
     }
   }
-  function progress() { return storedProgress(); }
   let link = null;  // the "Progress" link
   // The link is shown where the player keeps progress or records are kept
   // already; a set in the middle is kept as left when the page goes away.
@@ -545,7 +544,7 @@ var OssibyPage = (function () {
   }
 
   return {
-    speechSpeed, keepProgress, progress, progressLink, progressView,
+    speechSpeed, keepProgress, progress: storedProgress, progressLink, progressView,
     control, design: () => designs, words, create, setVisible, setCaption, setEnabled, setFocus, setAlignClient, left, top,
     armTimer, disarmTimer, announce, setNotification, voice, say, terminate, box, boxIsOpen: () => boxOpen, errorLater, stop, start,
   };

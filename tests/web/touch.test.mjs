@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchBrowser, oneFileUrl, openGame, startServer, webBuild } from '../../web/drive.mjs';
+import { launchBrowser, oneFileUrl, openGame, startServer, tap, webBuild } from '../../web/drive.mjs';
 import { writeWorker } from '../../web/offline.mjs';
 import { catalogue } from './catalogue.mjs';
 import { browser, questionAsked, server, waitsWithin } from './session.mjs';
@@ -150,11 +150,6 @@ describe('fitted to every screen', () => {
   });
 });
 
-// The centre of an element, tapped on the touch screen.
-async function tap(page, selector) {
-  const r = await page.$eval(selector, (el) => el.getBoundingClientRect().toJSON());
-  await page.touchscreen.tap(r.left + r.width / 2, r.top + r.height / 2);
-}
 // A whole number typed on the keypad, one tap a key; the focus stays in the box.
 async function tapNumber(page, n) {
   for (const ch of String(n)) {
