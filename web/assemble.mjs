@@ -36,7 +36,10 @@ const scriptText = `\n${inline(script)}\n`;
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 let one = replaceOnce(page, '<link rel="stylesheet" href="style.css">', `<style>${styleText}</style>`);
 one = replaceOnce(one, 'href="ossiby.svg"', `href="data:image/svg+xml;base64,${icon}"`);
-one = replaceOnce(one, '<script src="ossiby.js"></script>', `<script>${scriptText}</script>`);
+// No start screen is kept for a page opened from a file: the game's script,
+// at the end of the page, starts the game at once.
+one = replaceOnce(one, '<script src="shell.js" data-game="ossiby.js"></script>\n', '');
+one = replaceOnce(one, '</body>', `<script>${scriptText}</script>\n</body>`);
 one = replaceOnce(one, '<link rel="manifest" href="manifest.webmanifest">\n', '');
 one = replaceOnce(one, '<link rel="apple-touch-icon" href="icon-192.png">\n', '');
 one = replaceOnce(one, '<link rel="preload" href="ossiby.wasm" as="fetch" type="application/wasm" crossorigin>\n', '');

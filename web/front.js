@@ -158,6 +158,7 @@ var OssibyPage = (function () {
   // parent's children is the Tab order, the controls Tab never reaches first.
   function create(language) {
     document.documentElement.lang = language;
+    if (window.OssibyShell) OssibyShell.clear();  // the start screen kept from the last start
     area = document.getElementById('game');
     area.tabIndex = -1;  // takes the focus the game leaves on its window, never reached by Tab
     area.textContent = '';
@@ -417,6 +418,14 @@ var OssibyPage = (function () {
     return run('ossiby_start', ['string', 'string', 'string', 'string', 'string', 'string', 'string', 'string'],
       [setting('pace'), setting('problemKind'), setting('readAloud'), setting('language'), browserLanguages,
         setting('seed'), setting('adaptivePace'), setting('keepProgress')]).then(() => {
+      if (window.OssibyShell && !closed) {
+        OssibyShell.keep();
+        // What was pressed on the kept start screen, now on the game's own controls.
+        for (const id of OssibyShell.pressed()) {
+          const el = document.getElementById(id);
+          if (el) el.click();
+        }
+      }
       document.documentElement.dataset.ready = 'true';
     });
   }
