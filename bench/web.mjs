@@ -188,15 +188,17 @@ async function firstPaint(browser, url) {
 }
 
 // A site opened again with the network gone, once its worker has kept its
-// files: its own server stopped, the page offline, every file from the
+// files and a first visit has started the game (visited, run in the page,
+// says when): its own server stopped, the page offline, every file from the
 // worker's cache, the CPU as it is and slowed four times.
-async function offlineTimes(browser, site) {
+async function offlineTimes(browser, site, visited = () => true) {
   const context = await browser.createBrowserContext();
   const own = await startServer(site);
   try {
     const first = await context.newPage();
     await first.goto(own.url);
     await first.evaluate(() => navigator.serviceWorker.ready);
+    await first.waitForFunction(visited, { timeout: 20000 });
     await first.close();
     await own.stop();
     const offline = (rate) => async (page) => {
@@ -212,7 +214,7 @@ async function offlineTimes(browser, site) {
 }
 
 async function offlinePaint(browser) {
-  const game = await offlineTimes(browser, join(webBuild, 'site'));
+  const game = await offlineTimes(browser, join(webBuild, 'site'), () => document.documentElement.dataset.ready);
   const least = await offlineTimes(browser, leastSite);
   reference(`7 browser offline start-up, the worker's cache, CPU as it is: median of ${game.unslowed.length}`, ms(median(game.unslowed)));
   const times = game.slowed;
@@ -230,7 +232,7 @@ function downloadSize() {
   reference('7 browser download: ossiby.js + ossiby.wasm, gzip -9', `${((js + wasm) / 1024).toFixed(1)} KB (${(js / 1024).toFixed(1)} + ${(wasm / 1024).toFixed(1)})`);
   const files = readdirSync(site);
   const all = files.reduce((total, f) => total + gz(f), 0);
-  reference(`7 browser download: the whole site (${files.length} files: page, script, wasm, style, manifest, icons, worker), gzip -9`, `${(all / 1024).toFixed(1)} KB`);
+  reference(`7 browser download: the whole site (${files.length} files: page, scripts, wasm, style, manifest, icons, worker), gzip -9`, `${(all / 1024).toFixed(1)} KB`);
 }
 
 const leastSite = join(dirname(fileURLToPath(import.meta.url)), 'least');
@@ -240,13 +242,21 @@ const leastServer = await startServer(leastSite);
 const leastUrl = leastServer.url;
 try {
   console.error(`bench/web.mjs: ${(await browser.version())}, site at ${server.url}`);
-  downloadSize();
-  await reveal(browser, server.url);
-  await reveal(browser, server.url, { viewport: kTablet, where: ' on the fitted tablet page (1024 x 768, touch)' });
-  await answerLatency(browser, server.url);
-  await tapLatency(browser, server.url);
-  await firstPaint(browser, server.url);
-  await offlinePaint(browser);
+  // node bench/web.mjs offline tap ... runs those groups alone; no names, all of them.
+  const groups = {
+    download: () => downloadSize(),
+    reveal: async () => {
+      await reveal(browser, server.url);
+      await reveal(browser, server.url, { viewport: kTablet, where: ' on the fitted tablet page (1024 x 768, touch)' });
+    },
+    answer: () => answerLatency(browser, server.url),
+    tap: () => tapLatency(browser, server.url),
+    start: () => firstPaint(browser, server.url),
+    offline: () => offlinePaint(browser),
+  };
+  const wanted = process.argv.slice(2);
+  for (const name of wanted) if (!(name in groups)) throw new Error(`bench/web.mjs: no group ${name} (${Object.keys(groups).join(', ')})`);
+  for (const [name, run] of Object.entries(groups)) if (wanted.length === 0 || wanted.includes(name)) await run();
 } finally {
   await browser.close();
   await server.stop();

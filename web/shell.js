@@ -122,13 +122,18 @@ var OssibyShell = (function () {
     root.className = picture.root.className;
     root.style.cssText = picture.root.style;
     root.lang = picture.root.lang;
-    document.title = picture.title;
-    new MutationObserver((records, observer) => {
-      const area = document.getElementById('game');
-      if (!area) return;
-      observer.disconnect();
+    if (document.title !== picture.title) document.title = picture.title;  // told to the browser's own window: not for nothing
+    const area = document.getElementById('game');
+    if (area) {
       restore(picture, area);
-    }).observe(root, { childList: true, subtree: true });
+    } else {
+      new MutationObserver((records, observer) => {
+        const made = document.getElementById('game');
+        if (!made) return;
+        observer.disconnect();
+        restore(picture, made);
+      }).observe(root, { childList: true, subtree: true });
+    }
   }
   // The game's script once the page is parsed, and once the picture, if
   // there is one, is on the screen.

@@ -319,12 +319,99 @@ describe('installed and offline', () => {
 
 });
 
+// Whether the start screen was on the page before the game's script had run:
+// run in the page before any script of its own.
+function watchPicture() {
+  new MutationObserver((records, observer) => {
+    if (!document.getElementById('bStart')) return;
+    observer.disconnect();
+    window.pictureShown = typeof OssibyPage === 'undefined';
+  }).observe(document, { childList: true, subtree: true });
+}
+// What the start screen shows: each element in and beside the game area, as drawn.
+const drawn = (page) => page.evaluate(() => {
+  const game = document.getElementById('game');
+  const beside = [];
+  for (let n = game.nextElementSibling; n && n.id !== 'announce'; n = n.nextElementSibling) beside.push(n);
+  return [game, ...game.querySelectorAll('*'), ...beside.flatMap((b) => [b, ...b.querySelectorAll('*')])].map((el) => {
+    const r = el.getBoundingClientRect();
+    const text = el.children.length ? '' : ('value' in el && el.localName !== 'button' ? el.value : el.textContent);
+    return [el.id || el.dataset.key || el.className, text, el.hidden, el.disabled, [r.left, r.top, r.width, r.height].map(Math.round)];
+  });
+});
+
+describe('the start screen kept for the next start', () => {
+  test('the next start draws the screen the game last drew before its script has run, and a press on it meanwhile counts', async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const url = `${server.url}?pace=20&language=de`;
+      let page = await openGame(context, url, { viewport: touchScreen(1024, 768) });
+      const screen = await drawn(page);
+      const title = await page.title();
+      await page.close();
+
+      // The game's script held back until the screen has been looked at and pressed.
+      page = await context.newPage();
+      await page.setViewport(touchScreen(1024, 768));
+      await page.setBypassServiceWorker(true);
+      await page.setRequestInterception(true);
+      const problems = [];
+      page.on('pageerror', (e) => problems.push(e.message));
+      let held = null;
+      const script = new Promise((resolve) => page.on('request', (r) => {
+        if (new URL(r.url()).pathname.endsWith('/ossiby.js')) resolve(held = r);
+        else r.continue();
+      }));
+      await page.goto(url);
+      await script;
+      assert.equal(await page.evaluate(() => typeof OssibyPage), 'undefined');
+      assert.deepEqual(await drawn(page), screen);
+      assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title]), ['de', title]);
+      await until(page, () => document.activeElement.id === 'bStart');
+      await tap(page, '#bStart');
+      await held.continue();
+
+      await page.waitForSelector('html[data-ready]');
+      await until(page, () => document.getElementById('bStart').disabled && !document.getElementById('lWhatDoes').hidden);
+      const ids = await page.evaluate(() => [...document.querySelectorAll('[id]')].map((el) => el.id));
+      assert.deepEqual(ids.filter((id, i) => ids.indexOf(id) !== i), [], 'the kept screen has made way for the game');
+      assert.deepEqual(problems, []);
+      await page.close();
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('nothing is put back for another address, language or screen', async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const shown = async (url, options) => {
+        const page = await openGame(context, url, { init: watchPicture, ...options });
+        const picture = await page.evaluate(() => window.pictureShown);
+        await page.close();
+        return picture;
+      };
+      const url = `${server.url}?pace=20`;
+      assert.equal(await shown(url), false, 'the first start has nothing to put back');
+      // Each time after a start at url, which keeps its screen.
+      for (const [other, options, what] of [[url, {}, 'the same start'], [`${server.url}?pace=30`, {}, 'another address'],
+        [url, { languages: ['fr-FR'] }, 'another language'], [url, { viewport: touchScreen(390, 844) }, 'another screen']]) {
+        await shown(url);
+        assert.equal(await shown(other, options), other === url && !options.languages && !options.viewport, what);
+      }
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 // Every request the page makes and every policy violation it reports, while
 // a round is played and a verdict opens.
 async function playWatched(url) {
   const page = await browser.newPage();
   const requests = [];
   page.on('request', (r) => requests.push(r.url()));
+  await page.evaluateOnNewDocument(watchPicture);
   await page.evaluateOnNewDocument(() => {
     window.violations = [];
     document.addEventListener('securitypolicyviolation', (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
@@ -338,6 +425,8 @@ async function playWatched(url) {
     policy: await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content),
     manifest: await page.$eval('head', (h) => !!h.querySelector('link[rel="manifest"]')),
     violations: await page.evaluate(() => window.violations),
+    picture: await page.evaluate(() => window.pictureShown),
+    kept: await page.evaluate(() => localStorage.getItem('ossiby-start') !== null),
     requests, problems, box: await boxText(page),
   };
   await page.close();
@@ -346,7 +435,10 @@ async function playWatched(url) {
 
 describe('a safe page', () => {
   test('the site asks only its own origin for anything, and plays under its policy', async () => {
+    await playWatched(server.url);
+    // Again, drawing the start screen the first start kept.
     const seen = await playWatched(server.url);
+    assert.equal(seen.picture, true);
     const origin = new URL(server.url).origin;
     assert.deepEqual(seen.requests.filter((u) => new URL(u).origin !== origin), []);
     assert.ok(seen.requests.some((u) => u.endsWith('/ossiby.wasm')));
@@ -360,6 +452,7 @@ describe('a safe page', () => {
   test('the one-file game lets in only its own inline script and style, by hash, and has no manifest or worker', async () => {
     const seen = await playWatched(oneFileUrl);
     assert.ok(!seen.manifest);
+    assert.deepEqual([seen.picture, seen.kept], [false, false], 'no start screen kept');
     assert.ok(!seen.requests.some((u) => /sw\.js|manifest/.test(u)), `${seen.requests}`);
     assert.deepEqual(seen.requests.filter((u) => !u.startsWith(oneFileUrl.split('?')[0]) && !u.startsWith('data:')), []);
     assert.match(seen.policy, /script-src 'sha256-[A-Za-z0-9+/=]+' 'wasm-unsafe-eval'; style-src 'sha256-[A-Za-z0-9+/=]+'/);
