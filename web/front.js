@@ -420,11 +420,10 @@ var OssibyPage = (function () {
         setting('seed'), setting('adaptivePace'), setting('keepProgress')]).then(() => {
       if (window.OssibyShell && !closed) {
         OssibyShell.keep();
-        // What was pressed on the kept start screen, now on the game's own controls.
-        for (const id of OssibyShell.pressed()) {
-          const el = document.getElementById(id);
-          if (el) el.click();
-        }
+        // What was pressed on the kept start screen, now on the game's own control.
+        const id = OssibyShell.pressed();
+        const pressed = id && document.getElementById(id);
+        if (pressed) pressed.click();
       }
       document.documentElement.dataset.ready = 'true';
     });

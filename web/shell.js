@@ -2,8 +2,10 @@
 // the page's own storage the moment the page opens: on a slow tablet the
 // child sees the game at once, while its script and WebAssembly start. The
 // game then builds its window as it always does, in place of this picture
-// (front.js), and a button pressed on the picture meanwhile is pressed again
-// once the game is there. A picture is put back only for the same build,
+// (front.js), and the first button pressed on the picture meanwhile is
+// pressed again once the game is there (as on the desktop, where a click
+// that comes while the box it opened is still up goes nowhere, the ones after
+// it are not). A picture is put back only for the same build,
 // address, languages and screen that drew it; otherwise the page waits for
 // the game, as it did before there was a picture. It holds nothing but what
 // the start screen shows, and it is kept only where this page is used (the
@@ -40,7 +42,7 @@ var OssibyShell = (function () {
 
   const before = { className: root.className, style: root.style.cssText, lang: root.lang, title: document.title };
   let added = [];     // the elements put back beside the game area
-  let pressed = [];   // the ids of the picture's controls clicked before the game was there
+  let pressed = '';   // the id of the picture's control first clicked before the game was there
   let shown = false;
 
   function kept() {
@@ -63,7 +65,7 @@ var OssibyShell = (function () {
       const target = e.target.closest('[id]');
       if (!target || target === area) return;
       e.preventDefault();
-      pressed.push(target.id);
+      if (!pressed) pressed = target.id;
     };
     for (const el of [area, ...added]) el.addEventListener('click', remember, true);
     // Focused as the frame is drawn: focusing now would lay the page out once more first.
@@ -73,8 +75,8 @@ var OssibyShell = (function () {
 
   // The game is about to build its window: the picture goes, and the page is
   // as it was before it came.
-  function clear() {
-    if (!shown) return;
+  function clear(always = false) {
+    if (!shown && !always) return;
     shown = false;
     const area = document.getElementById('game');
     for (const el of added) el.remove();
@@ -110,11 +112,11 @@ var OssibyShell = (function () {
       // No storage, or full: the next start waits for the game, as without a picture.
     }
   }
-  // The controls clicked on the picture, handed over once.
+  // The control clicked on the picture, handed over once; '' for none.
   function takePressed() {
-    const ids = pressed;
-    pressed = [];
-    return ids;
+    const id = pressed;
+    pressed = '';
+    return id;
   }
 
   const picture = kept();
@@ -123,15 +125,24 @@ var OssibyShell = (function () {
     root.style.cssText = picture.root.style;
     root.lang = picture.root.lang;
     if (document.title !== picture.title) document.title = picture.title;  // told to the browser's own window: not for nothing
+    // A picture that cannot be drawn is forgotten, and the page waits for the game.
+    const put = (area) => {
+      try {
+        restore(picture, area);
+      } catch (e) {
+        clear(true);
+        try { localStorage.removeItem(kKey); } catch (ignored) { /* no storage */ }
+      }
+    };
     const area = document.getElementById('game');
     if (area) {
-      restore(picture, area);
+      put(area);
     } else {
       new MutationObserver((records, observer) => {
         const made = document.getElementById('game');
         if (!made) return;
         observer.disconnect();
-        restore(picture, made);
+        put(made);
       }).observe(root, { childList: true, subtree: true });
     }
   }

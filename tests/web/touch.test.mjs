@@ -367,7 +367,8 @@ describe('the start screen kept for the next start', () => {
       assert.equal(await page.evaluate(() => typeof OssibyPage), 'undefined');
       assert.deepEqual(await drawn(page), screen);
       assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title]), ['de', title]);
-      await until(page, () => document.activeElement.id === 'bStart');
+      // The focus comes as the frame is drawn, with no change to the page to look again at.
+      await page.waitForFunction(() => document.activeElement.id === 'bStart', { polling: 'raf', timeout: 10000 });
       await tap(page, '#bStart');
       await held.continue();
 
@@ -399,6 +400,17 @@ describe('the start screen kept for the next start', () => {
         await shown(url);
         assert.equal(await shown(other, options), other === url && !options.languages && !options.viewport, what);
       }
+      // A kept picture that cannot be drawn: the game starts all the same, and keeps a good one.
+      const corrupt = () => {
+        const picture = JSON.parse(localStorage.getItem('ossiby-start'));
+        localStorage.setItem('ossiby-start', JSON.stringify({ ...picture, area: 5 }));
+      };
+      await shown(url);
+      const page = await openGame(context, url);
+      await page.evaluate(corrupt);
+      await page.close();
+      assert.equal(await shown(url), false, 'a picture that cannot be drawn');
+      assert.equal(await shown(url), true, 'and the next start keeps a good one');
     } finally {
       await context.close();
     }
