@@ -157,8 +157,8 @@ var OssibyPage = (function () {
   // Built in the stacking order of the design; the page order of each
   // parent's children is the Tab order, the controls Tab never reaches first.
   function create(language) {
-    document.documentElement.lang = language;
     if (window.OssibyShell) OssibyShell.clear();  // the start screen kept from the last start
+    document.documentElement.lang = language;
     area = document.getElementById('game');
     area.tabIndex = -1;  // takes the focus the game leaves on its window, never reached by Tab
     area.textContent = '';

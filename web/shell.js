@@ -3,11 +3,11 @@
 // child sees the game at once, while its script and WebAssembly start. The
 // game then builds its window as it always does, in place of this picture
 // (front.js), and the first button pressed on the picture meanwhile is
-// pressed again once the game is there (as on the desktop, where a click
-// that comes while the box it opened is still up goes nowhere, the ones after
-// it are not). A picture is put back only for the same build,
-// address, languages and screen that drew it; otherwise the page waits for
-// the game, as it did before there was a picture. It holds nothing but what
+// pressed again once the game is there. Only the first: on the desktop a
+// second click would come while the box the first one opened is up, and go
+// nowhere. A picture is put back only for the same build, address,
+// languages and screen that drew it; otherwise the page waits for the game,
+// as it did before there was a picture. It holds nothing but what
 // the start screen shows, and it is kept only where this page is used (the
 // site; the one-file game carries none of it). The game's own script is
 // fetched once the picture is on the screen, so its start never holds the

@@ -374,6 +374,7 @@ describe('the start screen kept for the next start', () => {
 
       await page.waitForSelector('html[data-ready]');
       await until(page, () => document.getElementById('bStart').disabled && !document.getElementById('lWhatDoes').hidden);
+      assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title]), ['de', title]);
       const ids = await page.evaluate(() => [...document.querySelectorAll('[id]')].map((el) => el.id));
       assert.deepEqual(ids.filter((id, i) => ids.indexOf(id) !== i), [], 'the kept screen has made way for the game');
       assert.deepEqual(problems, []);
