@@ -134,17 +134,13 @@ var OssibyShell = (function () {
         try { localStorage.removeItem(kKey); } catch (ignored) { /* no storage */ }
       }
     };
-    const area = document.getElementById('game');
-    if (area) {
+    // This script runs in the head, before the parser has made the game area.
+    new MutationObserver((records, observer) => {
+      const area = document.getElementById('game');
+      if (!area) return;
+      observer.disconnect();
       put(area);
-    } else {
-      new MutationObserver((records, observer) => {
-        const made = document.getElementById('game');
-        if (!made) return;
-        observer.disconnect();
-        put(made);
-      }).observe(root, { childList: true, subtree: true });
-    }
+    }).observe(root, { childList: true, subtree: true });
   }
   // The game's script once the page is parsed, and once the picture, if
   // there is one, is on the screen.
