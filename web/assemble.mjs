@@ -38,7 +38,7 @@ let one = replaceOnce(page, '<link rel="stylesheet" href="style.css">', `<style>
 one = replaceOnce(one, 'href="ossiby.svg"', `href="data:image/svg+xml;base64,${icon}"`);
 // No start screen is kept for a page opened from a file: the game's script,
 // at the end of the page, starts the game at once.
-one = replaceOnce(one, '<!-- Before the body: the start screen kept from the last start is drawn in the page\'s first frame. -->\n<script src="shell.js" data-game="ossiby.js"></script>\n', '');
+one = replaceOnce(one, '<script src="shell.js"></script>\n', '');
 one = replaceOnce(one, '</body>', `<script>${scriptText}</script>\n</body>`);
 one = replaceOnce(one, '<link rel="manifest" href="manifest.webmanifest">\n', '');
 one = replaceOnce(one, '<link rel="apple-touch-icon" href="icon-192.png">\n', '');

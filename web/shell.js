@@ -9,25 +9,27 @@
 // languages and screen that drew it; otherwise the page waits for the game,
 // as it did before there was a picture. It holds nothing but what
 // the start screen shows, and it is kept only where this page is used (the
-// site; the one-file game carries none of it). The game's own script is
-// fetched once the picture is on the screen, so its start never holds the
-// picture's first frame up.
+// site; the one-file game carries none of it). The page loads it in its head,
+// after the style sheet, so that the picture is in the page's first frame;
+// the game's own script is fetched once the picture is on the screen, so its
+// start never holds that frame up.
 var OssibyShell = (function () {
   'use strict';
 
   const kKey = 'ossiby-start';
   const kBuild = '@HASH@';  // written by the build: the site's content hash
   const root = document.documentElement;
-  const gameScript = document.currentScript.dataset.game;
 
   // What the picture depends on besides the build.
   const situation = () => JSON.stringify([kBuild, location.search, [...(navigator.languages || [])],
     innerWidth, innerHeight, devicePixelRatio, matchMedia('(pointer: coarse)').matches]);
 
-  // An element as [tag, attributes, style, value, children]; text as a string.
-  // The style goes through the CSSOM: the page's policy refuses style attributes.
+  // An element as [tag, attributes, style, value, children]; text as a string;
+  // anything else (a comment) as nothing. The style goes through the CSSOM:
+  // the page's policy refuses style attributes.
   function take(node) {
     if (node.nodeType === Node.TEXT_NODE) return node.data;
+    if (node.nodeType !== Node.ELEMENT_NODE) return null;
     const attributes = [...node.attributes].filter((a) => a.name !== 'style').map((a) => [a.name, a.value]);
     const value = 'value' in node && node.localName !== 'button' ? node.value : null;
     return [node.localName, attributes, node.style.cssText, value, [...node.childNodes].map(take).filter((n) => n !== null)];
@@ -146,7 +148,7 @@ var OssibyShell = (function () {
   // there is one, is on the screen.
   const load = () => {
     const script = document.createElement('script');
-    script.src = gameScript;
+    script.src = 'ossiby.js';
     document.body.appendChild(script);
   };
   // (A page opened behind other tabs draws no frame until it is looked at.)
