@@ -9,7 +9,7 @@ import { gzipSync } from 'node:zlib';
 import { readFileSync, readdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchBrowser, openGame, startServer, tap, webBuild } from '../web/drive.mjs';
+import { launchBrowser, openGame, startServer, tap, untilWorkerActive, webBuild } from '../web/drive.mjs';
 
 const platform = 'Chromium headless';
 const row = (figure, measured, goal, met) => console.log(['ROW', figure, platform, measured, goal, met ? 'met' : 'MISSED'].join('\t'));
@@ -197,7 +197,7 @@ async function offlineTimes(browser, site, visited = () => true) {
   try {
     const first = await context.newPage();
     await first.goto(own.url);
-    await first.evaluate(() => navigator.serviceWorker.ready);
+    await untilWorkerActive(first);
     await first.waitForFunction(visited, { timeout: 20000 });
     await first.close();
     await own.stop();

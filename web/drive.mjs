@@ -69,3 +69,9 @@ export async function tap(page, selector) {
   const r = await page.$eval(selector, (el) => el.getBoundingClientRect().toJSON());
   await page.touchscreen.tap(r.left + r.width / 2, r.top + r.height / 2);
 }
+
+// Until the page's service worker is active: asked again every 100 ms and
+// given up after timeout, so that a worker that never comes fails the wait
+// instead of holding the whole run up.
+export const untilWorkerActive = (page, timeout = 20000) => page.waitForFunction(
+  async () => (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated', { timeout, polling: 100 });

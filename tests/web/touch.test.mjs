@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchBrowser, oneFileUrl, openGame, startServer, tap, webBuild } from '../../web/drive.mjs';
+import { launchBrowser, oneFileUrl, openGame, startServer, tap, untilWorkerActive, webBuild } from '../../web/drive.mjs';
 import { writeWorker } from '../../web/offline.mjs';
 import { catalogue } from './catalogue.mjs';
 import { browser, questionAsked, server, waitsWithin } from './session.mjs';
@@ -258,7 +258,7 @@ describe('installed and offline', () => {
     }
     const icons = manifest.icons.map((i) => [i.sizes, i.purpose, pngSize(join(webBuild, 'site', i.src))]);
     assert.deepEqual(icons, [['192x192', 'any', '192x192'], ['512x512', 'any', '512x512'], ['512x512', 'maskable', '512x512']]);
-    await page.evaluate(() => navigator.serviceWorker.ready);
+    await untilWorkerActive(page);
     const cdp = await page.createCDPSession();
     const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);
@@ -274,10 +274,8 @@ describe('installed and offline', () => {
       own = await startServer(site);
       const port = new URL(own.url).port;
       let page = await openGame(context, `${own.url}?pace=20`);
-      const first = await page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        return caches.keys();
-      });
+      await untilWorkerActive(page);
+      const first = await page.evaluate(() => caches.keys());
       assert.equal(first.length, 1);
       assert.match(first[0], /^ossiby-[0-9a-f]{16}$/);
 
@@ -303,10 +301,8 @@ describe('installed and offline', () => {
 
       page = await openGame(context, own.url);
       assert.equal(await build(page), '2', 'the next start is the new build');
-      const caches = await page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        return caches.keys();
-      });
+      await untilWorkerActive(page);
+      const caches = await page.evaluate(() => caches.keys());
       assert.equal(caches.length, 1);
       assert.notEqual(caches[0], first[0], 'the old cache is gone');
       await page.close();
