@@ -176,13 +176,16 @@ void AnswerTest::aTickThatThrowsShowsItsErrorAndTheGameGoesOn() {
     };
     // The verdict stays open until its error has been shown and closed; it is
     // closed from a timer of its own, so the box closer's timer stays free to
-    // find the error box.
+    // find the error box. The verdict is pressed only once it is the box on
+    // top again: waiting for its focus while the error box's own wait is
+    // still on the stack would hold that wait open, and with it the window's
+    // handing the activation back, which comes when the error box's wait ends.
     QPointer<QMessageBox> verdict;
     QTimer verdictCloser;
     verdictCloser.setInterval(1);
     connect(&verdictCloser, &QTimer::timeout, this, [&] {
         if (!verdict) return verdictCloser.stop();
-        if (boxes.seen.size() < 3) return;
+        if (boxes.seen.size() < 3 || QApplication::activeModalWidget() != verdict) return;
         verdictCloser.stop();
         pressEnter(verdict);
     });
