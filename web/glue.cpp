@@ -189,7 +189,8 @@ private:
                            int x, int y) {
         const auto answer = static_cast<BoxAnswer>(page_box(static_cast<int>(icon), caption.c_str(), text.c_str(),
                                                             buttons == MsgDlgButtons::mbYesNo, x, y));
-        return answer == BoxAnswer::Yes ? ModalResult::mrYes : answer == BoxAnswer::No ? ModalResult::mrNo : ModalResult::mrOk;
+        if (answer == BoxAnswer::Yes) return ModalResult::mrYes;
+        return answer == BoxAnswer::No ? ModalResult::mrNo : ModalResult::mrOk;
     }
 
     std::string title_;
