@@ -11,8 +11,6 @@ bool FontDesign::operator==(const FontDesign& o) const {
 
 namespace {
 
-// There is no "System" family on Debian; DejaVu Sans is what stands in for it.
-constexpr FontDesign kWindowFont{"DejaVu Sans", 13, false, false};
 constexpr FontDesign kLargeFont{"Arial", 19, false, true};
 constexpr FontDesign kAnswerFont{"Arial", 16, true, true};
 

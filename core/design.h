@@ -23,6 +23,11 @@ struct FontDesign {
     bool operator!=(const FontDesign& o) const { return !(*this == o); }
 };
 
+// The window's own font, which its controls share unless they have their
+// own; the progress view and the browser page's own texts are drawn in it too.
+// There is no "System" family on Debian; DejaVu Sans is what stands in for it.
+inline constexpr FontDesign kWindowFont{"DejaVu Sans", 13, false, false};
+
 struct ControlDesign {
     Control control;
     const char* name;  // the name the game's rules call it by

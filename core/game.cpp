@@ -2,6 +2,7 @@
 #include "core/game.h"
 
 #include "core/design.h"
+#include "core/points.h"
 #include "core/texts.h"
 #include <stdexcept>
 
@@ -102,9 +103,7 @@ void TGame::UpdateScoreLabels() {
     SetCaption(Control::lPtsSoFar, IntToStr(state_.totalPoints));
     SetCaption(Control::lPts4Prev, IntToStr(state_.pointsForPrevious));
     if (state_.problemsDone > 0) {
-        // The exact quotient 100 * total / (25 * done), truncated: 57 over 4 shows 57.
-        const std::int64_t percent = std::int64_t{4} * state_.totalPoints / state_.problemsDone;
-        SetCaption(Control::lPerSoFar, std::to_string(percent));
+        SetCaption(Control::lPerSoFar, std::to_string(PercentOfPossible(state_.totalPoints, state_.problemsDone)));
     }
 }
 

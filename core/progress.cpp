@@ -1,6 +1,8 @@
 // The progress records: writing each line, and reading a file of them back.
 #include "core/progress.h"
 
+#include "core/points.h"
+
 #include <cstdio>
 #include <unordered_map>
 
@@ -136,7 +138,7 @@ std::optional<TProblemRecord> ProblemOf(const Fields& f, bool setKnown) {
     const auto total = Whole(f[kTotal]);
     const auto points = Whole(f[kPoints]);
     const auto seconds = Seconds(f[kSeconds]);
-    if ((!setKnown && !ParseIsoTime(f[kSet])) || !asked || !pace || *pace <= 0 || !total || !points || *points < 0 || *points > 25 ||
+    if ((!setKnown && !ParseIsoTime(f[kSet])) || !asked || !pace || *pace <= 0 || !total || !points || *points < 0 || *points > kFullOffer ||
         !seconds || !f[kResult].empty())
         return std::nullopt;
     std::int64_t sum = 0;

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/design.h"
 #include "core/game.h"
+#include "core/points.h"
 #include "runtime/translate.h"
 
 namespace ossiby {
@@ -59,7 +61,7 @@ std::string Chart(const std::vector<Point>& points, std::int64_t firstDay, const
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(kChartWidth) +
                       "\" height=\"" + std::to_string(kChartHeight) + "\" viewBox=\"0 0 " +
                       std::to_string(kChartWidth) + " " + std::to_string(kChartHeight) +
-                      "\" role=\"img\" font-family=\"DejaVu Sans\" font-size=\"10\">\n<title>" +
+                      "\" role=\"img\" font-family=\"" + kWindowFont.family + "\" font-size=\"10\">\n<title>" +
                       Escaped(description) + "</title>\n<rect width=\"" + std::to_string(kChartWidth) + "\" height=\"" +
                       std::to_string(kChartHeight) + "\" fill=\"#ffffff\"/>\n";
     for (int p = 0; p <= 100; p += 25) {
@@ -122,7 +124,7 @@ TProgressRow RowOf(const TKeptSet& set) {
 
 }  // namespace
 
-int SetPercent(const TSetRecord& end) { return static_cast<int>(std::int64_t{4} * end.points / kSetSize); }
+int SetPercent(const TSetRecord& end) { return static_cast<int>(PercentOfPossible(end.points, kSetSize)); }
 
 TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
     TProgressView v;

@@ -1,6 +1,7 @@
 // The round: from "Start Round" through the six timed terms to the question.
 #include "core/game.h"
 
+#include "core/points.h"
 #include "core/spoken.h"
 #include "runtime/errors.h"
 
@@ -56,7 +57,7 @@ void TGame::QuestionStep() {
     // Already running at this interval: the point tick keeps its phase.
     tTimeTaken_.SetInterval(1000);
     tTimeTaken_.SetEnabled(true);
-    state_.pointsAvailable = 25;
+    state_.pointsAvailable = kFullOffer;
     state_.firstAttempt = true;
     if (state_.keepProgress) {
         askedAt_ = window_.Now();

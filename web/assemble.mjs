@@ -4,7 +4,7 @@
 // policy naming those two by their hashes. The site also gets its manifest,
 // icons and service worker (offline.mjs); the one-file game none of them.
 import { createHash } from 'node:crypto';
-import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { renderIcons, writeWorker } from './offline.mjs';
 
@@ -14,7 +14,16 @@ mkdirSync(site, { recursive: true });
 
 const page = readFileSync(join(webDir, 'index.html'), 'utf8');
 copyFileSync(join(webDir, 'index.html'), join(site, 'index.html'));
-copyFileSync(join(webDir, 'style.css'), join(site, 'style.css'));
+// The style sheet begins with the custom properties the build wrote from
+// the core (page_constants.cpp). A property it uses that neither it nor a
+// page script sets would leave its rule without effect, without a word.
+const style = readFileSync(join(buildDir, 'constants.css'), 'utf8') + readFileSync(join(webDir, 'style.css'), 'utf8');
+const scripts = readdirSync(webDir).filter((f) => f.endsWith('.js')).map((f) => readFileSync(join(webDir, f), 'utf8')).join('\n');
+for (const [, name, fallback] of style.matchAll(/var\((--[\w-]+)\s*(,)?/g)) {
+  if (!fallback && !style.includes(`${name}:`) && !scripts.includes(`'${name}'`))
+    throw new Error(`style.css uses ${name}, which nothing sets`);
+}
+writeFileSync(join(site, 'style.css'), style);
 copyFileSync(iconPath, join(site, 'ossiby.svg'));
 copyFileSync(join(buildDir, 'ossiby.js'), join(site, 'ossiby.js'));
 copyFileSync(join(buildDir, 'ossiby.wasm'), join(site, 'ossiby.wasm'));
@@ -28,7 +37,6 @@ function replaceOnce(text, from, to) {
 }
 // "</" would end the inline element early.
 const inline = (text) => text.replace(/<\//g, '<\\/');
-const style = readFileSync(join(webDir, 'style.css'), 'utf8');
 const icon = readFileSync(iconPath).toString('base64');
 const script = readFileSync(join(buildDir, 'ossiby-one.js'), 'utf8');
 const styleText = `\n${style.replace(/<\//g, '')}`;

@@ -10,13 +10,13 @@
 var OssibyFit = (function () {
   'use strict';
 
-  const kFinger = 44;      // CSS px: the least a tap target is drawn on a touch screen
-  const kKey = 48;         // the least a keypad key is drawn
-  const kLargestKey = 80;
-  const kGap = 6;          // between two keys
-  const kMargin = 8;       // around the game and the keypad, and between them
-  // The keypad's grid: beside the game three keys across, under it four.
-  const kBeside = { cols: 3, rows: 5 }, kUnder = { cols: 4, rows: 4 };
+  // In CSS px, from the core (core/touch.h): the least a tap target is drawn
+  // on a touch screen, the least and the most a keypad key is, the gap between
+  // two keys, the margin around the game and the keypad and between them, and
+  // the keypad's grid beside the game and under it.
+  const kFinger = OssibyConstants.finger, kKey = OssibyConstants.leastKey, kLargestKey = OssibyConstants.largestKey;
+  const kGap = OssibyConstants.keyGap, kMargin = OssibyConstants.margin;
+  const kBeside = OssibyConstants.keypadBeside, kUnder = OssibyConstants.keypadUnder;
 
   const fitting = new URLSearchParams(window.location.search).get('fit') !== '0';
   const coarse = window.matchMedia('(pointer: coarse)');

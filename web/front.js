@@ -71,7 +71,7 @@ var OssibyPage = (function () {
   // open: it opens once that box and the handler waiting on it are done, and
   // after any error box already waiting.
   function errorLater(captionText, text) {
-    queue = queue.then(() => (closed ? undefined : box(2, captionText, text, false, -1, -1)));
+    queue = queue.then(() => (closed ? undefined : box(kBoxIcon.error, captionText, text, false, -1, -1)));
   }
 
   // A fault the game cannot go on from, a WebAssembly abort or trap: the
@@ -337,7 +337,9 @@ var OssibyPage = (function () {
     document.getElementById('closed').hidden = false;
   }
 
-  // A modal box the core waits on; the timers go on ticking meanwhile.
+  // A modal box the core waits on; the timers go on ticking meanwhile. Its
+  // icon and the answer it resolves to are numbered as glue.cpp numbers them.
+  const kBoxIcon = OssibyConstants.boxIcon, kAnswer = OssibyConstants.boxAnswer;
   let boxCount = 0;
   let boxOpen = false;
   let returnFocus = null;  // where the focus goes once the open box closes
@@ -354,11 +356,12 @@ var OssibyPage = (function () {
       bar.textContent = captionText;
       const body = document.createElement('div');
       body.className = 'body';
-      if (icon) {
+      if (icon !== kBoxIcon.none) {
+        const information = icon === kBoxIcon.information;
         const sign = document.createElement('span');
-        sign.className = 'icon ' + (icon === 1 ? 'information' : 'error');
+        sign.className = 'icon ' + (information ? 'information' : 'error');
         sign.setAttribute('aria-hidden', 'true');
-        sign.textContent = icon === 1 ? 'i' : '\u00d7';
+        sign.textContent = information ? 'i' : '\u00d7';
         body.appendChild(sign);
       }
       const message = document.createElement('p');
@@ -367,8 +370,8 @@ var OssibyPage = (function () {
       body.appendChild(message);
       const row = document.createElement('div');
       row.className = 'buttons';
-      const answers = yesNo ? [[boxWords.yes, 1], [boxWords.no, 2]] : [[boxWords.ok, 0]];
-      const escape = yesNo ? 2 : 0;
+      const answers = yesNo ? [[boxWords.yes, kAnswer.yes], [boxWords.no, kAnswer.no]] : [[boxWords.ok, kAnswer.ok]];
+      const escape = yesNo ? kAnswer.no : kAnswer.ok;
       const buttons = answers.map(([name, value]) => {
         const b = document.createElement('button');
         b.type = 'button';
@@ -404,7 +407,7 @@ var OssibyPage = (function () {
       dlg.showModal();
       OssibyFit.placeBox(dlg, x, y);  // outer corner at x, y beside the game area
       // The default button: OK, else Yes, unless the question asks otherwise.
-      (defaultAnswer === 2 ? buttons[1] : buttons[0]).focus();
+      (defaultAnswer === kAnswer.no ? buttons[1] : buttons[0]).focus();
     });
   }
 
@@ -528,8 +531,8 @@ var OssibyPage = (function () {
           setTimeout(() => URL.revokeObjectURL(a.href), 0);
         });
         forget.addEventListener('click', async () => {
-          const answer = await box(1, v.title, v.forgetQuestion, true, -1, -1, 2);
-          if (answer === 1) {
+          const answer = await box(kBoxIcon.information, v.title, v.forgetQuestion, true, -1, -1, kAnswer.no);
+          if (answer === kAnswer.yes) {
             try { window.localStorage.removeItem(kProgressKey); } catch (e) { /* nothing kept to forget */ }
             render(forgotten);
           }

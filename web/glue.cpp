@@ -19,6 +19,7 @@
 #include "core/texts.h"
 #include "runtime/convert.h"
 #include "runtime/translate.h"
+#include "web/box_codes.h"
 #include "web/keypad.h"
 
 // clang-format off
@@ -77,8 +78,7 @@ EM_JS(char*, page_progress, (), {
     stringToUTF8(text, at, size);
     return at;
 });
-// kind: 0 no icon, 1 information, 2 error; buttons: 0 OK, 1 Yes and No.
-// Resolves to 0 for OK, 1 for Yes, 2 for No.
+// kind: a BoxIcon; buttons: 0 OK, 1 Yes and No. Resolves to a BoxAnswer.
 EM_ASYNC_JS(int, page_box, (int kind, const char* caption, const char* text, int buttons, int x, int y), {
     return await OssibyPage.box(kind, UTF8ToString(caption), UTF8ToString(text), buttons, x, y);
 });
@@ -168,24 +168,29 @@ public:
     bool KeepProgress(const std::string& records) override { return page_keep_progress(records.c_str()) != 0; }
     void ShowProgress() override { ShowProgressView(); }
 
-    void ShowMessagePos(const std::string& text, int x, int y) override { Box(0, title_, text, MsgDlgButtons::mbOK, x, y); }
+    void ShowMessagePos(const std::string& text, int x, int y) override {
+        Box(BoxIcon::None, title_, text, MsgDlgButtons::mbOK, x, y);
+    }
     ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override {
         const bool information = kind == MsgDlgType::mtInformation;
-        return Box(information ? 1 : 0, information ? TheBoxWords().information : title_, text, buttons, -1, -1);
+        return Box(information ? BoxIcon::Information : BoxIcon::None, information ? TheBoxWords().information : title_,
+                   text, buttons, -1, -1);
     }
     // Only one call into the game can wait on a box: a fault met in a tick
     // while another box is open has its box shown once that one is done.
     void ShowErrorBox(const std::string& text) override {
         if (page_box_open()) page_error_later(title_.c_str(), text.c_str());
-        else Box(2, title_, text, MsgDlgButtons::mbOK, -1, -1);
+        else Box(BoxIcon::Error, title_, text, MsgDlgButtons::mbOK, -1, -1);
     }
 
 private:
     static int Id(Control c) { return static_cast<int>(c); }
-    static ModalResult Box(int icon, const std::string& caption, const std::string& text, MsgDlgButtons buttons,
+    static ModalResult Box(BoxIcon icon, const std::string& caption, const std::string& text, MsgDlgButtons buttons,
                            int x, int y) {
-        const int answer = page_box(icon, caption.c_str(), text.c_str(), buttons == MsgDlgButtons::mbYesNo, x, y);
-        return answer == 1 ? ModalResult::mrYes : answer == 2 ? ModalResult::mrNo : ModalResult::mrOk;
+        const auto answer = static_cast<BoxAnswer>(page_box(static_cast<int>(icon), caption.c_str(), text.c_str(),
+                                                            buttons == MsgDlgButtons::mbYesNo, x, y));
+        if (answer == BoxAnswer::Yes) return ModalResult::mrYes;
+        return answer == BoxAnswer::No ? ModalResult::mrNo : ModalResult::mrOk;
     }
 
     std::string title_;
