@@ -64,7 +64,7 @@ void SettingsTest::theGameStartsWhateverTheFile_data() {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<int>("paceMs");
     QTest::addColumn<QString>("message");
-    const QString none, notNumber = QString::fromUtf8(kPaceNotNumber), notPositive = QString::fromUtf8(kPaceNotPositive);
+    const QString none, notNumber = QString::fromUtf8(Setting("pace").notValid.inFile), notPositive = QString::fromUtf8(Setting("pace").outOfRange.inFile);
     const auto pace = [](const char* value) { return QByteArray("pace=") + value + "\n"; };
 
     QTest::newRow("absent") << Found::Nothing << QByteArray() << 3000 << none;
