@@ -36,6 +36,12 @@ TSettingValue Take(const TSettingRow& row, const std::string& text, SettingsStor
     return v;
 }
 
+// A 0 or 1 setting that is off by default, read by the game as it starts.
+TSettingRow FlagRow(const char* key, std::optional<std::string> TSettings::*text, const char* help,
+                    const char* inFile, const char* inAddress) {
+    return {key, T::Flag, "0", 0, 1, 1, {}, {inFile, inAddress}, kNone, help, text, SettingApplied::AtStartUp};
+}
+
 }  // namespace
 
 // clang-format off
@@ -55,38 +61,25 @@ const std::vector<TSettingRow>& TheSettings() {
          // TRANSLATORS: the pace setting's help, one line for a parent under its control and in --help.
          N_("How long each number stays on the screen, in milliseconds (1000 is one second)."),
          &TSettings::pace, SettingApplied::AtStartUp},
+        // TRANSLATORS: the read-aloud setting's help, one line for a parent under its control and in --help.
+        FlagRow("readAloud", &TSettings::readAloud, N_("Reads each number aloud as it appears, then the question and the verdict."),
+            N_("The read-aloud setting (readAloud in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence"),
+            N_("The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence")),
         {"problemKind", T::Word, "1", kNoLimit, kNoLimit, 1, {"1"}, kNone, kNone,
          // TRANSLATORS: the problem kind setting's help, one line for a parent under its control and in --help.
-         N_("Which kind of problems the game makes."),
-         &TSettings::problemKind, SettingApplied::AtStartUp},
+         N_("Which kind of problems the game makes."), &TSettings::problemKind, SettingApplied::AtStartUp},
+        // TRANSLATORS: the adaptive pace setting's help, one line for a parent under its control and in --help.
+        FlagRow("adaptivePace", &TSettings::adaptivePace, N_("Quickens the pace after right answers and slows it after wrong ones."),
+            N_("The adaptive pace setting (adaptivePace in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace"),
+            N_("The adaptive pace setting (adaptivePace in the page address) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace")),
         {"language", T::Language, "", kNoLimit, kNoLimit, 1, {}, kNone, kNone,
          // TRANSLATORS: the language setting's help, one line for a parent under its control and in --help.
-         N_("The language the game speaks; left empty, the one the computer is set to."),
-         &TSettings::language, SettingApplied::BeforeTheWindow},
-        {"readAloud", T::Flag, "0", 0, 1, 1, {},
-         {N_("The read-aloud setting (readAloud in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to hear each term "
-             "read aloud as it appears, or 0 to play in silence"),
-          N_("The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each term "
-             "read aloud as it appears, or 0 to play in silence")}, kNone,
-         // TRANSLATORS: the read-aloud setting's help, one line for a parent under its control and in --help.
-         N_("Reads each number aloud as it appears, then the question and the verdict."),
-         &TSettings::readAloud, SettingApplied::AtStartUp},
-        {"adaptivePace", T::Flag, "0", 0, 1, 1, {},
-         {N_("The adaptive pace setting (adaptivePace in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for a pace "
-             "that quickens after right answers and slows after wrong ones, or 0 to keep the pace"),
-          N_("The adaptive pace setting (adaptivePace in the page address) should be 0 or 1. Make it 1 for a pace "
-             "that quickens after right answers and slows after wrong ones, or 0 to keep the pace")}, kNone,
-         // TRANSLATORS: the adaptive pace setting's help, one line for a parent under its control and in --help.
-         N_("Quickens the pace after right answers and slows it after wrong ones."),
-         &TSettings::adaptivePace, SettingApplied::AtStartUp},
-        {"keepProgress", T::Flag, "0", 0, 1, 1, {},
-         {N_("The keep-progress setting (keepProgress in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to keep a "
-             "record of each set on this computer, or 0 to keep nothing"),
-          N_("The keep-progress setting (keepProgress in the page address) should be 0 or 1. Make it 1 to keep a "
-             "record of each set on this computer, or 0 to keep nothing")}, kNone,
-         // TRANSLATORS: the keep-progress setting's help, one line for a parent under its control and in --help.
-         N_("Keeps a record of each set on this computer; nothing is sent anywhere."),
-         &TSettings::keepProgress, SettingApplied::AtStartUp},
+         N_("The language the game speaks; left empty, the one the computer is set to."), &TSettings::language,
+         SettingApplied::BeforeTheWindow},
+        // TRANSLATORS: the keep-progress setting's help, one line for a parent under its control and in --help.
+        FlagRow("keepProgress", &TSettings::keepProgress, N_("Keeps a record of each set on this computer; nothing is sent anywhere."),
+            N_("The keep-progress setting (keepProgress in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to keep a record of each set on this computer, or 0 to keep nothing"),
+            N_("The keep-progress setting (keepProgress in the page address) should be 0 or 1. Make it 1 to keep a record of each set on this computer, or 0 to keep nothing")),
         {"seed", T::Unsigned, nullptr, 0, 4294967295, 1, {},
          {N_("The seed setting (seed in ossiby/ossiby.ini) should be a whole number from 0 to 4294967295. With the same "
              "seed every player gets the same problems; without one the game draws new problems each time"),

@@ -77,7 +77,7 @@ struct TSettingRow {
     SettingApplied applied;
 };
 
-// In the order the game reads them at start-up, so their messages come in this order.
+// In the order --help lists them.
 const std::vector<TSettingRow>& TheSettings();
 // The row of key; std::out_of_range for a key the table does not have.
 const TSettingRow& Setting(std::string_view key);
