@@ -127,14 +127,13 @@ std::vector<std::string> SettingChoices(const TSettingRow& row) {
 }
 
 std::string AllowedValues(const TSettingRow& row) {
-    const std::vector<std::string> choices = SettingChoices(row);
-    if (choices.empty()) {
+    if (row.type == T::Number || row.type == T::Unsigned) {
         std::string range = std::to_string(row.minimum) + ".." + std::to_string(row.maximum);
         return row.step == 1 ? range : range + " in steps of " + std::to_string(row.step);
     }
     std::string line;
-    for (const std::string& c : choices) line += (line.empty() ? "" : "|") + c;
-    return line;
+    for (const std::string& c : SettingChoices(row)) line += (line.empty() ? "" : "|") + c;
+    return line.empty() ? "text" : line;
 }
 
 }  // namespace ossiby

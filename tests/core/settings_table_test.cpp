@@ -28,6 +28,7 @@ TEST(SettingsTable, EveryRowIsSound) {
         EXPECT_EQ(std::count(texts.begin(), texts.end(), row.text), 0) << "a second row reading the same text";
         texts.push_back(row.text);
         EXPECT_EQ(&Setting(row.key), &row);
+        EXPECT_TRUE(row.step >= 1 && row.minimum <= row.maximum);
         const std::string help = row.help;
         EXPECT_TRUE(!help.empty() && help.back() == '.' && help.find('\n') == std::string::npos) << help;
         // Its own default is a value it takes without a word.
@@ -83,6 +84,13 @@ TEST(SettingsTable, AValueIsReadByItsRow) {
         {seedLike, "-1", SettingsStore::File, std::nullopt, "", seedLike.notValid.inFile},
         {seedLike, "$FFFFFFFF", SettingsStore::File, 4294967295, "", nullptr},
     };
+    // What a control or --help offers.
+    EXPECT_EQ(AllowedValues(percent), "100..300 in steps of 25");
+    EXPECT_EQ(AllowedValues(word), "1");
+    EXPECT_EQ(AllowedValues(Setting("readAloud")), "0|1");
+    const std::vector<std::string> languages = SettingChoices(Setting("language"));
+    EXPECT_EQ(languages.front(), "en");
+    EXPECT_NE(std::find(languages.begin(), languages.end(), "de"), languages.end());
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.row.key) + " " + c.text.value_or("(absent)"));
         TSettings s;
