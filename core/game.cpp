@@ -26,33 +26,21 @@ TGame::TGame(IGameWindow& window, TimeOfDayClock clock)
 
 void TGame::FormCreate(const TSettings& settings) {
     tOneTerm_.SetEnabled(false);
-    state_.paceMs = 3000;
-    state_.problemKind = "1";
 
-    // The messages name where the setting came from.
+    // Each setting by its row in the settings table: a value that is not
+    // allowed shows its message, naming where it came from, and the default
+    // stands. The messages come in this order.
     store_ = settings.store;
-    const bool inFile = settings.store == SettingsStore::File;
-    if (settings.pace) {
-        const auto pace = TryStrToInt(*settings.pace);
-        // A pace of 0 would hold the first term for ever and a negative one
-        // would leave "Start Round" disabled for good: both keep the default.
-        if (!pace) window_.ShowMessage(Tr(inFile ? kPaceNotNumber : kPaceNotNumberInAddress));
-        else if (*pace <= 0) window_.ShowMessage(Tr(inFile ? kPaceNotPositive : kPaceNotPositiveInAddress));
-        else state_.paceMs = *pace;
-    }
-    state_.readAloud = Flag(settings.readAloud, inFile ? kReadAloudNotValid : kReadAloudNotValidInAddress);
-    state_.adaptivePace = Flag(settings.adaptivePace, inFile ? kAdaptivePaceNotValid : kAdaptivePaceNotValidInAddress);
-    state_.keepProgress = Flag(settings.keepProgress, inFile ? kKeepProgressNotValid : kKeepProgressNotValidInAddress);
-    std::optional<std::uint32_t> seed;
-    if (settings.seed) {
-        seed = TryStrToUInt32(*settings.seed);
-        if (!seed) window_.ShowMessage(Tr(inFile ? kSeedNotValid : kSeedNotValidInAddress));
-    }
+    state_.paceMs = static_cast<std::int32_t>(*Read("pace", settings).number);
+    state_.readAloud = Read("readAloud", settings).On();
+    state_.adaptivePace = Read("adaptivePace", settings).On();
+    state_.keepProgress = Read("keepProgress", settings).On();
+    const std::optional<std::int64_t> seed = Read("seed", settings).number;
     adaptive_.NewSet(state_.paceMs);
-    if (settings.problemKind) state_.problemKind = settings.problemKind->substr(0, settings.problemKind->find(' '));
+    state_.problemKind = Read("problemKind", settings).text;
 
     window_.SetApplicationTitle(kApplicationTitle);
-    if (seed) random_.SetSeed(*seed);
+    if (seed) random_.SetSeed(static_cast<std::uint32_t>(*seed));
     else random_.Randomize(clock_);
     state_.setSize = kSetSize;
     SetCaption(Control::Form, Tr(kFormCaption));
@@ -84,11 +72,10 @@ void TGame::FormShow() {
         if (d.tab == 0) window_.SetFocus(d.control);
 }
 
-bool TGame::Flag(const std::optional<std::string>& value, const char* notValid) {
-    if (!value || *value == "0") return false;
-    if (*value == "1") return true;
-    window_.ShowMessage(Tr(notValid));
-    return false;
+TSettingValue TGame::Read(const char* key, const TSettings& settings) {
+    TSettingValue v = ReadSetting(Setting(key), settings);
+    if (v.refused) window_.ShowMessage(Tr(v.refused));
+    return v;
 }
 
 void TGame::ResetScoreLabels() {

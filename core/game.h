@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/pace.h"
 #include "core/progress.h"
+#include "core/settings.h"
 #include "core/timer.h"
 #include "core/window.h"
 #include "runtime/random.h"
@@ -17,68 +18,11 @@
 
 namespace ossiby {
 
-// Where the settings come from: the desktop's settings file, or the address
-// of the browser version's page. The pace and read-aloud messages name it.
-enum class SettingsStore { File, PageAddress };
-
-// The two settings as read from the store; absent keys are empty optionals,
-// a key present with an empty value is an empty text.
-struct TSettings {
-    std::optional<std::string> pace;
-    std::optional<std::string> problemKind;
-    std::optional<std::string> readAloud = std::nullopt;
-    // "de", "fr", ...: the front end chooses the language before the window
-    // is built (DesktopLanguage), so the game itself never reads this.
-    std::optional<std::string> language = std::nullopt;
-    SettingsStore store = SettingsStore::File;
-    // The same problems for every player with the same seed.
-    std::optional<std::string> seed = std::nullopt;
-    std::optional<std::string> adaptivePace = std::nullopt;
-    std::optional<std::string> keepProgress = std::nullopt;
-};
-
 inline constexpr const char* kApplicationTitle = "Ossiby";
 // A set is this many right answers.
 inline constexpr std::int32_t kSetSize = 20;
 // The texts below are in English; the window is given Tr() of them.
 inline constexpr const char* kFormCaption = N_("Arithmetic Game Nubra, version 26 Jul 09");
-inline constexpr const char* kPaceNotNumber =
-    N_("The pace setting (pace in ossiby/ossiby.ini) should be a whole number. It will set how long the "
-       "terms of the problem are displayed. Make it 1000 for a speed of 1 second per term");
-inline constexpr const char* kPaceNotPositive =
-    N_("The pace setting (pace in ossiby/ossiby.ini) should be a whole number above 0. It will set how long "
-       "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term");
-// The same two in the browser version, where the pace comes from the page address.
-inline constexpr const char* kPaceNotNumberInAddress =
-    N_("The pace setting (pace in the page address) should be a whole number. It will set how long the "
-       "terms of the problem are displayed. Make it 1000 for a speed of 1 second per term");
-inline constexpr const char* kPaceNotPositiveInAddress =
-    N_("The pace setting (pace in the page address) should be a whole number above 0. It will set how long "
-       "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term");
-inline constexpr const char* kReadAloudNotValid =
-    N_("The read-aloud setting (readAloud in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to hear each term "
-       "read aloud as it appears, or 0 to play in silence");
-inline constexpr const char* kReadAloudNotValidInAddress =
-    N_("The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each term "
-       "read aloud as it appears, or 0 to play in silence");
-inline constexpr const char* kSeedNotValid =
-    N_("The seed setting (seed in ossiby/ossiby.ini) should be a whole number from 0 to 4294967295. With the same "
-       "seed every player gets the same problems; without one the game draws new problems each time");
-inline constexpr const char* kSeedNotValidInAddress =
-    N_("The seed setting (seed in the page address) should be a whole number from 0 to 4294967295. With the same "
-       "seed every player gets the same problems; without one the game draws new problems each time");
-inline constexpr const char* kAdaptivePaceNotValid =
-    N_("The adaptive pace setting (adaptivePace in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for a pace "
-       "that quickens after right answers and slows after wrong ones, or 0 to keep the pace");
-inline constexpr const char* kAdaptivePaceNotValidInAddress =
-    N_("The adaptive pace setting (adaptivePace in the page address) should be 0 or 1. Make it 1 for a pace "
-       "that quickens after right answers and slows after wrong ones, or 0 to keep the pace");
-inline constexpr const char* kKeepProgressNotValid =
-    N_("The keep-progress setting (keepProgress in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to keep a "
-       "record of each set on this computer, or 0 to keep nothing");
-inline constexpr const char* kKeepProgressNotValidInAddress =
-    N_("The keep-progress setting (keepProgress in the page address) should be 0 or 1. Make it 1 to keep a "
-       "record of each set on this computer, or 0 to keep nothing");
 inline constexpr const char* kProgressNotKept =
     N_("The progress cannot be kept: it could not be written on this computer. The game plays on without "
        "keeping it");
@@ -190,8 +134,8 @@ private:
     }
     // A negative pace cannot become a timer's interval.
     std::uint32_t CheckedPace() const;
-    // A 0 or 1 setting: true for 1; anything but 0 shows its message.
-    bool Flag(const std::optional<std::string>& value, const char* notValid);
+    // key's value by its row in the settings table; a refused one shows its message.
+    TSettingValue Read(const char* key, const TSettings& settings);
     // paceMs := the adaptive pace; the voice keeps up with it.
     void FollowPace();
     // Progress: the records go to the window, when the player keeps them.

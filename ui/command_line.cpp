@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "core/settings.h"
+
 namespace ossiby {
 namespace {
 
@@ -12,6 +14,17 @@ std::string BaseFolder(const char* (*environment)(const char*), const char* vari
     if (set && set[0] == '/') return set;
     const char* home = environment("HOME");
     return std::string(home ? home : "~") + underHome;
+}
+
+// One key=value a line, each key with its allowed values, its default and its help.
+std::string SettingsList() {
+    std::string list = "one key=value a line, at the top of the file:\n";
+    for (const TSettingRow& row : TheSettings()) {
+        const std::string byDefault = row.byDefault && *row.byDefault ? row.byDefault : "none";
+        list += "  " + std::string(row.key) + "=" + AllowedValues(row) + " (default " + byDefault + ")\n      " +
+                row.help + "\n";
+    }
+    return list;
 }
 
 }  // namespace
@@ -44,8 +57,7 @@ std::string HelpText(const char* (*environment)(const char*)) {
            "  --help       show this help and exit\n"
            "  --version    show the version and exit\n"
            "\n"
-           "Settings are read from " + config + "/ossiby/ossiby.ini\n"
-           "(pace, problemKind, language, readAloud, seed, adaptivePace, keepProgress).\n"
+           "Settings are read from " + config + "/ossiby/ossiby.ini\n" + SettingsList() +
            "With keepProgress=1 each set is kept in " + data + "/ossiby/progress.csv.\n"
            "See man 6 ossiby.\n";
 }

@@ -32,11 +32,8 @@ QString DefaultSettingsPath() {
 TSettings LoadSettings(const QString& path) {
     QSettings ini(path, QSettings::IniFormat);
     ini.setFallbacksEnabled(false);
-    TSettings settings{Read(ini, QStringLiteral("pace")), Read(ini, QStringLiteral("problemKind")),
-                       Read(ini, QStringLiteral("readAloud")), Read(ini, QStringLiteral("language"))};
-    settings.seed = Read(ini, QStringLiteral("seed"));
-    settings.adaptivePace = Read(ini, QStringLiteral("adaptivePace"));
-    settings.keepProgress = Read(ini, QStringLiteral("keepProgress"));
+    TSettings settings;
+    for (const TSettingRow& row : TheSettings()) settings.*row.text = Read(ini, QString::fromLatin1(row.key));
     return settings;
 }
 

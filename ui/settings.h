@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "core/game.h"
+#include "core/settings.h"
 
 namespace ossiby {
 
@@ -14,8 +14,7 @@ QString DefaultSettingsPath();
 // ~/.local/share), written only with keepProgress=1.
 QString DefaultProgressPath();
 
-// Reads pace, problemKind, readAloud, language, seed, adaptivePace and
-// keepProgress once; the file is never written.
+// Reads every key of the settings table once; the file is never written.
 TSettings LoadSettings(const QString& path);
 
 }  // namespace ossiby

@@ -411,16 +411,16 @@ var OssibyPage = (function () {
     });
   }
 
-  // The settings, read once from the page address: an absent key is none,
-  // "?pace=" an empty one, as in the settings file. The game chooses its
-  // language from the address's and then the browser's.
+  // The settings, read once from the page address by the keys the game asks
+  // for: an absent key is null, "?pace=" an empty text, as in the settings
+  // file. The game chooses its language from the address's and then the browser's.
+  const query = new URLSearchParams(window.location.search);
+  function setting(key) {
+    return query.has(key) ? query.get(key) : null;
+  }
   function start() {
-    const query = new URLSearchParams(window.location.search);
-    const setting = (key) => (query.has(key) ? query.get(key) : null);
     const browserLanguages = (navigator.languages || [navigator.language || '']).join(',');
-    return run('ossiby_start', ['string', 'string', 'string', 'string', 'string', 'string', 'string', 'string'],
-      [setting('pace'), setting('problemKind'), setting('readAloud'), setting('language'), browserLanguages,
-        setting('seed'), setting('adaptivePace'), setting('keepProgress')]).then(() => {
+    return run('ossiby_start', ['string'], [browserLanguages]).then(() => {
       if (window.OssibyShell && !closed) {
         OssibyShell.keep();
         // What was pressed on the kept start screen, now on the game's own control.
@@ -557,7 +557,7 @@ var OssibyPage = (function () {
   return {
     speechSpeed, keepProgress, progress: storedProgress, progressLink, progressView,
     control, design: () => designs, words, create, setVisible, setCaption, setEnabled, setFocus, setAlignClient, left, top,
-    armTimer, disarmTimer, announce, setNotification, voice, say, terminate, box, boxIsOpen: () => boxOpen, errorLater, stop, start,
+    armTimer, disarmTimer, announce, setNotification, voice, say, terminate, box, boxIsOpen: () => boxOpen, errorLater, stop, start, setting,
   };
 })();
 

@@ -15,6 +15,7 @@
 #include "core/game.h"
 #include "core/help_about_quit.h"
 #include "core/progress_view.h"
+#include "core/settings.h"
 #include "core/spoken.h"
 #include "core/texts.h"
 #include "runtime/convert.h"
@@ -64,6 +65,15 @@ EM_JS(void, page_error_later, (const char* caption, const char* text), {
 // player keeps progress.
 EM_JS(void, page_progress_link, (const char* text, const char* header, int keep), {
     OssibyPage.progressLink(UTF8ToString(text), UTF8ToString(header), keep !== 0);
+});
+// A setting's text as the page address gives it, once decoded; null for an absent key.
+EM_JS(char*, page_setting, (const char* key), {
+    const text = OssibyPage.setting(UTF8ToString(key));
+    if (text === null) return 0;
+    const size = lengthBytesUTF8(text) + 1;
+    const at = _malloc(size);
+    stringToUTF8(text, at, size);
+    return at;
 });
 EM_JS(void, page_speech_speed, (double speed), { OssibyPage.speechSpeed(speed); });
 // The wall clock: milliseconds since 1970 and the local offset in minutes.
@@ -242,6 +252,19 @@ void ShowProgressView() {
     page_progress_view(Json(BuildProgressView(progress, now)).c_str(), Json(BuildProgressView({}, now)).c_str());
 }
 
+// Every key of the settings table, from the page address.
+TSettings AddressSettings() {
+    TSettings settings;
+    settings.store = SettingsStore::PageAddress;
+    for (const TSettingRow& row : TheSettings()) {
+        if (char* text = page_setting(row.key)) {
+            settings.*row.text = std::string(text);
+            std::free(text);
+        }
+    }
+    return settings;
+}
+
 std::unique_ptr<TWebWindow> window;
 std::unique_ptr<TGame> game;
 
@@ -252,26 +275,17 @@ using namespace ossiby;
 
 extern "C" {
 
-// The settings as the page address gives them; an absent key is a null text.
-// The game speaks the address's language if it has it, else the first of the
-// browser's languages (comma-separated, most wanted first) that it has.
-EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind, const char* readAloud,
-                                       const char* language, const char* browserLanguages, const char* seed,
-                                       const char* adaptivePace, const char* keepProgress) {
+// The settings come from the page address. The game speaks the address's
+// language if it has it, else the first of the browser's languages
+// (comma-separated, most wanted first) that it has.
+EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* browserLanguages) {
+    const TSettings settings = AddressSettings();
     std::vector<std::string> preferences;
-    if (language) preferences.emplace_back(language);
+    if (settings.language) preferences.push_back(*settings.language);
     for (std::string& l : LanguageList(browserLanguages ? browserLanguages : "", ',')) preferences.push_back(std::move(l));
     SetLanguage(FirstSupported(preferences));
     window = std::make_unique<TWebWindow>();
     game = std::make_unique<TGame>(*window);
-    TSettings settings;
-    if (pace) settings.pace = pace;
-    if (problemKind) settings.problemKind = problemKind;
-    if (readAloud) settings.readAloud = readAloud;
-    if (seed) settings.seed = seed;
-    if (adaptivePace) settings.adaptivePace = adaptivePace;
-    if (keepProgress) settings.keepProgress = keepProgress;
-    settings.store = SettingsStore::PageAddress;
     game->Guarded([&] { game->FormCreate(settings); });
     page_progress_link(Tr("Progress"), kProgressHeader, game->State().keepProgress);
     game->Guarded([] { game->FormShow(); });  // the page is on screen already

@@ -94,7 +94,7 @@ TEST(AdaptivePace, OffOrAnythingButOneKeepsThePace) {
         GameFixture f(Adaptive("2000", value));
         EXPECT_EQ(f.window.boxes.size(), value == "2" ? 1u : 0u);
         if (value == "2") {
-            EXPECT_EQ(f.window.boxes[0].text, kAdaptivePaceNotValid);
+            EXPECT_EQ(f.window.boxes[0].text, Setting("adaptivePace").notValid.inFile);
         }
         f.Click(&TGame::buStartClick);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(PlayProblem(f, i == 2), 2000);

@@ -255,7 +255,7 @@ TEST(Progress, NothingKeptUnlessAskedFor) {
         f.game.FormClose();
         EXPECT_EQ(f.window.progress, "");
         EXPECT_TRUE(f.window.progressShownAt.empty());
-        EXPECT_EQ(f.window.boxes.front().text.substr(0, 8), std::string(keep == "yes" ? kKeepProgressNotValid : "Right ! ").substr(0, 8));
+        EXPECT_EQ(f.window.boxes.front().text.substr(0, 8), std::string(keep == "yes" ? Setting("keepProgress").notValid.inFile : "Right ! ").substr(0, 8));
     }
 }
 

@@ -94,12 +94,12 @@ TEST(Seed, Setting) {
             continue;
         }
         ASSERT_EQ(f.window.boxes.size(), 1u);
-        EXPECT_EQ(f.window.boxes[0].text, kSeedNotValid);
+        EXPECT_EQ(f.window.boxes[0].text, Setting("seed").notValid.inFile);
         EXPECT_EQ(f.window.title, "Ossiby");  // start-up went on
     }
     GameFixture page(WithSeed("x", SettingsStore::PageAddress));
     ASSERT_EQ(page.window.boxes.size(), 1u);
-    EXPECT_EQ(page.window.boxes[0].text, kSeedNotValidInAddress);
+    EXPECT_EQ(page.window.boxes[0].text, Setting("seed").notValid.inAddress);
 }
 
 }  // namespace

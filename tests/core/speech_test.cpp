@@ -38,7 +38,7 @@ TEST(Speech, ReadAloudSetting) {
         EXPECT_EQ(f.S().readAloud, c.on);
         ASSERT_EQ(f.window.boxes.size(), c.box ? 1u : 0u);
         if (c.box) {
-            EXPECT_EQ(f.window.boxes[0].text, kReadAloudNotValid);
+            EXPECT_EQ(f.window.boxes[0].text, Setting("readAloud").notValid.inFile);
         }
     }
 }

@@ -7,6 +7,11 @@
 namespace ossiby::testing {
 namespace {
 
+// The settings file's messages, from the settings table.
+const char* const kPaceNotNumber = Setting("pace").notValid.inFile;
+const char* const kPaceNotPositive = Setting("pace").outOfRange.inFile;
+const char* const kReadAloudNotValid = Setting("readAloud").notValid.inFile;
+
 TEST(StartUp, LeavesTheWindowIdleWithBlankStatistics) {
     GameFixture f;
     const auto& w = f.window;

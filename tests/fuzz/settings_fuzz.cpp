@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int32_t pace = 3000;
     if (settings.pace) {
         const auto v = fuzz::PlainReading(*settings.pace);
-        if (!v) message = kPaceNotNumber;
-        else if (*v <= 0) message = kPaceNotPositive;
+        if (!v) message = Setting("pace").notValid.inFile;
+        else if (*v <= 0) message = Setting("pace").outOfRange.inFile;
         else pace = *v;
     }
     if (s.paceMs != pace) Fail("wrong pace", settings);
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (s.readAloud != voice) Fail("wrong readAloud", settings);
     if (message && (boxes.seen.empty() || boxes.seen[0].text != QLatin1String(message)))
         Fail("the pace message is missing or wrong", settings);
-    if (badVoice && (boxes.seen.empty() || boxes.seen.back().text != QLatin1String(kReadAloudNotValid)))
+    if (badVoice && (boxes.seen.empty() || boxes.seen.back().text != QLatin1String(Setting("readAloud").notValid.inFile)))
         Fail("the readAloud message is missing or wrong", settings);
     if (boxes.seen.size() != std::size_t{message != nullptr} + std::size_t{badVoice})
         Fail("a box for a good setting", settings);

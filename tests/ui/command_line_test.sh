@@ -31,6 +31,9 @@ for display in none offscreen; do
     head -1 "$out/help-$display.out" | grep -qx 'Usage: ossiby \[--progress | --help | --version\]' || fail "help-$display: no usage line"
     grep -q '^Settings are read from /etc/child/ossiby/ossiby.ini$' "$out/help-$display.out" || fail "help-$display: settings file not named"
     grep -q 'kept in /home/child/.local/share/ossiby/progress.csv' "$out/help-$display.out" || fail "help-$display: progress file not named"
+    # Each setting with its allowed values and default, its help beneath.
+    grep -qx '  pace=1\.\.2147483647 (default 3000)' "$out/help-$display.out" || fail "help-$display: pace not listed"
+    grep -A1 '^  keepProgress=0|1 (default 0)$' "$out/help-$display.out" | grep -q '^      Keeps a record' || fail "help-$display: keepProgress not listed with its help"
     [ -s "$out/help-$display.err" ] && fail "help-$display: wrote to standard error"
 
     run version-$display 0 $envs -- --version

@@ -42,6 +42,18 @@ QByteArray Garbage(int size) {
     return b;
 }
 
+// Reads the settings as a user whom a file's permissions bind: root reads a
+// file whatever its permissions, so as root the reading is done with the
+// effective user nobody's, and root's again after it.
+TSettings LoadAsBoundByPermissions(const QString& path, bool* ok) {
+    const uid_t self = geteuid();
+    constexpr uid_t kNobody = 65534;
+    if (self == 0 && seteuid(kNobody) != 0) return *ok = false, TSettings{};
+    const TSettings settings = LoadSettings(path);
+    *ok = self != 0 || seteuid(self) == 0;
+    return settings;
+}
+
 QByteArray TenMegabytesOfText() {
     QByteArray text;
     text.reserve(10 * 1024 * 1024 + 64);
@@ -64,7 +76,7 @@ void SettingsTest::theGameStartsWhateverTheFile_data() {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<int>("paceMs");
     QTest::addColumn<QString>("message");
-    const QString none, notNumber = QString::fromUtf8(kPaceNotNumber), notPositive = QString::fromUtf8(kPaceNotPositive);
+    const QString none, notNumber = QString::fromUtf8(Setting("pace").notValid.inFile), notPositive = QString::fromUtf8(Setting("pace").outOfRange.inFile);
     const auto pace = [](const char* value) { return QByteArray("pace=") + value + "\n"; };
 
     QTest::newRow("absent") << Found::Nothing << QByteArray() << 3000 << none;
@@ -87,9 +99,9 @@ void SettingsTest::theGameStartsWhateverTheFile() {
     QFETCH(QByteArray, contents);
     QFETCH(int, paceMs);
     QFETCH(QString, message);
-    if (found == Found::UnreadableFile && geteuid() == 0) QSKIP("root reads a file whatever its permissions");
-
     QTemporaryDir dir;
+    // Only the file's own permissions may stand between it and the reader.
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther));
     const QString path = dir.filePath(QStringLiteral("ossiby.ini"));
     if (found == Found::Folder) {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ossiby.ini")));
@@ -103,8 +115,11 @@ void SettingsTest::theGameStartsWhateverTheFile() {
     const QStringList before = Snapshot(dir.path());
     const QStringList inFolderBefore = found == Found::Folder ? Snapshot(path) : QStringList();
 
+    bool read = true;
+    const TSettings settings = found == Found::UnreadableFile ? LoadAsBoundByPermissions(path, &read) : LoadSettings(path);
+    QVERIFY2(read, "could not take the user nobody's permissions and back");
     BoxCloser boxes;
-    auto form = ShowForm(LoadSettings(path));
+    auto form = ShowForm(settings);
 
     QVERIFY(Button(*form, Control::bStart)->isEnabled());
     QCOMPARE(form->ApplicationTitle(), QStringLiteral("Ossiby"));

@@ -222,8 +222,8 @@ void WindowTest::settingsFromTheFile_data() {
     QTest::addColumn<int>("paceMs");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
-    const QString notNumber = QString::fromUtf8(kPaceNotNumber);
-    const QString notPositive = QString::fromUtf8(kPaceNotPositive);
+    const QString notNumber = QString::fromUtf8(Setting("pace").notValid.inFile);
+    const QString notPositive = QString::fromUtf8(Setting("pace").outOfRange.inFile);
     QTest::newRow("absent file") << QByteArray() << false << 3000 << "1" << QString();
     QTest::newRow("pace 1000") << QByteArray("pace=1000\n") << true << 1000 << "1" << QString();
     QTest::newRow("pace abc") << QByteArray("pace=abc\n") << true << 3000 << "1" << notNumber;

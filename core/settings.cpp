@@ -1,0 +1,139 @@
+// The settings table and the reading of a value by its row.
+#include "core/settings.h"
+
+#include <stdexcept>
+
+#include "runtime/convert.h"
+#include "runtime/translate.h"
+
+namespace ossiby {
+namespace {
+
+using T = SettingType;
+constexpr std::int64_t kNoLimit = 0;
+constexpr TSettingMessage kNone{nullptr, nullptr};
+
+// The value of text by the row's rules, or the message that refuses it.
+TSettingValue Take(const TSettingRow& row, const std::string& text, SettingsStore store) {
+    TSettingValue v;
+    std::optional<std::int64_t> n;
+    switch (row.type) {
+        case T::Word: v.text = text.substr(0, text.find(' ')); return v;
+        case T::Language: v.text = text; return v;
+        case T::Flag:
+            if (text == "0" || text == "1") n = text == "1";
+            break;
+        case T::Number:
+            if (const auto i = TryStrToInt(text)) n = *i;
+            break;
+        case T::Unsigned:
+            if (const auto u = TryStrToUInt32(text)) n = *u;
+            break;
+    }
+    const bool allowed = n && *n >= row.minimum && *n <= row.maximum && (*n - row.minimum) % row.step == 0;
+    if (allowed) v.number = n;
+    else v.refused = (n && row.outOfRange.inFile ? row.outOfRange : row.notValid).For(store);
+    return v;
+}
+
+// A 0 or 1 setting that is off by default, read by the game as it starts.
+TSettingRow FlagRow(const char* key, std::optional<std::string> TSettings::*text, const char* help,
+                    const char* inFile, const char* inAddress) {
+    return {key, T::Flag, "0", 0, 1, 1, {}, {inFile, inAddress}, kNone, help, text, SettingApplied::AtStartUp};
+}
+
+}  // namespace
+
+// clang-format off
+const std::vector<TSettingRow>& TheSettings() {
+    static const std::vector<TSettingRow> table = {
+        {"pace", T::Number, "3000", 1, 2147483647, 1, {},
+         {N_("The pace setting (pace in ossiby/ossiby.ini) should be a whole number. It will set how long the "
+             "terms of the problem are displayed. Make it 1000 for a speed of 1 second per term"),
+          N_("The pace setting (pace in the page address) should be a whole number. It will set how long the "
+             "terms of the problem are displayed. Make it 1000 for a speed of 1 second per term")},
+         // A pace of 0 would hold the first term for ever and a negative one
+         // would leave "Start Round" disabled for good.
+         {N_("The pace setting (pace in ossiby/ossiby.ini) should be a whole number above 0. It will set how long "
+             "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term"),
+          N_("The pace setting (pace in the page address) should be a whole number above 0. It will set how long "
+             "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term")},
+         // TRANSLATORS: the pace setting's help, one line for a parent under its control and in --help.
+         N_("How long each number stays on the screen, in milliseconds (1000 is one second)."),
+         &TSettings::pace, SettingApplied::AtStartUp},
+        // TRANSLATORS: the read-aloud setting's help, one line for a parent under its control and in --help.
+        FlagRow("readAloud", &TSettings::readAloud, N_("Reads each number aloud as it appears, then the question and the verdict."),
+            N_("The read-aloud setting (readAloud in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence"),
+            N_("The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence")),
+        {"problemKind", T::Word, "1", kNoLimit, kNoLimit, 1, {"1"}, kNone, kNone,
+         // TRANSLATORS: the problem kind setting's help, one line for a parent under its control and in --help.
+         N_("Which kind of problems the game makes."), &TSettings::problemKind, SettingApplied::AtStartUp},
+        // TRANSLATORS: the adaptive pace setting's help, one line for a parent under its control and in --help.
+        FlagRow("adaptivePace", &TSettings::adaptivePace, N_("Quickens the pace after right answers and slows it after wrong ones."),
+            N_("The adaptive pace setting (adaptivePace in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace"),
+            N_("The adaptive pace setting (adaptivePace in the page address) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace")),
+        {"language", T::Language, "", kNoLimit, kNoLimit, 1, {}, kNone, kNone,
+         // TRANSLATORS: the language setting's help, one line for a parent under its control and in --help.
+         N_("The language the game speaks; left empty, the one the computer is set to."), &TSettings::language,
+         SettingApplied::BeforeTheWindow},
+        // TRANSLATORS: the keep-progress setting's help, one line for a parent under its control and in --help.
+        FlagRow("keepProgress", &TSettings::keepProgress, N_("Keeps a record of each set on this computer; nothing is sent anywhere."),
+            N_("The keep-progress setting (keepProgress in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to keep a record of each set on this computer, or 0 to keep nothing"),
+            N_("The keep-progress setting (keepProgress in the page address) should be 0 or 1. Make it 1 to keep a record of each set on this computer, or 0 to keep nothing")),
+        {"seed", T::Unsigned, nullptr, 0, 4294967295, 1, {},
+         {N_("The seed setting (seed in ossiby/ossiby.ini) should be a whole number from 0 to 4294967295. With the same "
+             "seed every player gets the same problems; without one the game draws new problems each time"),
+          N_("The seed setting (seed in the page address) should be a whole number from 0 to 4294967295. With the same "
+             "seed every player gets the same problems; without one the game draws new problems each time")}, kNone,
+         // TRANSLATORS: the seed setting's help, one line for a parent under its control and in --help.
+         N_("Gives everyone with the same seed the same problems; left empty, new problems each time."),
+         &TSettings::seed, SettingApplied::AtStartUp},
+    };
+    return table;
+}
+// clang-format on
+
+const TSettingRow& Setting(std::string_view key) {
+    for (const TSettingRow& row : TheSettings())
+        if (key == row.key) return row;
+    throw std::out_of_range("No setting is called " + std::string(key));
+}
+
+TSettingValue ReadSetting(const TSettingRow& row, const TSettings& settings) {
+    const std::optional<std::string>& text = settings.*row.text;
+    TSettingValue given;
+    if (text) {
+        given = Take(row, *text, settings.store);
+        if (!given.refused) return given;
+    }
+    TSettingValue v = row.byDefault ? Take(row, row.byDefault, settings.store) : TSettingValue{};
+    v.refused = given.refused;
+    return v;
+}
+
+std::vector<std::string> SettingChoices(const TSettingRow& row) {
+    switch (row.type) {
+        case T::Flag: return {"0", "1"};
+        case T::Word: return row.choices;
+        case T::Language: {
+            std::vector<std::string> languages{"en"};
+            for (std::string& l : TranslatedLanguages()) languages.push_back(std::move(l));
+            return languages;
+        }
+        case T::Number:
+        case T::Unsigned: break;
+    }
+    return {};
+}
+
+std::string AllowedValues(const TSettingRow& row) {
+    if (row.type == T::Number || row.type == T::Unsigned) {
+        std::string range = std::to_string(row.minimum) + ".." + std::to_string(row.maximum);
+        return row.step == 1 ? range : range + " in steps of " + std::to_string(row.step);
+    }
+    std::string line;
+    for (const std::string& c : SettingChoices(row)) line += (line.empty() ? "" : "|") + c;
+    return line.empty() ? "text" : line;
+}
+
+}  // namespace ossiby

@@ -1,0 +1,102 @@
+// The game's settings as one table: each key with its type, default, allowed
+// values, messages and one-line help. The settings file's reader, the page
+// address, --help, the manual page's check and a settings window all read
+// it, so a new setting is one row here plus its use.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ossiby {
+
+// Where the settings come from: the desktop's settings file, or the address
+// of the browser version's page. The messages name it.
+enum class SettingsStore { File, PageAddress };
+
+// The settings' texts as read from the store; absent keys are empty
+// optionals, a key present with an empty value is an empty text.
+struct TSettings {
+    std::optional<std::string> pace;
+    std::optional<std::string> problemKind;
+    std::optional<std::string> readAloud = std::nullopt;
+    // "de", "fr", ...: the front end chooses the language before the window
+    // is built (DesktopLanguage), so the game itself never reads this.
+    std::optional<std::string> language = std::nullopt;
+    SettingsStore store = SettingsStore::File;
+    // The same problems for every player with the same seed.
+    std::optional<std::string> seed = std::nullopt;
+    std::optional<std::string> adaptivePace = std::nullopt;
+    std::optional<std::string> keepProgress = std::nullopt;
+};
+
+enum class SettingType {
+    Flag,      // 0 or 1
+    Number,    // a whole number as the answer box reads one, from minimum to maximum in steps of step
+    Unsigned,  // a whole number from 0 to 4294967295, in the same forms
+    Word,      // the text up to its first blank, taken as it is
+    Language,  // a language name or a locale name; one the game does not have is English
+};
+
+// Who puts the value to use.
+enum class SettingApplied {
+    AtStartUp,        // the game, once, as it starts
+    BeforeTheWindow,  // the front end, before it builds the window
+};
+
+// One message in whole sentences for the translators: naming the settings
+// file, and naming the page address.
+struct TSettingMessage {
+    const char* inFile;
+    const char* inAddress;
+    const char* For(SettingsStore store) const { return store == SettingsStore::File ? inFile : inAddress; }
+};
+
+struct TSettingRow {
+    const char* key;
+    SettingType type;
+    // The value's text where the key is absent or its value refused; nullptr
+    // for no value at all (the game then does without, as the help says).
+    const char* byDefault;
+    // Number and Unsigned: the allowed values.
+    std::int64_t minimum, maximum, step;
+    // Word: the values the game knows; any other is taken all the same.
+    std::vector<std::string> choices;
+    // For a value that is not allowed; nullptr for a row that takes any.
+    TSettingMessage notValid;
+    // For a number of the right form outside the allowed ones, where that has
+    // its own message; {nullptr, nullptr} where notValid says it.
+    TSettingMessage outOfRange;
+    // One line in plain words for a parent, shown under the setting's control
+    // and by --help; in English, for Tr().
+    const char* help;
+    // Where the store's text for the key is kept.
+    std::optional<std::string> TSettings::*text;
+    SettingApplied applied;
+};
+
+// In the order --help lists them.
+const std::vector<TSettingRow>& TheSettings();
+// The row of key; std::out_of_range for a key the table does not have.
+const TSettingRow& Setting(std::string_view key);
+
+// A setting's value as its row reads the store's text: the default's where
+// the text is absent or refused, and the message for a refused one.
+struct TSettingValue {
+    std::optional<std::int64_t> number;  // Flag, Number and Unsigned; empty for no value
+    std::string text;                    // Word and Language
+    const char* refused = nullptr;       // the message, in English
+    bool On() const { return number == 1; }
+};
+TSettingValue ReadSetting(const TSettingRow& row, const TSettings& settings);
+
+// The values a control may offer for the row, each as its text: 0 and 1, the
+// known words, the languages with their catalogues and English. Empty for a
+// number, whose range is its row's.
+std::vector<std::string> SettingChoices(const TSettingRow& row);
+// The allowed values in a line: "0|1", "1..2147483647", "100..300 in steps of 25".
+std::string AllowedValues(const TSettingRow& row);
+
+}  // namespace ossiby
