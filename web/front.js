@@ -434,21 +434,13 @@ var OssibyPage = (function () {
     if (speech) speech.rate = speed;
   }
 
-  // Progress, kept in the page's own storage as the CSV the core writes.
-  const kProgressKey = 'ossiby-progress';
+  // Progress, kept in the page's own storage (store.js) as the CSV the core writes.
   let progressHeader = '';  // the records' header line, the core's
-  function storedProgress() {
-    try { return window.localStorage.getItem(kProgressKey) || ''; } catch (e) { return ''; }
-  }
+  const storedProgress = () => OssibyStore.read(progressHeader);
   function keepProgress(records) {
-    try {
-      const kept = storedProgress();
-      window.localStorage.setItem(kProgressKey, (kept || progressHeader + '\r\n') + records);
-      showProgressLink();
-      return true;
-    } catch (e) {
-      return false;  // no storage, or full: the core says so once
-    }
+    if (!OssibyStore.append(records)) return false;  // the core says so once
+    showProgressLink();
+    return true;
   }
   let link = null;  // the "Progress" link
   // The link is shown where the player keeps progress or records are kept
@@ -467,7 +459,7 @@ var OssibyPage = (function () {
       run('ossiby_progress', [], []);
     });
     area.after(link);
-    if (keep || storedProgress()) showProgressLink();
+    if (keep || OssibyStore.any()) showProgressLink();
   }
   function showProgressLink() { if (link) link.hidden = false; }
 
@@ -530,7 +522,7 @@ var OssibyPage = (function () {
         forget.addEventListener('click', async () => {
           const answer = await box(1, v.title, v.forgetQuestion, true, -1, -1, 2);
           if (answer === 1) {
-            try { window.localStorage.removeItem(kProgressKey); } catch (e) { /* nothing kept to forget */ }
+            OssibyStore.forget();
             render(forgotten);
           }
           dlg.querySelector('button.close').focus();
