@@ -50,13 +50,15 @@ var OssibyPage = (function () {
     return queue;
   }
   // A tick is handled the moment it falls due, as a window timer's message
-  // is: with a box open, inside that box's wait, as the desktop's nested
-  // message loop does (the tick handlers open no box there: an error box
-  // waits its turn, see errorLater); otherwise as a call of its own, which
-  // the clicks after it wait for should it open the error box.
+  // is: with a box or the progress view open, inside that wait, as the
+  // desktop's nested message loop does (the tick handlers open no box there:
+  // an error box waits its turn, see errorLater); otherwise as a call of its
+  // own, which the clicks after it wait for should it open the error box.
+  // A call through ccall while another waits would take over that wait's
+  // promise, and the call waiting would never be seen to return.
   function tick(t) {
     if (closed) return;
-    if (boxOpen) {
+    if (coreWaits()) {
       try {
         Module._ossiby_tick(t);
       } catch (e) {
@@ -83,7 +85,7 @@ var OssibyPage = (function () {
     disarmTimer(0);
     disarmTimer(1);
     for (const dlg of document.querySelectorAll('dialog')) dlg.remove();
-    boxOpen = false;
+    boxOpen = viewOpen = false;
     document.getElementById('game').hidden = true;
     document.getElementById('closed').hidden = true;
     document.getElementById('stopped').hidden = false;
@@ -220,6 +222,7 @@ var OssibyPage = (function () {
   function setNotification() {}
 
   function setEnabled(c, enabled) {
+    if (designs[c].name === 'bStart') offerProgress(enabled);
     const el = els[c];
     if (c === form || !('disabled' in el)) return;
     if (!enabled) keepFocusOff(el);
@@ -340,6 +343,8 @@ var OssibyPage = (function () {
   // A modal box the core waits on; the timers go on ticking meanwhile.
   let boxCount = 0;
   let boxOpen = false;
+  let viewOpen = false;  // the progress view, which the core waits on as on a box
+  const coreWaits = () => boxOpen || viewOpen;
   let returnFocus = null;  // where the focus goes once the open box closes
   function box(icon, captionText, text, yesNo, x, y, defaultAnswer) {
     return new Promise((resolve) => {
@@ -451,17 +456,32 @@ var OssibyPage = (function () {
     link = document.createElement('a');
     link.id = 'progressLink';
     link.className = 'progress-link';
-    link.href = '#progress';
     link.textContent = text;
     link.hidden = true;
     link.addEventListener('click', (e) => {
       e.preventDefault();
-      run('ossiby_progress', [], []);
+      if (link.hasAttribute('href')) run('ossiby_progress', [], []);
     });
     area.after(link);
+    offerProgress(progressOffered);
     if (keep || OssibyStore.any()) showProgressLink();
   }
   function showProgressLink() { if (link) link.hidden = false; }
+  // The view is offered only while no round runs, that is while "Start
+  // Round" can be pressed: a link without its address cannot be followed.
+  let progressOffered = true;
+  function offerProgress(offered) {
+    progressOffered = offered;
+    if (!link) return;
+    if (offered) {
+      link.href = '#progress';
+      link.removeAttribute('aria-disabled');
+    } else {
+      keepFocusOff(link);
+      link.removeAttribute('href');
+      link.setAttribute('aria-disabled', 'true');
+    }
+  }
 
   // The progress view: the core's chart inline, a real table, the problems
   // that needed a second try; Close returns, "Forget all progress" asks first.
@@ -533,10 +553,12 @@ var OssibyPage = (function () {
       function finish() {
         dlg.close();
         dlg.remove();
+        viewOpen = false;
         resolve();
       }
       dlg.addEventListener('cancel', (e) => { e.preventDefault(); finish(); });
       render(view);
+      viewOpen = true;
       document.body.appendChild(dlg);
       dlg.showModal();
       dlg.querySelector('button.close').focus();
@@ -546,7 +568,7 @@ var OssibyPage = (function () {
   return {
     speechSpeed, keepProgress, progress: storedProgress, progressLink, progressView,
     control, design: () => designs, words, create, setVisible, setCaption, setEnabled, setFocus, setAlignClient, left, top,
-    armTimer, disarmTimer, announce, setNotification, voice, say, terminate, box, boxIsOpen: () => boxOpen, errorLater, stop, start,
+    armTimer, disarmTimer, announce, setNotification, voice, say, terminate, box, boxIsOpen: coreWaits, errorLater, stop, start,
   };
 })();
 

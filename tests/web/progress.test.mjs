@@ -42,6 +42,11 @@ async function playRight(page, n) {
 const stored = (page) => page.evaluate(() => OssibyPage.progress());
 // The storage items the game keeps progress in.
 const storageNames = (page) => page.evaluate(() => Object.keys(localStorage).filter((name) => name.startsWith('ossiby-progress')));
+// Whether the "Progress" link can be followed.
+const offered = (page) => page.evaluate(() => {
+  const link = document.getElementById('progressLink');
+  return !link.hidden && link.hasAttribute('href') && link.getAttribute('aria-disabled') !== 'true';
+});
 const problemLines = (csv) => csv.split('\r\n').filter((l) => l.startsWith('problem,')).map((l) => l.split(','));
 
 describe('the same sums for a class, and progress in the page', () => {
@@ -86,10 +91,16 @@ describe('the same sums for a class, and progress in the page', () => {
 
   test('after a set the progress dialog shows the chart, a real table and the trend; download, forget, close', async () => {
     const page = await openGame(browser, `${server.url}?keepProgress=1&pace=20`, { init: storage() });
+    assert.equal(await offered(page), true, 'the view is offered while no round runs');
     await page.keyboard.press('Enter');
+    await untilQuestion(page);
+    assert.equal(await offered(page), false, 'and not while one runs');
+    await page.evaluate(() => document.getElementById('progressLink').click());
+    assert.equal(await page.evaluate(() => document.querySelector('dialog.progress')), null);
     await playRight(page, 20);
     await page.keyboard.press('Enter');  // the end-of-set box
     await until(page, () => document.querySelector('dialog.progress[open]'));
+    assert.equal(await offered(page), true, 'offered again once the set is over');
     const seen = await page.evaluate(() => {
       const d = document.querySelector('dialog.progress');
       return {
