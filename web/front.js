@@ -344,6 +344,7 @@ var OssibyPage = (function () {
   let boxCount = 0;
   let boxOpen = false;
   let viewOpen = false;  // the progress view, which the core waits on as on a box
+  // Either wait: the core asks it as boxIsOpen, and an error box then waits its turn.
   const coreWaits = () => boxOpen || viewOpen;
   let returnFocus = null;  // where the focus goes once the open box closes
   function box(icon, captionText, text, yesNo, x, y, defaultAnswer) {
