@@ -226,7 +226,8 @@ describe('the same sums for a class, and progress in the page', () => {
       });
       await page.keyboard.press('Enter');
       await playRight(page, 2);
-      await page.goto(`${server.url}manifest.webmanifest`);
+      await page.goto(`${server.url}?pace=1000`);  // another page of the site
+      await page.waitForSelector('html[data-ready]');
       await page.goBack();
       assert.equal(await page.evaluate(() => window.restored), true, 'restored from the back/forward cache');
       await playRight(page, 2);
