@@ -26,8 +26,11 @@ void TGame::FollowPace() {
 }
 
 void TGame::KeepProblem() {
+    // The set was kept as left (a page the browser set aside and brought
+    // back): this problem begins a set of its own.
+    if (!setId_) setId_ = IsoTime(askedAt_);
     TProblemRecord r;
-    r.set = setId_.value_or("");
+    r.set = *setId_;
     r.asked = askedAt_;
     r.paceMs = static_cast<std::int32_t>(tOneTerm_.Interval());  // the pace its terms were shown at
     r.terms = state_.terms;

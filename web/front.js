@@ -50,13 +50,15 @@ var OssibyPage = (function () {
     return queue;
   }
   // A tick is handled the moment it falls due, as a window timer's message
-  // is: with a box open, inside that box's wait, as the desktop's nested
-  // message loop does (the tick handlers open no box there: an error box
-  // waits its turn, see errorLater); otherwise as a call of its own, which
-  // the clicks after it wait for should it open the error box.
+  // is: with a box or the progress view open, inside that wait, as the
+  // desktop's nested message loop does (the tick handlers open no box there:
+  // an error box waits its turn, see errorLater); otherwise as a call of its
+  // own, which the clicks after it wait for should it open the error box.
+  // A call through ccall while another waits would take over that wait's
+  // promise, and the call waiting would never be seen to return.
   function tick(t) {
     if (closed) return;
-    if (boxOpen) {
+    if (coreWaits()) {
       try {
         Module._ossiby_tick(t);
       } catch (e) {
@@ -83,7 +85,7 @@ var OssibyPage = (function () {
     disarmTimer(0);
     disarmTimer(1);
     for (const dlg of document.querySelectorAll('dialog')) dlg.remove();
-    boxOpen = false;
+    boxOpen = viewOpen = false;
     document.getElementById('game').hidden = true;
     document.getElementById('closed').hidden = true;
     document.getElementById('stopped').hidden = false;
@@ -220,6 +222,7 @@ var OssibyPage = (function () {
   function setNotification() {}
 
   function setEnabled(c, enabled) {
+    if (designs[c].name === 'bStart') offerProgress(enabled);
     const el = els[c];
     if (c === form || !('disabled' in el)) return;
     if (!enabled) keepFocusOff(el);
@@ -342,6 +345,9 @@ var OssibyPage = (function () {
   const kBoxIcon = OssibyConstants.boxIcon, kAnswer = OssibyConstants.boxAnswer;
   let boxCount = 0;
   let boxOpen = false;
+  let viewOpen = false;  // the progress view, which the core waits on as on a box
+  // Either wait: the core asks it as boxIsOpen, and an error box then waits its turn.
+  const coreWaits = () => boxOpen || viewOpen;
   let returnFocus = null;  // where the focus goes once the open box closes
   function box(icon, captionText, text, yesNo, x, y, defaultAnswer) {
     return new Promise((resolve) => {
@@ -437,21 +443,13 @@ var OssibyPage = (function () {
     if (speech) speech.rate = speed;
   }
 
-  // Progress, kept in the page's own storage as the CSV the core writes.
-  const kProgressKey = 'ossiby-progress';
+  // Progress, kept in the page's own storage (store.js) as the CSV the core writes.
   let progressHeader = '';  // the records' header line, the core's
-  function storedProgress() {
-    try { return window.localStorage.getItem(kProgressKey) || ''; } catch (e) { return ''; }
-  }
+  const storedProgress = () => OssibyStore.read(progressHeader);
   function keepProgress(records) {
-    try {
-      const kept = storedProgress();
-      window.localStorage.setItem(kProgressKey, (kept || progressHeader + '\r\n') + records);
-      showProgressLink();
-      return true;
-    } catch (e) {
-      return false;  // no storage, or full: the core says so once
-    }
+    if (!OssibyStore.append(records)) return false;  // the core says so once
+    showProgressLink();
+    return true;
   }
   let link = null;  // the "Progress" link
   // The link is shown where the player keeps progress or records are kept
@@ -462,17 +460,32 @@ var OssibyPage = (function () {
     link = document.createElement('a');
     link.id = 'progressLink';
     link.className = 'progress-link';
-    link.href = '#progress';
     link.textContent = text;
     link.hidden = true;
     link.addEventListener('click', (e) => {
       e.preventDefault();
-      run('ossiby_progress', [], []);
+      if (link.hasAttribute('href')) run('ossiby_progress', [], []);
     });
     area.after(link);
-    if (keep || storedProgress()) showProgressLink();
+    offerProgress(progressOffered);
+    if (keep || OssibyStore.any()) showProgressLink();
   }
   function showProgressLink() { if (link) link.hidden = false; }
+  // The view is offered only while no round runs, that is while "Start
+  // Round" can be pressed: a link without its address cannot be followed.
+  let progressOffered = true;
+  function offerProgress(offered) {
+    progressOffered = offered;
+    if (!link) return;
+    if (offered) {
+      link.href = '#progress';
+      link.removeAttribute('aria-disabled');
+    } else {
+      keepFocusOff(link);
+      link.removeAttribute('href');
+      link.setAttribute('aria-disabled', 'true');
+    }
+  }
 
   // The progress view: the core's chart inline, a real table, the problems
   // that needed a second try; Close returns, "Forget all progress" asks first.
@@ -533,7 +546,7 @@ var OssibyPage = (function () {
         forget.addEventListener('click', async () => {
           const answer = await box(kBoxIcon.information, v.title, v.forgetQuestion, true, -1, -1, kAnswer.no);
           if (answer === kAnswer.yes) {
-            try { window.localStorage.removeItem(kProgressKey); } catch (e) { /* nothing kept to forget */ }
+            OssibyStore.forget();
             render(forgotten);
           }
           dlg.querySelector('button.close').focus();
@@ -544,10 +557,12 @@ var OssibyPage = (function () {
       function finish() {
         dlg.close();
         dlg.remove();
+        viewOpen = false;
         resolve();
       }
       dlg.addEventListener('cancel', (e) => { e.preventDefault(); finish(); });
       render(view);
+      viewOpen = true;
       document.body.appendChild(dlg);
       dlg.showModal();
       dlg.querySelector('button.close').focus();
@@ -557,7 +572,7 @@ var OssibyPage = (function () {
   return {
     speechSpeed, keepProgress, progress: storedProgress, progressLink, progressView,
     control, design: () => designs, words, create, setVisible, setCaption, setEnabled, setFocus, setAlignClient, left, top,
-    armTimer, disarmTimer, announce, setNotification, voice, say, terminate, box, boxIsOpen: () => boxOpen, errorLater, stop, start, setting,
+    armTimer, disarmTimer, announce, setNotification, voice, say, terminate, box, boxIsOpen: coreWaits, errorLater, stop, start, setting,
   };
 })();
 

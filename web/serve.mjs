@@ -37,9 +37,12 @@ const server = createServer(async (req, res) => {
     res.writeHead(403).end();
     return;
   }
+  // no-cache, not no-store: every load asks again, so a rebuilt site is
+  // seen at once, and a page left for another may still be kept by the
+  // browser's back/forward cache, as on a real host.
   try {
     const body = await readFile(file);
-    res.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
+    res.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
     res.end(req.method === 'HEAD' ? undefined : body);
   } catch {
     res.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('Not found\n');

@@ -238,6 +238,31 @@ TEST(Progress, ASetLeftInTheMiddleIsKeptAsLeft) {
     }
 }
 
+// A page kept by the browser when the player left it plays on once it is
+// back: the set was kept as left, so the next problem answered opens a set
+// of its own, begun when that problem was asked.
+TEST(Progress, AProblemAnsweredWithNoOpenSetOpensOne) {
+    GameFixture f(Keeping());
+    Play(f, 100);
+    Play(f, 100);
+    f.window.Advance(60000);
+    f.game.FormClose();  // the page hidden in the middle of the set
+    f.window.Advance(5000);
+    for (int i = 0; i < 18; ++i) Play(f, 100);  // the rest of the set, after the page came back
+    const TProgress p = ReadProgress(f.window.progress);
+    EXPECT_EQ(p.skipped, 0);
+    ASSERT_EQ(p.sets.size(), 2u);
+    EXPECT_EQ(p.sets[0].problems.size(), 2u);
+    ASSERT_TRUE(p.sets[0].end);
+    EXPECT_FALSE(p.sets[0].end->finished);
+    const TKeptSet& resumed = p.sets[1];
+    ASSERT_EQ(resumed.problems.size(), 18u);
+    EXPECT_EQ(resumed.id, IsoTime(resumed.problems[0].asked));
+    for (const TProblemRecord& r : resumed.problems) EXPECT_EQ(r.set, resumed.id);
+    ASSERT_TRUE(resumed.end);
+    EXPECT_TRUE(resumed.end->finished);
+}
+
 TEST(Progress, TheViewFollowsTheEndOfSetBoxThenStartRoundHasTheFocus) {
     GameFixture f(Keeping());
     for (int i = 0; i < 20; ++i) Play(f, 100);

@@ -62,16 +62,20 @@ const untilQuestion = (page) => until(page, questionAsked);
 const sum = (terms) => terms.reduce((total, t) => total + Number(t.text.replace(/\s/g, '')), 0);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // Counts the ticks the page hands the core, by timer (0 the term's, 1 the point's).
+// The export's first call puts the bare function in its place: that goes
+// behind the count, which stays.
 const countTicks = (page) => page.evaluate(() => {
   window.ticks = [0, 0];
-  const tick = Module._ossiby_tick;
-  Module._ossiby_tick = (t) => { ++window.ticks[t]; return tick(t); };
+  let tick = Module._ossiby_tick;
+  const counted = (t) => { ++window.ticks[t]; window.lastTick = performance.now(); return tick(t); };
+  Object.defineProperty(Module, '_ossiby_tick', { configurable: true, get: () => counted, set: (f) => { tick = f; } });
 });
 const untilTicks = (page, timer, n) =>
   page.waitForFunction((t, k) => window.ticks[t] >= k, { timeout: 10000, polling: 20 }, timer, n);
 // The core's test hook: the next tick of the timer throws with this message.
 // Called straight, as the page calls a tick: a call through ccall while a
-// box's handler waits would not come back.
+// box's handler waits would take over that wait's promise, and come back
+// only once the box had closed.
 const plantTickFault = (page, timer, message) => page.evaluate((t, m) => {
   const size = lengthBytesUTF8(m) + 1;
   const at = Module._malloc(size);
@@ -432,6 +436,27 @@ describe('a fault in the game', () => {
     await page.close();
   });
 
+  test('a tick that throws while the progress view is open shows its error once the view has closed; the game goes on', async () => {
+    const page = await openGame(browser, `${server.url}?keepProgress=1&pace=50`);
+    await page.click('#progressLink');
+    await until(page, () => document.querySelector('dialog.progress[open]'));
+    await countTicks(page);
+    await plantTickFault(page, 1, 'The point tick failed');
+    await untilTicks(page, 1, 2);  // the failing tick and the next, with the view open
+    assert.deepEqual((await look(page)).boxes.map((b) => b.caption), ['Progress'], 'the error box waits until the view has closed');
+    await page.keyboard.press('Escape');
+    await until(page, () => document.querySelector('dialog[open] p')?.textContent === 'The point tick failed.');
+    assert.deepEqual((await look(page)).boxes.map((b) => [b.text, b.icon]), [['The point tick failed.', 'error']]);
+    await page.keyboard.press('Enter');
+    await untilNoBox(page);
+    await press(page, 'bStart');  // the game still answers
+    await untilQuestion(page);
+    await answer(page, sum((await look(page)).terms));
+    assert.match((await look(page)).boxes[0].text, /^Right ! /);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
   test('a term tick that throws shows its error box while the reveal goes on behind it', async () => {
     const page = await openGame(browser, `${server.url}?pace=100`);
     await plantTickFault(page, 0, 'The term tick failed');
@@ -454,6 +479,7 @@ describe('a fault in the game', () => {
       const page = await openGame(browser, `${server.url}?pace=50&language=${language}`);
       await press(page, 'bStart');
       await countTicks(page);
+      await untilTicks(page, 0, 1);
       // From a timer of its own, as a fault in a tick would come.
       await page.evaluate(() => setTimeout(() => Module._ossiby_test_abort()));
       await until(page, () => !document.getElementById('stopped').hidden);
@@ -463,9 +489,11 @@ describe('a fault in the game', () => {
       assert.ok(!(await page.$eval('#game', (g) => !g.hidden)), 'the game is gone');
       assert.deepEqual(seen.boxes, []);
       const ticks = await page.evaluate(() => window.ticks[0] + window.ticks[1]);
-      // The page's timers run in the order they fall due: a tick still armed
-      // (a term every 50 ms, a point every second) would come before this one.
-      await page.evaluate(() => new Promise((r) => setTimeout(r, 1100)));
+      // Every timer still armed falls due within a second of the last tick
+      // (a term every 50 ms, a point every second): once that time has
+      // passed, and the timers ready by then have run, any tick would have come.
+      await page.waitForFunction(() => performance.now() >= window.lastTick + 1000, { timeout: 10000, polling: 'raf' });
+      await page.evaluate(() => new Promise((r) => setTimeout(r, 0)));
       assert.equal(await page.evaluate(() => window.ticks[0] + window.ticks[1]), ticks);
       await page.close();
     }

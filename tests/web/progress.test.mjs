@@ -16,7 +16,8 @@ const untilBox = (page) => until(page, () => document.querySelector('dialog.box:
 const boxText = (page) => page.evaluate(() => document.querySelector('dialog.box:not(.progress)[open] p').textContent);
 const terms = (page) => page.evaluate(() => [1, 2, 3, 4, 5, 6].map((i) => document.getElementById('lTerm' + i).textContent));
 const sum = (ts) => ts.reduce((total, t) => total + Number(t.replace(/\s/g, '')), 0);
-// A fresh storage for each page, or the records given.
+// A fresh storage for each page, or the records given, in the one item
+// earlier builds kept them in (still read, so nothing kept before is lost).
 // init's function runs in the page, so the records go in as its source text.
 const storage = (csv = null) => new Function(`localStorage.clear(); const text = ${JSON.stringify(csv)};
   if (text !== null) localStorage.setItem('ossiby-progress', text);`);
@@ -37,7 +38,16 @@ async function playRight(page, n) {
   return lines;
 }
 
-const stored = (page) => page.evaluate(() => localStorage.getItem('ossiby-progress'));
+// The store as the game reads it and "Download as CSV" saves it: '' when nothing is kept.
+const stored = (page) => page.evaluate(() => OssibyPage.progress());
+// The storage items the game keeps progress in.
+const storageNames = (page) => page.evaluate(() => Object.keys(localStorage).filter((name) => name.startsWith('ossiby-progress')));
+// Whether the "Progress" link can be followed.
+const offered = (page) => page.evaluate(() => {
+  const link = document.getElementById('progressLink');
+  return !link.hidden && link.hasAttribute('href') && link.getAttribute('aria-disabled') !== 'true';
+});
+const problemLines = (csv) => csv.split('\r\n').filter((l) => l.startsWith('problem,')).map((l) => l.split(','));
 
 describe('the same sums for a class, and progress in the page', () => {
   test('?seed=42 plays the set the core plays from seed 42', async () => {
@@ -46,7 +56,7 @@ describe('the same sums for a class, and progress in the page', () => {
     const lines = await playRight(page, 20);
     const expected = readFileSync(new URL('../core/seed-42-set.txt', import.meta.url), 'utf8');
     assert.equal(lines.join('\n') + '\n', expected);
-    assert.equal(await stored(page), null, 'nothing is kept without keepProgress=1');
+    assert.deepEqual(await storageNames(page), [], 'nothing is kept without keepProgress=1');
     assert.equal(await page.evaluate(() => document.getElementById('progressLink').hidden), true);
     assert.deepEqual(page.problems, []);
     await page.close();
@@ -81,10 +91,16 @@ describe('the same sums for a class, and progress in the page', () => {
 
   test('after a set the progress dialog shows the chart, a real table and the trend; download, forget, close', async () => {
     const page = await openGame(browser, `${server.url}?keepProgress=1&pace=20`, { init: storage() });
+    assert.equal(await offered(page), true, 'the view is offered while no round runs');
     await page.keyboard.press('Enter');
+    await untilQuestion(page);
+    assert.equal(await offered(page), false, 'and not while one runs');
+    await page.evaluate(() => document.getElementById('progressLink').click());
+    assert.equal(await page.evaluate(() => document.querySelector('dialog.progress')), null);
     await playRight(page, 20);
     await page.keyboard.press('Enter');  // the end-of-set box
     await until(page, () => document.querySelector('dialog.progress[open]'));
+    assert.equal(await offered(page), true, 'offered again once the set is over');
     const seen = await page.evaluate(() => {
       const d = document.querySelector('dialog.progress');
       return {
@@ -126,12 +142,13 @@ describe('the same sums for a class, and progress in the page', () => {
     await untilBox(page);
     assert.match(await boxText(page), /^This removes every set kept on this computer\./);
     await page.keyboard.press('Escape');
-    assert.notEqual(await stored(page), null);
+    assert.notEqual(await stored(page), '');
     await page.click('dialog.progress button.forget');
     await untilBox(page);
     await page.evaluate(() => [...document.querySelectorAll('dialog.box:not(.progress)[open] button')].find((b) => b.textContent === 'Yes').click());
     await until(page, () => document.querySelector('dialog.progress .trend').textContent.startsWith('No set'));
-    assert.equal(await stored(page), null);
+    assert.equal(await stored(page), '');
+    assert.deepEqual(await storageNames(page), []);
     assert.equal(await page.evaluate(() => document.querySelectorAll('dialog.progress tbody tr').length), 0);
 
     await page.click('dialog.progress button.close');
@@ -160,5 +177,73 @@ describe('the same sums for a class, and progress in the page', () => {
     await until(page, () => !document.querySelector('dialog[open]'));
     assert.equal(await page.evaluate(() => document.getElementById('bStart').disabled), false, 'the game is idle');
     await page.close();
+  });
+
+  test('two tabs answering at the same moment keep every problem of both, and the download holds them all', async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const tabs = [];
+      for (let i = 0; i < 2; ++i) {
+        const tab = await openGame(context, `${server.url}?keepProgress=1&pace=20`);
+        await tab.keyboard.press('Enter');
+        tabs.push(tab);
+      }
+      for (let round = 0; round < 3; ++round) {
+        for (const tab of tabs) {
+          await untilQuestion(tab);
+          await tab.keyboard.type(String(sum(await terms(tab))));
+        }
+        // Both answers at one moment on the wall clock, each in its own tab.
+        const at = Date.now() + 300;
+        await Promise.all(tabs.map((tab) => tab.evaluate((when) => setTimeout(() => {
+          document.getElementById('eAns').dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+        }, when - Date.now()), at)));
+        for (const tab of tabs) {
+          await untilBox(tab);
+          await tab.keyboard.press('Enter');
+        }
+      }
+      for (const tab of tabs) {
+        const csv = await stored(tab);
+        const lines = csv.split('\r\n');
+        assert.equal(lines[0], kHeader);
+        assert.equal(lines.filter((l) => l === kHeader).length, 1);
+        const problems = problemLines(csv);
+        assert.equal(problems.length, 6, csv);
+        assert.equal(new Set(problems.map((f) => f[1])).size, 2, 'two sets, one a tab');
+        assert.deepEqual(tab.problems, []);
+      }
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('a page the browser kept when the player left comes back and keeps its next problems in a set of their own', async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await openGame(context, `${server.url}?keepProgress=1&pace=20`, {
+        init: () => window.addEventListener('pageshow', (e) => { if (e.persisted) window.restored = true; }),
+      });
+      await page.keyboard.press('Enter');
+      await playRight(page, 2);
+      await page.goto(`${server.url}?pace=1000`);  // another page of the site
+      await page.waitForSelector('html[data-ready]');
+      await page.goBack();
+      assert.equal(await page.evaluate(() => window.restored), true, 'restored from the back/forward cache');
+      await playRight(page, 2);
+      const csv = await stored(page);
+      const problems = problemLines(csv);
+      assert.equal(problems.length, 4);
+      assert.ok(problems.every((f) => f[1] !== ''), csv);
+      const [first, second] = [problems[0][1], problems[2][1]];
+      assert.equal(problems[1][1], first);
+      assert.equal(problems[3][1], second);
+      assert.notEqual(second, first);
+      assert.equal(second, problems[2][2], 'the set begins when its first problem was asked');
+      assert.ok(csv.includes(`\r\nset,${first},`) && csv.split('\r\n').find((l) => l.startsWith(`set,${first},`)).endsWith(',left'));
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+    }
   });
 });

@@ -277,7 +277,7 @@ describe('installed and offline', () => {
       await untilWorkerActive(page);
       const first = await page.evaluate(() => caches.keys());
       assert.equal(first.length, 1);
-      assert.match(first[0], /^ossiby-[0-9a-f]{16}$/);
+      assert.match(first[0], /^ossiby \/ [0-9a-f]{16}$/, 'named by the site\'s folder and its build');
 
       await own.stop();
       await page.setOfflineMode(true);
@@ -313,6 +313,60 @@ describe('installed and offline', () => {
     }
   });
 
+  test('two copies of the site on one host keep their own progress and their own offline copy', async () => {
+    const host = mkdtempSync(join(tmpdir(), 'ossiby-host-'));
+    const context = await browser.createBrowserContext();
+    let own = null;
+    try {
+      for (const folder of ['ossiby', 'ossiby-test']) cpSync(join(webBuild, 'site'), join(host, folder), { recursive: true });
+      own = await startServer(host);
+      const cacheNames = async (page) => (await page.evaluate(() => caches.keys())).sort();
+      let page = await openGame(context, `${own.url}ossiby/?keepProgress=1&pace=20`);
+      await playRound(page);
+      await untilWorkerActive(page);
+      const school = await cacheNames(page);
+      assert.equal(school.length, 1);
+      await page.close();
+
+      page = await openGame(context, `${own.url}ossiby-test/`);
+      assert.equal(await page.evaluate(() => OssibyPage.progress()), '', 'the other copy\'s records are not this one\'s');
+      assert.equal(await page.$eval('#progressLink', (link) => link.hidden), true);
+      await untilWorkerActive(page);
+      const both = await cacheNames(page);
+      assert.equal(both.length, 2, 'a cache a copy');
+
+      // Caches of builds that named them by the build alone: one of this
+      // copy's, one of a copy elsewhere on the host.
+      await page.evaluate(async () => {
+        await (await caches.open('ossiby-0123456789abcdef')).put(new URL('./', location.href).href, new Response('old'));
+        await (await caches.open('ossiby-fedcba9876543210')).put(new URL('/elsewhere/', location.href).href, new Response('old'));
+      });
+      await page.close();
+
+      // The test copy rebuilt: its new build deletes its own older caches only.
+      appendFileSync(join(host, 'ossiby-test', 'style.css'), '\nhtml { --build: 2; }\n');
+      writeWorker(webDir, join(host, 'ossiby-test'));
+      page = await openGame(context, `${own.url}ossiby-test/`);
+      await page.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration())?.waiting, { timeout: 10000 });
+      await page.close();
+      page = await openGame(context, `${own.url}ossiby-test/`);
+      await untilWorkerActive(page);
+      const after = await cacheNames(page);
+      assert.equal(after.length, 3, after.join(', '));
+      assert.ok(after.includes(school[0]), 'the school\'s offline copy is kept');
+      assert.ok(after.includes('ossiby-fedcba9876543210'), 'and an earlier build\'s of a copy elsewhere');
+      assert.ok(!both.some((name) => after.includes(name) && name !== school[0]), 'the test copy\'s older build is gone');
+      await page.close();
+
+      page = await openGame(context, `${own.url}ossiby/`);
+      assert.equal((await page.evaluate(() => OssibyPage.progress())).split('\r\n').filter((l) => l.startsWith('problem,')).length, 1);
+      await page.close();
+    } finally {
+      await context.close();
+      await own?.stop();
+      rmSync(host, { recursive: true, force: true });
+    }
+  });
 });
 
 // Whether the start screen was on the page before the game's script had run:
