@@ -10,9 +10,13 @@
 
 namespace ossiby {
 
-TGame::TGame(IGameWindow& window, TimeOfDayClock clock)
+TGame::TGame(IGameWindow& window, IGameVoice& voice, IProgressStore& store, IWallClock& wallClock,
+             TimeOfDayClock clock)
     : storedContactLine(kStoredContactLine),
       window_(window),
+      voice_(voice),
+      progressStore_(store),
+      wallClock_(wallClock),
       clock_(std::move(clock)),
       tTimeTaken_(window, TimerId::tTimeTaken, 1000, true),
       tOneTerm_(window, TimerId::tOneTerm, 1000, true) {
@@ -35,8 +39,8 @@ void TGame::FormCreate(const TSettings& settings) {
         const auto pace = TryStrToInt(*settings.pace);
         // A pace of 0 would hold the first term for ever and a negative one
         // would leave "Start Round" disabled for good: both keep the default.
-        if (!pace) window_.ShowMessage(Tr(inFile ? kPaceNotNumber : kPaceNotNumberInAddress));
-        else if (*pace <= 0) window_.ShowMessage(Tr(inFile ? kPaceNotPositive : kPaceNotPositiveInAddress));
+        if (!pace) Boxes().ShowMessage(Tr(inFile ? kPaceNotNumber : kPaceNotNumberInAddress));
+        else if (*pace <= 0) Boxes().ShowMessage(Tr(inFile ? kPaceNotPositive : kPaceNotPositiveInAddress));
         else state_.paceMs = *pace;
     }
     state_.readAloud = Flag(settings.readAloud, inFile ? kReadAloudNotValid : kReadAloudNotValidInAddress);
@@ -45,7 +49,7 @@ void TGame::FormCreate(const TSettings& settings) {
     std::optional<std::uint32_t> seed;
     if (settings.seed) {
         seed = TryStrToUInt32(*settings.seed);
-        if (!seed) window_.ShowMessage(Tr(inFile ? kSeedNotValid : kSeedNotValidInAddress));
+        if (!seed) Boxes().ShowMessage(Tr(inFile ? kSeedNotValid : kSeedNotValidInAddress));
     }
     adaptive_.NewSet(state_.paceMs);
     if (settings.problemKind) state_.problemKind = settings.problemKind->substr(0, settings.problemKind->find(' '));
@@ -80,13 +84,13 @@ void TGame::Click(Control button) {
 
 void TGame::FormShow() {
     for (const ControlDesign& d : TheDesign())
-        if (d.tab == 0) window_.SetFocus(d.control);
+        if (d.tab == 0) SetFocus(d.control);
 }
 
 bool TGame::Flag(const std::optional<std::string>& value, const char* notValid) {
     if (!value || *value == "0") return false;
     if (*value == "1") return true;
-    window_.ShowMessage(Tr(notValid));
+    Boxes().ShowMessage(Tr(notValid));
     return false;
 }
 
@@ -115,8 +119,6 @@ void TGame::ThrowIfFaultPlanted(TimerId t) {
     throw std::runtime_error(message);
 }
 
-void TGame::ShowException(const std::string& message) {
-    window_.ShowErrorBox(!message.empty() && message.back() == '.' ? message : message + ".");
-}
+void TGame::ShowException(const std::string& message) { Boxes().ShowErrorBox(ErrorBoxText(message)); }
 
 }  // namespace ossiby

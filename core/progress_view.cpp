@@ -136,6 +136,7 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
     v.secondTryHeading = Tr("Problems of the last set that needed a second try");
     // TRANSLATORS: in place of an empty table or list of the progress window.
     v.none = Tr("None");
+    v.noRows = v.none;
     v.close = Tr("Close");
     v.forget = Tr("Forget all progress");
     v.forgetQuestion = Tr("This removes every set kept on this computer. Do you want to forget all progress?");
@@ -171,6 +172,31 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
             v.secondTries.push_back(text + " = " + std::to_string(p.total));
         }
     return v;
+}
+
+TProgressView StoredProgressView(IProgressStore& store, const IWallClock& clock) {
+    const std::optional<std::string> kept = store.Read();
+    TProgressView v = BuildProgressView(ReadProgress(kept.value_or("")), clock.Now());
+    // TRANSLATORS: in place of the progress window's table; %1 is the progress file's path.
+    if (!kept) v.noRows = Fill(Tr("The progress kept cannot be shown: %1 cannot be read."), {store.Where()});
+    return v;
+}
+
+void RunProgressView(IGameBoxes& boxes, IProgressStore& store, const IWallClock& clock) {
+    // The view never stays on screen past this call, an error in it too.
+    struct CloseAtEnd {
+        IGameBoxes& boxes;
+        ~CloseAtEnd() { boxes.CloseProgressView(); }
+    } closeAtEnd{boxes};
+    TProgressView v = StoredProgressView(store, clock);
+    while (boxes.ShowProgressView(v) == ViewResult::Forget) {
+        if (boxes.Confirm(v.title, v.forgetQuestion) != ModalResult::mrYes) continue;
+        if (!store.Remove())
+            // TRANSLATORS: %1 is the progress file's path.
+            boxes.ShowMessage(Fill(Tr("The progress could not be forgotten: %1 could not be removed. It is kept as it was."),
+                                   {store.Where()}));
+        v = StoredProgressView(store, clock);
+    }
 }
 
 }  // namespace ossiby
