@@ -137,6 +137,7 @@ public:
     // What a screen reader hears, with the focus and the boxes as they were then.
     void Announce(const std::vector<TAnnouncement>& news) override {
         for (const TAnnouncement& a : news) heard.push_back(a.text);
+        told.insert(told.end(), news.begin(), news.end());
         heardAt.push_back({heard.size(), focus, openBoxes});
     }
     void SetNotification(Control c, bool on) override { notification[static_cast<int>(c)] = on; }
@@ -203,6 +204,7 @@ public:
         int openBoxes;
     };
     std::vector<HeardAt> heardAt;
+    std::vector<TAnnouncement> told;
     std::array<bool, kControlCount> notification = [] {
         std::array<bool, kControlCount> a{};
         a.fill(true);
