@@ -54,7 +54,9 @@ void TGame::Keep(const std::string& records, bool tellOnFailure) {
     if (tellOnFailure) Boxes().ShowMessage(Tr(kProgressNotKept));
 }
 
-void TGame::ProgressView() { RunProgressView(Boxes(), progressStore_, wallClock_); }
+void TGame::ProgressView() {
+    RunProgressView(Boxes(), progressStore_, wallClock_, [this](const std::function<void()>& f) { Guarded(f); });
+}
 
 void TGame::tTimeTakenTimer() {
     if (state_.pointsAvailable > 0) --state_.pointsAvailable;

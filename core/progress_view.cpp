@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/game.h"
+#include "core/guard.h"
 #include "runtime/translate.h"
 
 namespace ossiby {
@@ -182,21 +183,30 @@ TProgressView StoredProgressView(IProgressStore& store, const IWallClock& clock)
     return v;
 }
 
+void RunProgressView(IGameBoxes& boxes, IProgressStore& store, const IWallClock& clock, const TGuard& guard) {
+    std::optional<TProgressView> v;
+    guard([&] { v = StoredProgressView(store, clock); });
+    if (!v) return;
+    const std::string title = v->title, question = v->forgetQuestion;
+    boxes.ShowProgressView(*v, [&] {
+        std::optional<TProgressView> after;
+        guard([&] {
+            if (boxes.Confirm(title, question) != ModalResult::mrYes) return;
+            if (!store.Remove())
+                // TRANSLATORS: %1 is the progress file's path.
+                boxes.ShowMessage(Fill(Tr("The progress could not be forgotten: %1 could not be removed. It is kept "
+                                          "as it was."),
+                                       {store.Where()}));
+            after = StoredProgressView(store, clock);
+        });
+        return after;
+    });
+}
+
 void RunProgressView(IGameBoxes& boxes, IProgressStore& store, const IWallClock& clock) {
-    // The view never stays on screen past this call, an error in it too.
-    struct CloseAtEnd {
-        IGameBoxes& boxes;
-        ~CloseAtEnd() { boxes.CloseProgressView(); }
-    } closeAtEnd{boxes};
-    TProgressView v = StoredProgressView(store, clock);
-    while (boxes.ShowProgressView(v) == ViewResult::Forget) {
-        if (boxes.Confirm(v.title, v.forgetQuestion) != ModalResult::mrYes) continue;
-        if (!store.Remove())
-            // TRANSLATORS: %1 is the progress file's path.
-            boxes.ShowMessage(Fill(Tr("The progress could not be forgotten: %1 could not be removed. It is kept as it was."),
-                                   {store.Where()}));
-        v = StoredProgressView(store, clock);
-    }
+    RunProgressView(boxes, store, clock, [&](const std::function<void()>& f) {
+        Guard(f, [&](const std::string& message) { boxes.ShowErrorBox(ErrorBoxText(message)); });
+    });
 }
 
 }  // namespace ossiby

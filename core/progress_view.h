@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,13 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now);
 // and where it is, in place of the table.
 TProgressView StoredProgressView(IProgressStore& store, const IWallClock& clock);
 
-// Shows the view until the player closes it. "Forget all progress" asks
-// first (No the default); Yes removes what is kept, says so in a box if
-// that failed, and shows the view of what is kept then.
+// Shows the view of the store until the player closes it. "Forget all
+// progress" asks first (No the default); Yes removes what is kept, says so
+// in a box if that failed, and the view shows what is kept then. Reading the
+// store and forgetting each run through guard, the default exception handler.
+using TGuard = std::function<void(const std::function<void()>&)>;
+void RunProgressView(IGameBoxes& boxes, IProgressStore& store, const IWallClock& clock, const TGuard& guard);
+// The same with the error box as its guard, for the view on its own.
 void RunProgressView(IGameBoxes& boxes, IProgressStore& store, const IWallClock& clock);
 
 // The percent of a finished set's possible points, truncated as the score panel's.

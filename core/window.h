@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,10 +64,6 @@ enum class ModalResult { mrOk, mrYes, mrNo };
 
 struct TProgressView;
 
-// What became of the progress view: closed, or the player asked to forget
-// everything kept, with the view still on screen.
-enum class ViewResult { Closed, Forget };
-
 // A control whose text a screen reader is told now.
 struct TAnnouncement {
     Control control;
@@ -98,12 +95,11 @@ public:
 
     void ShowMessage(const std::string& text) { ShowMessagePos(text, -1, -1); }
 
-    // Shows the progress view (or, open already, draws it anew in place) and
-    // returns once the player closes it or asks to forget the progress. After
-    // Forget it stays on screen, over the boxes that follow, until the next
-    // call draws it again or CloseProgressView takes it away.
-    virtual ViewResult ShowProgressView(const TProgressView& view) = 0;
-    virtual void CloseProgressView() = 0;
+    // Shows the progress view and returns once the player has closed it.
+    // "Forget all progress" calls forget, with the view still open, and the
+    // view then shows what it returns in place; none: nothing changed.
+    using TForget = std::function<std::optional<TProgressView>()>;
+    virtual void ShowProgressView(const TProgressView& view, const TForget& forget) = 0;
 };
 
 class IGameWindow : public IGameBoxes {

@@ -125,14 +125,13 @@ public:
         return true;
     }
     std::string Where() const override { return "/home/child/progress.csv"; }
-    // The view stays open while onView asks to forget; each showing is recorded.
-    ViewResult ShowProgressView(const TProgressView& v) override {
+    // Each view as drawn; "Forget all progress" is pressed forgetPresses times.
+    void ShowProgressView(const TProgressView& v, const TForget& forget) override {
         progressShownAt.push_back(boxes.size());
         views.push_back(v);
-        viewOpen = true;
-        return onView ? onView(v) : ViewResult::Closed;
+        for (int i = 0; i < forgetPresses; ++i)
+            if (std::optional<TProgressView> after = forget()) views.push_back(*after);
     }
-    void CloseProgressView() override { viewOpen = false; }
     void StartVoice(const std::string& language, double speed) override { voices.push_back({language, speed}); }
     // What a screen reader hears, with the focus and the boxes as they were then.
     void Announce(const std::vector<TAnnouncement>& news) override {
@@ -225,9 +224,8 @@ public:
     bool progressReadable = true;
     bool progressRemovable = true;
     std::vector<std::size_t> progressShownAt;  // boxes opened before each progress view
-    std::vector<TProgressView> views;          // each view as shown
-    bool viewOpen = false;
-    std::function<ViewResult(const TProgressView&)> onView;  // unset: the view is closed
+    std::vector<TProgressView> views;          // each view as drawn
+    int forgetPresses = 0;
 
 private:
     ControlState& At(Control c) { return controls[static_cast<int>(c)]; }

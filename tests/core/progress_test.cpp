@@ -269,8 +269,8 @@ TEST(Progress, ForgettingAsksRemovesAndShowsTheEmptyViewOrSaysItFailed) {
         const std::size_t boxesBefore = f.window.boxes.size();
         f.window.progressRemovable = c.removable;
         f.window.onBox = [&](const BoxRecord&) { return c.answer; };
-        int shown = 0;
-        f.window.onView = [&](const TProgressView&) { return ++shown == 1 ? ViewResult::Forget : ViewResult::Closed; };
+        f.window.views.clear();  // the view after the set
+        f.window.forgetPresses = 1;
         f.game.ShowProgress();
 
         ASSERT_GE(f.window.boxes.size(), boxesBefore + 1);
@@ -285,12 +285,10 @@ TEST(Progress, ForgettingAsksRemovesAndShowsTheEmptyViewOrSaysItFailed) {
             EXPECT_NE(f.window.boxes.back().text.find("/home/child/progress.csv could not be removed"), std::string::npos)
                 << f.window.boxes.back().text;
         }
-        // The view drawn again after the question, empty only once forgotten.
-        const std::size_t views = f.window.views.size();
-        ASSERT_GE(views, 2u);
-        EXPECT_EQ(f.window.views[views - 1].rows.empty(), c.forgotten);
-        EXPECT_EQ(f.window.views[views - 1].noRows, "None");
-        EXPECT_FALSE(f.window.viewOpen);
+        // The view drawn again once Yes was answered, empty only once forgotten.
+        ASSERT_EQ(f.window.views.size(), c.answer == ModalResult::mrYes ? 2u : 1u);
+        EXPECT_EQ(f.window.views.back().rows.empty(), c.forgotten);
+        EXPECT_EQ(f.window.views.back().noRows, "None");
     }
 }
 
