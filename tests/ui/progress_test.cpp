@@ -43,21 +43,17 @@ public:
     std::function<void(TProgressWindow*)> look;
     int views = 0;
 
-    ViewWatcher() {
-        timer_.setInterval(1);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* view = dynamic_cast<TProgressWindow*>(QApplication::activeModalWidget());
-            if (!view || !view->isVisible() || view == handled_) return;
-            handled_ = view;
-            ++views;
-            look(view);
-        });
-        timer_.start();
+private:
+    void Look() {
+        auto* view = dynamic_cast<TProgressWindow*>(QApplication::activeModalWidget());
+        if (!view || !view->isVisible() || view == handled_) return;
+        handled_ = view;
+        ++views;
+        look(view);
     }
 
-private:
-    QTimer timer_;
     QPointer<TProgressWindow> handled_;
+    WindowWatcher watcher_{[this] { Look(); }};
 };
 
 }  // namespace
