@@ -8,6 +8,9 @@
 #include "core/spoken.h"
 #include "core/texts.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace ossiby {
 
 void TGame::SetVisible(Control c, bool visible) {
@@ -15,7 +18,7 @@ void TGame::SetVisible(Control c, bool visible) {
     if (!Design(c).announced) return;
     const bool appears = visible && !shown_[static_cast<int>(c)];
     shown_[static_cast<int>(c)] = visible;
-    if (appears) Announce(c);
+    if (appears) Announce(c, true);
 }
 
 void TGame::SetCaption(Control c, const std::string& text) {
@@ -25,16 +28,42 @@ void TGame::SetCaption(Control c, const std::string& text) {
     // A new term on a label already on screen is news as much as a label appearing.
     const bool news = shown_[static_cast<int>(c)] && caption != text;
     caption = text;
-    if (news) Announce(c);
+    if (news) Announce(c, false);
 }
 
-void TGame::Announce(Control c) {
-    if (!voiceHeard_) window_.Announce(c);
+// A screen reader is told a control's text once the handler has returned,
+// if the control is still shown then, and before the focus moves or a box
+// opens: the question is heard before the answer box it leads to.
+void TGame::Announce(Control c, bool appeared) {
+    if (voiceHeard_) return;
+    const int i = static_cast<int>(c);
+    if (appeared) appeared_[i] = true;
+    if (std::find(waiting_.begin(), waiting_.end(), c) == waiting_.end()) waiting_.push_back(c);
+}
+
+void TGame::SayAnnouncements(bool endOfHandler) {
+    std::vector<TAnnouncement> news;
+    for (Control c : std::exchange(waiting_, {})) {
+        const int i = static_cast<int>(c);
+        if (shown_[i]) news.push_back({c, captions_[i], appeared_[i]});
+    }
+    if (endOfHandler) appeared_.fill(false);
+    if (!news.empty()) window_.Announce(news);
+}
+
+void TGame::SetFocus(Control c) {
+    SayAnnouncements(false);
+    window_.SetFocus(c);
+}
+
+IGameBoxes& TGame::Boxes() {
+    SayAnnouncements(true);
+    return window_;
 }
 
 void TGame::StartVoice() {
     // In the game's language, faster at a quick pace.
-    window_.StartVoice(CurrentLanguage(), SpeechSpeed(state_.paceMs));
+    voice_.StartVoice(CurrentLanguage(), SpeechSpeed(state_.paceMs));
 }
 
 void TGame::VoiceHeard() {
@@ -53,7 +82,7 @@ void TGame::VoiceFailed() {
         for (const ControlDesign& d : TheDesign())
             if (d.announced) window_.SetNotification(d.control, true);
     }
-    window_.ShowMessage(Tr(store_ == SettingsStore::File ? kNoSpeechService : kNoBrowserVoice));
+    Boxes().ShowMessage(Tr(store_ == SettingsStore::File ? kNoSpeechService : kNoBrowserVoice));
 }
 
 }  // namespace ossiby

@@ -1,5 +1,6 @@
 // Checking the typed answer, the points on offer and the end of a set.
 #include "core/game.h"
+#include "core/progress_view.h"
 
 #include "core/spoken.h"
 #include "runtime/convert.h"
@@ -22,7 +23,7 @@ void TGame::FollowPace() {
     const double before = SpeechSpeed(state_.paceMs);
     state_.paceMs = adaptive_.Pace();
     const double after = SpeechSpeed(state_.paceMs);
-    if (state_.readAloud && after != before) window_.SetSpeechSpeed(after);
+    if (state_.readAloud && after != before) voice_.SetSpeechSpeed(after);
 }
 
 void TGame::KeepProblem() {
@@ -37,7 +38,7 @@ void TGame::KeepProblem() {
     r.total = state_.expectedAnswer;
     r.answers = tried_;
     r.points = state_.pointsAvailable;
-    r.thinkingMs = window_.Now().unixMs - askedAt_.unixMs;
+    r.thinkingMs = wallClock_.Now().unixMs - askedAt_.unixMs;
     if (r.thinkingMs < 0) r.thinkingMs = 0;  // the clock was set back meanwhile
     Keep(ProblemLine(r), true);
 }
@@ -45,15 +46,19 @@ void TGame::KeepProblem() {
 void TGame::KeepSetEnd(bool finished, bool tellOnFailure) {
     if (!setId_) return;
     // Every set begins at the chosen pace, the adaptive one too.
-    Keep(SetLine({*std::exchange(setId_, std::nullopt), window_.Now(), adaptive_.Chosen(), state_.totalPoints,
+    Keep(SetLine({*std::exchange(setId_, std::nullopt), wallClock_.Now(), adaptive_.Chosen(), state_.totalPoints,
                   finished}),
          tellOnFailure);
 }
 
 void TGame::Keep(const std::string& records, bool tellOnFailure) {
-    if (window_.KeepProgress(records) || progressFailed_) return;
+    if (progressStore_.Append(records) || progressFailed_) return;
     progressFailed_ = true;  // one message; the game plays on
-    if (tellOnFailure) window_.ShowMessage(Tr(kProgressNotKept));
+    if (tellOnFailure) Boxes().ShowMessage(Tr(kProgressNotKept));
+}
+
+void TGame::ProgressView() {
+    RunProgressView(Boxes(), progressStore_, wallClock_, [this](const std::function<void()>& f) { Guarded(f); });
 }
 
 void TGame::tTimeTakenTimer() {
@@ -104,7 +109,7 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
     UpdateScoreLabels();
     const bool right = state_.enteredAnswer == state_.expectedAnswer;
     Say([&] { return VerdictWords(right, right && state_.firstAttempt ? PraiseWord(state_.praiseDraw) : ""); });
-    window_.ShowMessagePos(verdict, window_.Left() + 155, window_.Top() + 60);
+    Boxes().ShowMessagePos(verdict, window_.Left() + 155, window_.Top() + 60);
 
     if (!state_.firstAttempt)
         for (int i = 1; i <= 6; ++i) SetVisible(TermLabel(i), true);
@@ -115,10 +120,10 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         SetVisible(Control::eAns, false);
         if (state_.keepProgress) KeepSetEnd(true, true);
         Say([] { return Tr(kSetComplete); });
-        window_.ShowMessagePos(Tr(kSetComplete), window_.Left() + 20, window_.Top() + 30);
+        Boxes().ShowMessagePos(Tr(kSetComplete), window_.Left() + 20, window_.Top() + 30);
         ResetRound();
-        if (state_.keepProgress) window_.ShowProgress();
-        window_.SetFocus(Control::bStart);
+        if (state_.keepProgress) ProgressView();
+        SetFocus(Control::bStart);
     }
     if (state_.enteredAnswer == state_.expectedAnswer && state_.problemsDone != 0) buStartClick();
 }

@@ -11,9 +11,13 @@
 
 namespace ossiby {
 
-TGame::TGame(IGameWindow& window, TimeOfDayClock clock)
+TGame::TGame(IGameWindow& window, IGameVoice& voice, IProgressStore& store, IWallClock& wallClock,
+             TimeOfDayClock clock)
     : storedContactLine(kStoredContactLine),
       window_(window),
+      voice_(voice),
+      progressStore_(store),
+      wallClock_(wallClock),
       clock_(std::move(clock)),
       tTimeTaken_(window, TimerId::tTimeTaken, 1000, true),
       tOneTerm_(window, TimerId::tOneTerm, 1000, true) {
@@ -69,12 +73,12 @@ void TGame::Click(Control button) {
 
 void TGame::FormShow() {
     for (const ControlDesign& d : TheDesign())
-        if (d.tab == 0) window_.SetFocus(d.control);
+        if (d.tab == 0) SetFocus(d.control);
 }
 
 TSettingValue TGame::Read(const char* key, const TSettings& settings) {
     TSettingValue v = ReadSetting(Setting(key), settings);
-    if (v.refused) window_.ShowMessage(Tr(v.refused));
+    if (v.refused) Boxes().ShowMessage(Tr(v.refused));
     return v;
 }
 
@@ -101,8 +105,6 @@ void TGame::ThrowIfFaultPlanted(TimerId t) {
     throw std::runtime_error(message);
 }
 
-void TGame::ShowException(const std::string& message) {
-    window_.ShowErrorBox(!message.empty() && message.back() == '.' ? message : message + ".");
-}
+void TGame::ShowException(const std::string& message) { Boxes().ShowErrorBox(ErrorBoxText(message)); }
 
 }  // namespace ossiby

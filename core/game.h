@@ -6,8 +6,11 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/game_state.h"
+#include "core/guard.h"
 #include "core/pace.h"
 #include "core/progress.h"
 #include "core/settings.h"
@@ -48,7 +51,18 @@ class TGame {
 public:
     // Creating the game is creating the window's timers: tTimeTaken ticks
     // every second from now on, tOneTerm starts enabled until FormCreate stops it.
-    TGame(IGameWindow& window, TimeOfDayClock clock = SystemTimeOfDayMs);
+    TGame(IGameWindow& window, IGameVoice& voice, IProgressStore& store, IWallClock& wallClock,
+          TimeOfDayClock clock = SystemTimeOfDayMs);
+
+    // What a front end calls, each through the default exception handler.
+    void Start(const TSettings& settings) { Guarded([&] { FormCreate(settings); }); }
+    void Shown() { Guarded([&] { FormShow(); }); }
+    void Close() { Guarded([&] { FormClose(); }); }
+    void AnswerEnter(const std::string& text) { Guarded([&] { eAnsKeyPress('\r', text); }); }
+    void OnVoiceHeard() { Guarded([&] { VoiceHeard(); }); }
+    void OnVoiceFailed() { Guarded([&] { VoiceFailed(); }); }
+    // The progress view without playing (the browser's "Progress" link).
+    void ShowProgress() { Guarded([&] { ProgressView(); }); }
 
     void FormCreate(const TSettings& settings);
     // The window has been shown: the keyboard focus goes to the first
@@ -85,16 +99,12 @@ public:
     void VoiceFailed();
 
     // The default exception handler: every handler the window calls runs
-    // through here, so an error ends that handler, shows its box and the game goes on.
+    // through here, so an error ends that handler, shows its box and the game
+    // goes on. Once the handler has returned a screen reader hears what it announced.
     template <class F>
     void Guarded(F&& handler) {
-        try {
-            handler();
-        } catch (const std::exception& e) {
-            ShowException(e.what());
-        } catch (...) {
-            ShowException(Tr("Unknown error"));
-        }
+        Guard(std::forward<F>(handler), [this](const std::string& message) { ShowException(message); });
+        SayAnnouncements(true);
     }
     void Tick(TimerId t) {
         Guarded([&] {
@@ -124,13 +134,20 @@ private:
     // The window's control operations, with the rule of what a screen reader is told.
     void SetVisible(Control c, bool visible);
     void SetCaption(Control c, const std::string& text);
-    void Announce(Control c);
+    void SetFocus(Control c);
+    void Announce(Control c, bool appeared);
+    // What is waiting is told now, for the controls still shown; endOfHandler:
+    // the controls that appeared are news again next time.
+    void SayAnnouncements(bool endOfHandler);
+    // The boxes, once a screen reader has heard what came before them.
+    IGameBoxes& Boxes();
+    void ProgressView();
     void StartVoice();
     // Read aloud only when the player asked for it and the voice has not
     // failed: the words are made only then.
     template <class Words>
     void Say(Words&& words) {
-        if (state_.readAloud && !voiceFailed_) window_.Say(words());
+        if (state_.readAloud && !voiceFailed_) voice_.Say(words());
     }
     // A negative pace cannot become a timer's interval.
     std::uint32_t CheckedPace() const;
@@ -144,6 +161,9 @@ private:
     void Keep(const std::string& records, bool tellOnFailure);
 
     IGameWindow& window_;
+    IGameVoice& voice_;
+    IProgressStore& progressStore_;
+    IWallClock& wallClock_;
     TimeOfDayClock clock_;
     TGameState state_;
     TRandom random_;
@@ -159,6 +179,9 @@ private:
     // The announced controls as the game last set them.
     std::array<bool, kControlCount> shown_{};
     std::array<std::string, kControlCount> captions_{};
+    // Announced and not yet told, in order; which of them appeared meanwhile.
+    std::vector<Control> waiting_;
+    std::array<bool, kControlCount> appeared_{};
     bool voiceHeard_ = false;
     bool voiceFailed_ = false;
     struct TickFault {

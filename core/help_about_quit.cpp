@@ -37,9 +37,9 @@ std::string HowToPlayPage4(const std::string& storedContactLine) {
 
 void TGame::bHowClick() {
     for (const char* page : {kHowToPlayPage1, kHowToPlayPage2, kHowToPlayPage3})
-        window_.MessageDlg(Tr(page), MsgDlgType::mtCustom, MsgDlgButtons::mbOK);
+        Boxes().MessageDlg(Tr(page), MsgDlgType::mtCustom, MsgDlgButtons::mbOK);
     // Put together only now, after page 3 has closed.
-    window_.MessageDlg(HowToPlayPage4(storedContactLine), MsgDlgType::mtCustom, MsgDlgButtons::mbOK);
+    Boxes().MessageDlg(HowToPlayPage4(storedContactLine), MsgDlgType::mtCustom, MsgDlgButtons::mbOK);
 }
 
 void TGame::bAboutClick() {
@@ -55,7 +55,7 @@ void TGame::buAboutQuitClick() {
 }
 
 void TGame::bQuitClick() {
-    if (window_.MessageDlg(Tr(kQuitQuestion), MsgDlgType::mtInformation, MsgDlgButtons::mbYesNo) == ModalResult::mrYes) {
+    if (Boxes().MessageDlg(Tr(kQuitQuestion), MsgDlgType::mtInformation, MsgDlgButtons::mbYesNo) == ModalResult::mrYes) {
         FormClose();
         window_.Terminate();
     }

@@ -7,6 +7,7 @@
 #include "core/design.h"
 #include "core/game.h"
 #include "core/points.h"
+#include "core/guard.h"
 #include "runtime/translate.h"
 
 namespace ossiby {
@@ -138,6 +139,7 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
     v.secondTryHeading = Tr("Problems of the last set that needed a second try");
     // TRANSLATORS: in place of an empty table or list of the progress window.
     v.none = Tr("None");
+    v.noRows = v.none;
     v.close = Tr("Close");
     v.forget = Tr("Forget all progress");
     v.forgetQuestion = Tr("This removes every set kept on this computer. Do you want to forget all progress?");
@@ -173,6 +175,40 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
             v.secondTries.push_back(text + " = " + std::to_string(p.total));
         }
     return v;
+}
+
+TProgressView StoredProgressView(IProgressStore& store, const IWallClock& clock) {
+    const std::optional<std::string> kept = store.Read();
+    TProgressView v = BuildProgressView(ReadProgress(kept.value_or("")), clock.Now());
+    // TRANSLATORS: in place of the progress window's table; %1 is the progress file's path.
+    if (!kept) v.noRows = Fill(Tr("The progress kept cannot be shown: %1 cannot be read."), {store.Where()});
+    return v;
+}
+
+void RunProgressView(IGameBoxes& boxes, IProgressStore& store, const IWallClock& clock, const TGuard& guard) {
+    std::optional<TProgressView> v;
+    guard([&] { v = StoredProgressView(store, clock); });
+    if (!v) return;
+    const std::string title = v->title, question = v->forgetQuestion;
+    boxes.ShowProgressView(*v, [&] {
+        std::optional<TProgressView> after;
+        guard([&] {
+            if (boxes.Confirm(title, question) != ModalResult::mrYes) return;
+            if (!store.Remove())
+                // TRANSLATORS: %1 is the progress file's path.
+                boxes.ShowMessage(Fill(Tr("The progress could not be forgotten: %1 could not be removed. It is kept "
+                                          "as it was."),
+                                       {store.Where()}));
+            after = StoredProgressView(store, clock);
+        });
+        return after;
+    });
+}
+
+void RunProgressView(IGameBoxes& boxes, IProgressStore& store, const IWallClock& clock) {
+    RunProgressView(boxes, store, clock, [&](const std::function<void()>& f) {
+        Guard(f, [&](const std::string& message) { boxes.ShowErrorBox(ErrorBoxText(message)); });
+    });
 }
 
 }  // namespace ossiby

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/progress.h"
+#include "core/window.h"
 
 namespace ossiby {
 
@@ -25,7 +27,8 @@ struct TProgressView {
     std::vector<TProgressRow> rows;  // the last ten finished sets, newest first
     std::string secondTryHeading;
     std::vector<std::string> secondTries;  // "+ 5 -2 + 4 -1 + 12 -6 = 12", of the newest finished set
-    std::string none;     // in place of an empty table or list
+    std::string none;     // in place of an empty list
+    std::string noRows;   // in place of an empty table: none, or why nothing could be read
     std::string skipped;  // how many lines could not be read; empty when none
     std::string close, forget, forgetQuestion, download;
 };
@@ -35,6 +38,19 @@ inline constexpr int kChartDays = 56;  // eight weeks, today the last
 
 // The view at the moment now, in the player's language.
 TProgressView BuildProgressView(const TProgress& progress, TWallTime now);
+
+// The view of what the store holds now; a store that cannot be read says so
+// and where it is, in place of the table.
+TProgressView StoredProgressView(IProgressStore& store, const IWallClock& clock);
+
+// Shows the view of the store until the player closes it. "Forget all
+// progress" asks first (No the default); Yes removes what is kept, says so
+// in a box if that failed, and the view shows what is kept then. Reading the
+// store and forgetting each run through guard, the default exception handler.
+using TGuard = std::function<void(const std::function<void()>&)>;
+void RunProgressView(IGameBoxes& boxes, IProgressStore& store, const IWallClock& clock, const TGuard& guard);
+// The same with the error box as its guard, for the view on its own.
+void RunProgressView(IGameBoxes& boxes, IProgressStore& store, const IWallClock& clock);
 
 // The percent of a finished set's possible points, truncated as the score panel's.
 int SetPercent(const TSetRecord& end);

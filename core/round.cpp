@@ -15,7 +15,7 @@ std::uint32_t TGame::CheckedPace() const {
 void TGame::buStartClick() {
     if (state_.problemsDone == 0) {
         ResetScoreLabels();  // a new set: blank last set's statistics only now
-        if (state_.keepProgress && !setId_) setId_ = IsoTime(window_.Now());
+        if (state_.keepProgress && !setId_) setId_ = IsoTime(wallClock_.Now());
     }
     window_.SetEnabled(Control::bStart, false);
     SetVisible(Control::eAns, false);
@@ -52,7 +52,7 @@ void TGame::QuestionStep() {
     SetVisible(Control::eAns, true);
     Say([] { return Tr(kQuestionWords); });
     SetCaption(Control::eAns, "");
-    window_.SetFocus(Control::eAns);
+    SetFocus(Control::eAns);
     tOneTerm_.SetEnabled(false);
     // Already running at this interval: the point tick keeps its phase.
     tTimeTaken_.SetInterval(1000);
@@ -60,7 +60,7 @@ void TGame::QuestionStep() {
     state_.pointsAvailable = kFullOffer;
     state_.firstAttempt = true;
     if (state_.keepProgress) {
-        askedAt_ = window_.Now();
+        askedAt_ = wallClock_.Now();
         tried_.clear();
     }
 }

@@ -1,10 +1,15 @@
-// What the game asks of its window: the controls it names and the operations
-// it performs on them. The Qt window and the tests' recording fake implement it.
+// What the game asks of its front end: the window's controls, timers and
+// boxes, the voice, the progress store and the wall clock, each an interface
+// of its own with nothing left to a default. The Qt window, the web page and
+// the tests' recording fake implement them.
 // Every text that crosses here, either way, is UTF-8.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace ossiby {
 
@@ -57,10 +62,48 @@ enum class MsgDlgType { mtInformation, mtCustom };
 enum class MsgDlgButtons { mbOK, mbYesNo };
 enum class ModalResult { mrOk, mrYes, mrNo };
 
-class IGameWindow {
-public:
-    virtual ~IGameWindow() = default;
+struct TProgressView;
 
+// A control whose text a screen reader is told now.
+struct TAnnouncement {
+    Control control;
+    std::string text;
+    // It appeared since the last announcements: a front end whose toolkit
+    // announces a notification as it is shown has told it already.
+    bool appeared = false;
+};
+
+// The modal boxes and the progress view; each returns once the player has
+// closed it, timers ticking meanwhile.
+class IGameBoxes {
+public:
+    virtual ~IGameBoxes() = default;
+
+    // No icon, the application title as caption, one "OK" (default and escape);
+    // the outer left edge at x and top edge at y, each only when it is 0 or more,
+    // centred on the screen along an axis whose coordinate is negative.
+    virtual void ShowMessagePos(const std::string& text, int x, int y) = 0;
+    // Centred on the screen. Information: caption "Information" and its icon;
+    // custom: the application title, no icon. Default button OK, else Yes;
+    // escape button No if present, else OK.
+    virtual ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) = 0;
+    // A question that cannot be undone once answered Yes: the question icon,
+    // the caption given, Yes and No, No the default and escape button.
+    virtual ModalResult Confirm(const std::string& caption, const std::string& text) = 0;
+    // The default exception handler's box: error icon, application title, "OK".
+    virtual void ShowErrorBox(const std::string& text) = 0;
+
+    void ShowMessage(const std::string& text) { ShowMessagePos(text, -1, -1); }
+
+    // Shows the progress view and returns once the player has closed it.
+    // "Forget all progress" calls forget, with the view still open, and the
+    // view then shows what it returns in place; none: nothing changed.
+    using TForget = std::function<std::optional<TProgressView>()>;
+    virtual void ShowProgressView(const TProgressView& view, const TForget& forget) = 0;
+};
+
+class IGameWindow : public IGameBoxes {
+public:
     // Controls. Hiding or disabling the control that has the keyboard focus
     // leaves the focus on the window itself: no other control takes it.
     virtual void SetVisible(Control c, bool visible) = 0;
@@ -80,44 +123,50 @@ public:
     virtual void SetApplicationTitle(const std::string& title) = 0;
     virtual void Terminate() = 0;  // the message loop ends once the running handler has returned
 
-    // Modal boxes; each returns once the player has closed it, timers ticking meanwhile.
-    // No icon, the application title as caption, one "OK" (default and escape);
-    // the outer left edge at x and top edge at y, each only when it is 0 or more,
-    // centred on the screen along an axis whose coordinate is negative.
-    virtual void ShowMessagePos(const std::string& text, int x, int y) = 0;
-    // Centred on the screen. Information: caption "Information" and its icon;
-    // custom: the application title, no icon. Default button OK, else Yes;
-    // escape button No if present, else OK.
-    virtual ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) = 0;
-    // The default exception handler's box: error icon, application title, "OK".
-    virtual void ShowErrorBox(const std::string& text) = 0;
-
-    void ShowMessage(const std::string& text) { ShowMessagePos(text, -1, -1); }
-
-    // A screen reader is told c's text once the running handler has returned,
-    // if c is still shown then.
-    virtual void Announce(Control c) = 0;
+    // A screen reader is told these texts now, in this order. The game decides
+    // when: once the running handler has returned, before a box opens and
+    // before the focus moves, for the controls still shown.
+    virtual void Announce(const std::vector<TAnnouncement>& news) = 0;
     // Whether the announced control c reaches a screen reader as a
     // notification, spoken as it appears, or as a plain label.
     virtual void SetNotification(Control c, bool notification) = 0;
+};
 
-    // Turns the game's voice on: it says words in the language given ("de"),
-    // at speed times its own pace. The window tells the game what becomes of
-    // it (TGame::VoiceHeard, TGame::VoiceFailed).
+// The game's voice.
+class IGameVoice {
+public:
+    virtual ~IGameVoice() = default;
+    // Turns the voice on: it says words in the language given ("de"), at
+    // speed times its own pace. The front end tells the game what becomes of
+    // it (TGame::OnVoiceHeard, TGame::OnVoiceFailed).
     virtual void StartVoice(const std::string& language, double speed) = 0;
     // Says words aloud, cutting off whatever the game was still saying.
     virtual void Say(const std::string& words) = 0;
     // The voice's speed from now on, as StartVoice's.
-    virtual void SetSpeechSpeed(double /*speed*/) {}
+    virtual void SetSpeechSpeed(double speed) = 0;
+};
 
-    // The progress the player asked the game to keep. The wall clock, for
-    // when a problem was asked and a set ended.
-    virtual TWallTime Now() const { return {}; }
-    // Appends whole records (core/progress.h) to the window's store, adding
-    // the header line to an empty one; false if they could not be written.
-    virtual bool KeepProgress(const std::string& /*records*/) { return true; }
-    // Shows the progress view from the store and returns once it is closed.
-    virtual void ShowProgress() {}
+// Where the progress the player asked the game to keep is stored.
+class IProgressStore {
+public:
+    virtual ~IProgressStore() = default;
+    // Appends whole records (core/progress.h), adding the header line to an
+    // empty store; false if they could not be written.
+    virtual bool Append(const std::string& records) = 0;
+    // Everything kept: empty when nothing is; none when the store is there
+    // but cannot be read.
+    virtual std::optional<std::string> Read() = 0;
+    // Removes everything kept; false if it could not be removed.
+    virtual bool Remove() = 0;
+    // Where the store is, as a player would look for it (a file's path).
+    virtual std::string Where() const = 0;
+};
+
+// The wall clock, for when a problem was asked and a set ended.
+class IWallClock {
+public:
+    virtual ~IWallClock() = default;
+    virtual TWallTime Now() const = 0;
 };
 
 }  // namespace ossiby

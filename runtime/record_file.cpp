@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace ossiby {
 namespace {
@@ -41,6 +43,9 @@ bool AppendRecords(const std::string& path, const std::string& headerLine, const
 }
 
 std::optional<std::string> ReadRecords(const std::string& path) {
+    // A folder opens as a stream whose size is no size at all.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
     if (size < 0) return std::nullopt;  // absent, unreadable, or a folder

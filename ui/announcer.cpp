@@ -1,11 +1,9 @@
-// The announced labels' accessible interface and the queue of announcements.
+// The announced labels' accessible interface, and telling a screen reader one of them.
 #include "ui/announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <algorithm>
-#include <utility>
 
 namespace ossiby {
 namespace {
@@ -34,10 +32,6 @@ QAccessibleInterface* AnnouncedLabels(const QString&, QObject* o) {
     return l && l->property(kAnnounced).toBool() ? new TAnnouncedLabel(l) : nullptr;
 }
 
-void Add(std::vector<QWidget*>& v, QWidget* w) {
-    if (std::find(v.begin(), v.end(), w) == v.end()) v.push_back(w);
-}
-
 }  // namespace
 
 TAnnouncer::TAnnouncer() {
@@ -49,37 +43,10 @@ void TAnnouncer::Mark(QLabel* label) { label->setProperty(kAnnounced, true); }
 
 void TAnnouncer::SetNotification(QWidget* label, bool notification) { label->setProperty(kPlain, !notification); }
 
-void TAnnouncer::Shown(QWidget* label) {
-    if (!QAccessible::isActive()) return;  // nothing to keep apart from an announcement no one hears
-    Add(shown_, label);
-    Soon();
-}
-
-void TAnnouncer::Announce(QWidget* label) {
+void TAnnouncer::Tell(QWidget* label) {
     if (!QAccessible::isActive()) return;  // no assistive technology listens
-    if (std::find(shown_.begin(), shown_.end(), label) != shown_.end()) return;
-    Add(waiting_, label);
-    Soon();
-}
-
-void TAnnouncer::Soon() {
-    if (queued_) return;
-    queued_ = true;
-    // Runs once the running handler has returned to the event loop.
-    QMetaObject::invokeMethod(this, [this] {
-        queued_ = false;
-        Flush();
-        shown_.clear();
-    }, Qt::QueuedConnection);
-}
-
-void TAnnouncer::Flush() {
-    for (QWidget* w : std::exchange(waiting_, {})) {
-        if (!w->isVisible()) continue;
-        // A notification already on screen is announced as though it had just appeared.
-        QAccessibleEvent shown(w, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
-    }
+    QAccessibleEvent shown(label, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 }  // namespace ossiby

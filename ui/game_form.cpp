@@ -20,7 +20,6 @@
 #include "core/texts.h"
 #include "runtime/convert.h"
 #include "ui/icon.h"
-#include "runtime/record_file.h"
 #include "ui/message_boxes.h"
 #include "ui/progress_window.h"
 #include "ui/qt_text.h"
@@ -73,7 +72,7 @@ void MakeBlack(QWidget* w) {
 }  // namespace
 
 TGameForm::TGameForm(const TSettings& settings, const QString& programPath, TimeOfDayClock clock)
-    : title_(ToQt(DefaultApplicationTitle(FromQt(programPath)))), frame_(*this) {
+    : title_(ToQt(DefaultApplicationTitle(FromQt(programPath)))), frame_(*this), progressFile_(DefaultProgressPath()) {
     CreateControls();
     for (int i = 0; i < 2; ++i) {
         auto* t = new QTimer(this);
@@ -82,7 +81,7 @@ TGameForm::TGameForm(const TSettings& settings, const QString& programPath, Time
         connect(t, &QTimer::timeout, this, [this, id] { game_->Tick(id); });
         timers_[i] = t;
     }
-    game_ = std::make_unique<TGame>(*this, std::move(clock));
+    game_ = std::make_unique<TGame>(*this, *this, progressFile_, wallClock_, std::move(clock));
 
     for (const ControlDesign& d : TheDesign())
         if (d.kind == ControlKind::Button)
@@ -90,11 +89,11 @@ TGameForm::TGameForm(const TSettings& settings, const QString& programPath, Time
                     [this, c = d.control] { game_->Click(c); });
     Widget(Control::eAns)->installEventFilter(this);
 
-    game_->Guarded([&] { game_->FormCreate(settings); });
+    game_->Start(settings);
 }
 
 TGameForm::~TGameForm() {
-    game_->Guarded([&] { game_->FormClose(); });  // a set in the middle is kept as left
+    game_->Close();  // a set in the middle is kept as left
     voice_.reset();  // no word from the service reaches a window being destroyed
     for (QTimer* t : timers_) t->stop();
 }
@@ -107,8 +106,8 @@ void TGameForm::StartVoice(const std::string& language, double speed) {
 
 void TGameForm::Heard(const VoiceEvent& e) {
     if (onVoiceEvent) onVoiceEvent(e);
-    if (e.kind == VoiceEvent::Begun) game_->Guarded([&] { game_->VoiceHeard(); });
-    if (e.kind == VoiceEvent::Unreachable || e.kind == VoiceEvent::Failed) game_->Guarded([&] { game_->VoiceFailed(); });
+    if (e.kind == VoiceEvent::Begun) game_->OnVoiceHeard();
+    if (e.kind == VoiceEvent::Unreachable || e.kind == VoiceEvent::Failed) game_->OnVoiceFailed();
 }
 
 void TGameForm::Say(const std::string& words) {
@@ -117,12 +116,6 @@ void TGameForm::Say(const std::string& words) {
 
 void TGameForm::SetSpeechSpeed(double speed) {
     if (voice_) voice_->SetSpeed(speed);
-}
-
-TWallTime TGameForm::Now() const { return WallNow(); }
-
-bool TGameForm::KeepProgress(const std::string& records) {
-    return AppendRecords(DefaultProgressPath().toStdString(), kProgressHeader, records);
 }
 
 void TGameForm::CreateControls() {
@@ -241,11 +234,13 @@ void TGameForm::SetVisible(Control c, bool visible) {
     // (the first term, on the label shown since the window opened).
     if (w->isHidden() != visible) return;
     if (!visible) KeepFocusOff(w);
-    if (visible && Design(c).announced) announcer_.Shown(w);
     w->setVisible(visible);  // showing a notification is its announcement
 }
 
-void TGameForm::Announce(Control c) { announcer_.Announce(Widget(c)); }
+void TGameForm::Announce(const std::vector<TAnnouncement>& news) {
+    for (const TAnnouncement& a : news)
+        if (!a.appeared) TAnnouncer::Tell(Widget(a.control));  // one that appeared was told as it was shown
+}
 
 void TGameForm::SetNotification(Control c, bool notification) { TAnnouncer::SetNotification(Widget(c), notification); }
 
@@ -278,10 +273,7 @@ void TGameForm::SetEnabled(Control c, bool enabled) {
     w->setEnabled(enabled);
 }
 
-void TGameForm::SetFocus(Control c) {
-    announcer_.Flush();  // the question is heard before the answer box it leads to
-    Widget(c)->setFocus(Qt::OtherFocusReason);
-}
+void TGameForm::SetFocus(Control c) { Widget(c)->setFocus(Qt::OtherFocusReason); }
 
 void TGameForm::SetAlignClient(Control c) {
     alignedClient_ = Widget(c);
@@ -299,7 +291,7 @@ void TGameForm::showEvent(QShowEvent* event) {
     if (shown_) return;
     shown_ = true;
     frame_.Shown();
-    game_->Guarded([&] { game_->FormShow(); });
+    game_->Shown();
 }
 
 void TGameForm::moveEvent(QMoveEvent* event) {
@@ -351,10 +343,17 @@ ModalResult TGameForm::MessageDlg(const std::string& text, MsgDlgType kind, MsgD
     return WithBox([&] { return MessageDlgBox(*this, title_, ToQt(text), kind, buttons); });
 }
 
-void TGameForm::ShowProgress() {
+ModalResult TGameForm::Confirm(const std::string& caption, const std::string& text) {
+    // Over the progress view that asks it.
+    return ConfirmBox(progressView_ ? *static_cast<QWidget*>(progressView_) : *this, ToQt(caption), ToQt(text));
+}
+
+void TGameForm::ShowProgressView(const TProgressView& view, const TForget& forget) {
     WithBox([&] {
-        TProgressWindow view(DefaultProgressPath(), this);
-        view.exec();
+        TProgressWindow window(this);
+        progressView_ = &window;
+        window.Run(view, forget);
+        progressView_ = nullptr;
     });
 }
 
@@ -366,7 +365,7 @@ bool TGameForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Widget(Control::eAns) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            game_->Guarded([&] { game_->eAnsKeyPress('\r', Caption(Control::eAns)); });
+            game_->AnswerEnter(Caption(Control::eAns));
     }
     return false;  // the answer box still processes every key
 }

@@ -13,6 +13,7 @@
 #include "core/window.h"
 #include "ui/announcer.h"
 #include "ui/frame_fit.h"
+#include "ui/progress_window.h"
 
 class QTimer;
 
@@ -22,7 +23,9 @@ class TVoice;
 struct ControlDesign;
 struct VoiceEvent;
 
-class TGameForm : public QWidget, public IGameWindow {
+class TProgressWindow;
+
+class TGameForm : public QWidget, public IGameWindow, public IGameVoice {
 public:
     // programPath names the program file: until start-up sets its own, the
     // application's title is derived from it.
@@ -55,15 +58,18 @@ public:
     void Terminate() override;
     void ShowMessagePos(const std::string& text, int x, int y) override;
     ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override;
+    ModalResult Confirm(const std::string& caption, const std::string& text) override;
     void ShowErrorBox(const std::string& text) override;
-    void Announce(Control c) override;
+    void ShowProgressView(const TProgressView& view, const TForget& forget) override;
+    void Announce(const std::vector<TAnnouncement>& news) override;
     void SetNotification(Control c, bool notification) override;
+    // IGameVoice
     void StartVoice(const std::string& language, double speed) override;
     void Say(const std::string& words) override;
     void SetSpeechSpeed(double speed) override;
-    TWallTime Now() const override;
-    bool KeepProgress(const std::string& records) override;
-    void ShowProgress() override;
+
+    // The progress view from the progress file, as after a set.
+    void ShowProgress() { game_->ShowProgress(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,6 +97,9 @@ private:
     bool terminateRequested_ = false;
     bool shown_ = false;
     bool iconQueued_ = false;
+    TProgressFile progressFile_;
+    TWallClock wallClock_;
+    TProgressWindow* progressView_ = nullptr;  // while it is open
     std::unique_ptr<TGame> game_;
     std::unique_ptr<TVoice> voice_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/translate.h"
+#include "core/progress_view.h"
 #include "ui/command_line.h"
 #include "ui/game_form.h"
 #include "ui/icon.h"
@@ -53,9 +54,11 @@ int main(int argc, char** argv) {
                                                 [](const char* name) { return std::getenv(name); }));
     if (line.action == ossiby::TCommandLine::Progress) {
         // A parent looks without playing: the view alone, in the game's language.
-        ossiby::TProgressWindow view(ossiby::DefaultProgressPath(), nullptr);
-        view.setWindowIcon(ossiby::GameIcon());
-        return view.exec() >= 0 ? 0 : 1;
+        ossiby::TProgressAlone alone;
+        alone.Window().setWindowIcon(ossiby::GameIcon());
+        ossiby::TProgressFile store(ossiby::DefaultProgressPath());
+        ossiby::RunProgressView(alone, store, ossiby::TWallClock());
+        return 0;
     }
     ossiby::TGameForm form(settings, QString::fromLocal8Bit(argv[0]));
     form.show();

@@ -109,4 +109,16 @@ void ShowErrorBox(QWidget& owner, const QString& title, const QString& text) {
     Run(box, title, text, QMessageBox::Critical, MsgDlgButtons::mbOK);
 }
 
+ModalResult ConfirmBox(QWidget& parent, const QString& caption, const QString& text) {
+    QMessageBox ask(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, &parent);
+    // What cannot be undone is not done by Enter or Escape.
+    ask.setDefaultButton(QMessageBox::No);
+    ask.setEscapeButton(QMessageBox::No);
+    ask.setObjectName(QStringLiteral("forgetQuestion"));
+    const BoxWords words = TheBoxWords();
+    ask.button(QMessageBox::Yes)->setText(QString::fromStdString(words.yes));
+    ask.button(QMessageBox::No)->setText(QString::fromStdString(words.no));
+    return ask.exec() == QMessageBox::Yes ? ModalResult::mrYes : ModalResult::mrNo;
+}
+
 }  // namespace ossiby

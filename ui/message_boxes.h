@@ -19,6 +19,9 @@ void ShowMessagePosBox(QWidget& owner, const QString& title, const QString& text
 ModalResult MessageDlgBox(QWidget& owner, const QString& applicationTitle, const QString& text, MsgDlgType kind,
                           MsgDlgButtons buttons);
 void ShowErrorBox(QWidget& owner, const QString& title, const QString& text);
+// A question over parent, on it as Qt places it: Yes and No, No the default
+// and escape button.
+ModalResult ConfirmBox(QWidget& parent, const QString& caption, const QString& text);
 
 // The game's texts join lines with carriage returns; Qt breaks lines on line feeds.
 QString BoxText(const QString& text);

@@ -9,15 +9,18 @@
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <system_error>
 
+#include "core/game.h"
 #include "core/progress_view.h"
 #include "core/texts.h"
 #include "runtime/record_file.h"
+#include "ui/message_boxes.h"
 #include "ui/qt_text.h"
 
 namespace ossiby {
@@ -38,15 +41,35 @@ TWallTime WallNow() {
     return {now.toMSecsSinceEpoch(), now.offsetFromUtc() / 60};
 }
 
-TProgressWindow::TProgressWindow(const QString& path, QWidget* owner) : QDialog(owner), path_(path) {
-    setObjectName(QStringLiteral("progress"));
-    layout_ = new QVBoxLayout(this);
-    Build();
+bool TProgressFile::Append(const std::string& records) {
+    return AppendRecords(path_.toStdString(), kProgressHeader, records);
 }
 
-void TProgressWindow::Build() {
-    const TProgress progress = ReadProgress(ReadRecords(path_.toStdString()).value_or(""));
-    const TProgressView v = BuildProgressView(progress, WallNow());
+std::optional<std::string> TProgressFile::Read() {
+    if (std::optional<std::string> text = ReadRecords(path_.toStdString())) return text;
+    // Nothing kept yet, or a file the game may not read.
+    std::error_code error;
+    const bool there = std::filesystem::exists(path_.toStdString(), error) || error;
+    return there ? std::nullopt : std::optional<std::string>("");
+}
+
+bool TProgressFile::Remove() { return RemoveRecords(path_.toStdString()); }
+
+std::string TProgressFile::Where() const { return FromQt(path_); }
+
+TProgressWindow::TProgressWindow(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("progress"));
+    layout_ = new QVBoxLayout(this);
+}
+
+void TProgressWindow::Run(const TProgressView& view, const IGameBoxes::TForget& forget) {
+    forget_ = forget;
+    Draw(view);
+    exec();
+    forget_ = nullptr;
+}
+
+void TProgressWindow::Draw(const TProgressView& v) {
     setWindowTitle(ToQt(v.title));
 
     delete content_;
@@ -73,7 +96,9 @@ void TProgressWindow::Build() {
 
     box->addWidget(Heading(v.tableHeading, content_));
     if (v.rows.empty()) {
-        box->addWidget(new QLabel(ToQt(v.none), content_));
+        auto* none = new QLabel(ToQt(v.noRows), content_);
+        none->setObjectName(QStringLiteral("noRows"));
+        box->addWidget(none);
     } else {
         auto* table = new QTableWidget(static_cast<int>(v.rows.size()), 6, content_);
         table->setObjectName(QStringLiteral("sets"));
@@ -123,26 +148,32 @@ void TProgressWindow::Build() {
         auto* close = buttons->addButton(ToQt(v.close), QDialogButtonBox::AcceptRole);
         close->setObjectName(QStringLiteral("close"));
         close->setDefault(true);
-        connect(forget, &QPushButton::clicked, this, [this] { Forget(); });
+        connect(forget, &QPushButton::clicked, this, [this] {
+            if (!forget_) return;
+            if (const std::optional<TProgressView> after = forget_()) Draw(*after);
+        });
         connect(close, &QPushButton::clicked, this, &QDialog::accept);
         layout_->addWidget(buttons);
-        forgetQuestion_ = ToQt(v.forgetQuestion);
     }
     layout_->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TProgressWindow::Forget() {
-    QMessageBox ask(QMessageBox::Question, windowTitle(), forgetQuestion_, QMessageBox::Yes | QMessageBox::No, this);
-    // Forgetting cannot be undone: Enter and Escape keep the progress.
-    ask.setDefaultButton(QMessageBox::No);
-    ask.setEscapeButton(QMessageBox::No);
-    ask.setObjectName(QStringLiteral("forgetQuestion"));
-    const BoxWords words = TheBoxWords();
-    ask.button(QMessageBox::Yes)->setText(ToQt(words.yes));
-    ask.button(QMessageBox::No)->setText(ToQt(words.no));
-    if (ask.exec() != QMessageBox::Yes) return;
-    RemoveRecords(path_.toStdString());
-    Build();
+TProgressAlone::TProgressAlone() : window_(nullptr), title_(QString::fromUtf8(kApplicationTitle)) {}
+
+void TProgressAlone::ShowMessagePos(const std::string& text, int x, int y) {
+    ShowMessagePosBox(window_, title_, ToQt(text), x, y);
 }
+
+ModalResult TProgressAlone::MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) {
+    return MessageDlgBox(window_, title_, ToQt(text), kind, buttons);
+}
+
+ModalResult TProgressAlone::Confirm(const std::string& caption, const std::string& text) {
+    return ConfirmBox(window_, ToQt(caption), ToQt(text));
+}
+
+void TProgressAlone::ShowErrorBox(const std::string& text) { ossiby::ShowErrorBox(window_, title_, ToQt(text)); }
+
+void TProgressAlone::ShowProgressView(const TProgressView& view, const TForget& forget) { window_.Run(view, forget); }
 
 }  // namespace ossiby

@@ -1,9 +1,11 @@
 // The progress window: the chart, the table of the last sets and the
-// problems that needed a second try, from the progress file, built by the core.
+// problems that needed a second try, as the core builds them; the progress
+// file it reads them from; and the window on its own (ossiby --progress).
 #pragma once
 
 #include <QDialog>
 #include <QString>
+#include <string>
 
 #include "core/window.h"
 
@@ -15,22 +17,59 @@ namespace ossiby {
 // The wall clock as the core wants it: now, and the local offset from UTC.
 TWallTime WallNow();
 
+class TWallClock : public IWallClock {
+public:
+    TWallTime Now() const override { return WallNow(); }
+};
+
+// The progress file: appended to by every game that keeps progress, read
+// whole, removed when the player forgets it.
+class TProgressFile : public IProgressStore {
+public:
+    explicit TProgressFile(QString path) : path_(std::move(path)) {}
+    bool Append(const std::string& records) override;
+    std::optional<std::string> Read() override;
+    bool Remove() override;
+    std::string Where() const override;
+
+private:
+    QString path_;
+};
+
 class TProgressWindow : public QDialog {
 public:
     // owner: the game's window, which the view stays above; none when it is
-    // opened on its own (ossiby --progress).
-    TProgressWindow(const QString& path, QWidget* owner);
+    // opened on its own.
+    explicit TProgressWindow(QWidget* owner);
 
-    // Asks, then removes the file and shows the view again, empty.
-    void Forget();
+    // Shows the view until the player closes it; "Forget all progress" calls
+    // forget and shows what it returns.
+    void Run(const TProgressView& view, const IGameBoxes::TForget& forget);
+    // Draws the view in place of what the window showed.
+    void Draw(const TProgressView& view);
 
 private:
-    void Build();
-
-    QString path_;
-    QString forgetQuestion_;
+    IGameBoxes::TForget forget_;
     QVBoxLayout* layout_ = nullptr;
     QWidget* content_ = nullptr;
+};
+
+// The progress window on its own, with the boxes it may need, which stand
+// over it: ossiby --progress, a parent looking without playing.
+class TProgressAlone : public IGameBoxes {
+public:
+    TProgressAlone();
+    TProgressWindow& Window() { return window_; }
+
+    void ShowMessagePos(const std::string& text, int x, int y) override;
+    ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override;
+    ModalResult Confirm(const std::string& caption, const std::string& text) override;
+    void ShowErrorBox(const std::string& text) override;
+    void ShowProgressView(const TProgressView& view, const TForget& forget) override;
+
+private:
+    TProgressWindow window_;
+    QString title_;
 };
 
 }  // namespace ossiby

@@ -27,7 +27,6 @@ var OssibyPage = (function () {
   let closed = false;   // by Quit, or by a fault
   let stopped = false;  // by a fault
   let queue = Promise.resolve();
-  let toAnnounce = [];
   let live = null;
 
   // One call into the core. A call that waits on a box is unwound until the
@@ -86,6 +85,7 @@ var OssibyPage = (function () {
     disarmTimer(1);
     for (const dlg of document.querySelectorAll('dialog')) dlg.remove();
     boxOpen = viewOpen = false;
+    progressDialog = null;
     document.getElementById('game').hidden = true;
     document.getElementById('closed').hidden = true;
     document.getElementById('stopped').hidden = false;
@@ -183,16 +183,9 @@ var OssibyPage = (function () {
       Math.min(...buttons.map((d) => Math.min(d.width, d.height))));
   }
 
-  // The player hears what the game announces once the running handler has
-  // returned, and only if it is still shown then, as on the desktop.
-  function announce(c) {
-    if (toAnnounce.length === 0) setTimeout(announceShown, 0);
-    if (!toAnnounce.includes(c)) toAnnounce.push(c);
-  }
-  function announceShown() {
-    const shown = toAnnounce.filter((c) => !els[c].hidden).map((c) => els[c].textContent.trim());
-    toAnnounce = [];
-    if (shown.length) live.textContent = shown.join(' ');
+  // The live region says the texts the game hands it, when it hands them.
+  function announce(texts) {
+    live.textContent = texts.map((t) => t.trim()).join(' ');
   }
 
   // Hiding or disabling the focused control leaves the focus on the game
@@ -230,7 +223,6 @@ var OssibyPage = (function () {
   }
 
   function setFocus(c) {
-    announceShown();  // the question is heard before the answer box it leads to
     const el = c === form ? area : els[c];
     // Behind an open box the control gets the focus once the box has closed,
     // as a window's focused control does once the window is active again.
@@ -365,9 +357,9 @@ var OssibyPage = (function () {
       if (icon !== kBoxIcon.none) {
         const information = icon === kBoxIcon.information;
         const sign = document.createElement('span');
-        sign.className = 'icon ' + (information ? 'information' : 'error');
+        sign.className = 'icon ' + ['', 'information', 'error', 'question'][icon];
         sign.setAttribute('aria-hidden', 'true');
-        sign.textContent = information ? 'i' : '\u00d7';
+        sign.textContent = ['', 'i', '\u00d7', '?'][icon];
         body.appendChild(sign);
       }
       const message = document.createElement('p');
@@ -445,7 +437,10 @@ var OssibyPage = (function () {
 
   // Progress, kept in the page's own storage (store.js) as the CSV the core writes.
   let progressHeader = '';  // the records' header line, the core's
-  const storedProgress = () => OssibyStore.read(progressHeader);
+  // What is kept; null where the storage cannot be read.
+  const readProgress = () => OssibyStore.read(progressHeader);
+  const storedProgress = () => readProgress() || '';
+  const forgetProgress = () => OssibyStore.forget();
   function keepProgress(records) {
     if (!OssibyStore.append(records)) return false;  // the core says so once
     showProgressLink();
@@ -488,89 +483,95 @@ var OssibyPage = (function () {
   }
 
   // The progress view: the core's chart inline, a real table, the problems
-  // that needed a second try; Close returns, "Forget all progress" asks first.
-  function progressView(view, forgotten) {
+  // that needed a second try. Resolves to 0 once closed, or to 1 when
+  // "Forget all progress" is pressed: the view stays open, and the core
+  // asks, forgets and draws it again with the next call.
+  let progressDialog = null;
+  function progressView(v) {
     return new Promise((resolve) => {
-      const dlg = document.createElement('dialog');
-      dlg.className = 'box progress';
-      dlg.id = 'progress';
-      dlg.setAttribute('aria-labelledby', 'progress-caption');
       const make = (tag, className, text) => {
         const el = document.createElement(tag);
         if (className) el.className = className;
         if (text !== undefined) el.textContent = text;
         return el;
       };
-      function render(v) {
-        dlg.textContent = '';
-        const bar = make('div', 'caption', v.title);
-        bar.id = 'progress-caption';
-        const body = make('div', 'body');
-        body.append(make('h2', '', v.chartHeading));
-        const chart = make('div', 'chart');
-        chart.innerHTML = v.chartSvg;  // the core's own drawing: numbers and its escaped description
-        chart.setAttribute('role', 'img');
-        chart.setAttribute('aria-label', v.chartText);
-        body.append(chart, make('p', 'trend', v.chartText), make('h2', '', v.tableHeading));
-        if (v.rows.length) {
-          const table = make('table', 'sets');
-          const head = table.createTHead().insertRow();
-          for (const c of v.columns) { const th = make('th', '', c); th.scope = 'col'; head.append(th); }
-          const rows = table.createTBody();
-          for (const r of v.rows) { const tr = rows.insertRow(); for (const cell of r) tr.insertCell().textContent = cell; }
-          body.append(table);
-        } else {
-          body.append(make('p', 'none', v.none));
-        }
-        body.append(make('h2', '', v.secondTryHeading));
-        if (v.secondTries.length) {
-          const list = make('ul', 'second-tries');
-          for (const t of v.secondTries) list.append(make('li', '', t));
-          body.append(list);
-        } else {
-          body.append(make('p', 'none', v.none));
-        }
-        if (v.skipped) body.append(make('p', 'skipped', v.skipped));
-        const row = make('div', 'buttons');
-        const download = make('button', 'download', v.download);
-        const forget = make('button', 'forget', v.forget);
-        const close = make('button', 'close', v.close);
-        for (const b of [download, forget, close]) { b.type = 'button'; row.append(b); }
-        download.addEventListener('click', () => {
-          const a = document.createElement('a');
-          a.href = URL.createObjectURL(new Blob([storedProgress() || progressHeader + '\r\n'], { type: 'text/csv' }));
-          a.download = 'progress.csv';
-          a.click();
-          setTimeout(() => URL.revokeObjectURL(a.href), 0);
-        });
-        forget.addEventListener('click', async () => {
-          const answer = await box(kBoxIcon.information, v.title, v.forgetQuestion, true, -1, -1, kAnswer.no);
-          if (answer === kAnswer.yes) {
-            OssibyStore.forget();
-            render(forgotten);
-          }
-          dlg.querySelector('button.close').focus();
-        });
-        close.addEventListener('click', finish);
-        dlg.append(bar, body, row);
+      const opening = progressDialog === null;
+      if (opening) {
+        progressDialog = document.createElement('dialog');
+        progressDialog.className = 'box progress';
+        progressDialog.id = 'progress';
+        progressDialog.setAttribute('aria-labelledby', 'progress-caption');
       }
-      function finish() {
+      const dlg = progressDialog;
+      dlg.textContent = '';
+      const bar = make('div', 'caption', v.title);
+      bar.id = 'progress-caption';
+      const body = make('div', 'body');
+      body.append(make('h2', '', v.chartHeading));
+      const chart = make('div', 'chart');
+      chart.innerHTML = v.chartSvg;  // the core's own drawing: numbers and its escaped description
+      chart.setAttribute('role', 'img');
+      chart.setAttribute('aria-label', v.chartText);
+      body.append(chart, make('p', 'trend', v.chartText), make('h2', '', v.tableHeading));
+      if (v.rows.length) {
+        const table = make('table', 'sets');
+        const head = table.createTHead().insertRow();
+        for (const c of v.columns) { const th = make('th', '', c); th.scope = 'col'; head.append(th); }
+        const rows = table.createTBody();
+        for (const r of v.rows) { const tr = rows.insertRow(); for (const cell of r) tr.insertCell().textContent = cell; }
+        body.append(table);
+      } else {
+        body.append(make('p', 'none', v.noRows));
+      }
+      body.append(make('h2', '', v.secondTryHeading));
+      if (v.secondTries.length) {
+        const list = make('ul', 'second-tries');
+        for (const t of v.secondTries) list.append(make('li', '', t));
+        body.append(list);
+      } else {
+        body.append(make('p', 'none', v.none));
+      }
+      if (v.skipped) body.append(make('p', 'skipped', v.skipped));
+      const row = make('div', 'buttons');
+      const download = make('button', 'download', v.download);
+      const forget = make('button', 'forget', v.forget);
+      const close = make('button', 'close', v.close);
+      for (const b of [download, forget, close]) { b.type = 'button'; row.append(b); }
+      download.addEventListener('click', () => {
+        const a = document.createElement('a');
+        a.href = URL.createObjectURL(new Blob([storedProgress() || progressHeader + '\r\n'], { type: 'text/csv' }));
+        a.download = 'progress.csv';
+        a.click();
+        setTimeout(() => URL.revokeObjectURL(a.href), 0);
+      });
+      let done = false;
+      const answer = (value) => {
+        if (done) return;
+        done = true;
+        viewOpen = false;
+        dlg.oncancel = null;
+        resolve(value);
+      };
+      forget.addEventListener('click', () => answer(1));
+      close.addEventListener('click', () => {
         dlg.close();
         dlg.remove();
-        viewOpen = false;
-        resolve();
-      }
-      dlg.addEventListener('cancel', (e) => { e.preventDefault(); finish(); });
-      render(view);
+        progressDialog = null;
+        answer(0);
+      });
+      dlg.oncancel = (e) => { e.preventDefault(); close.click(); };
+      dlg.append(bar, body, row);
       viewOpen = true;
-      document.body.appendChild(dlg);
-      dlg.showModal();
-      dlg.querySelector('button.close').focus();
+      if (opening) {
+        document.body.appendChild(dlg);
+        dlg.showModal();
+      }
+      close.focus();
     });
   }
 
   return {
-    speechSpeed, keepProgress, progress: storedProgress, progressLink, progressView,
+    speechSpeed, keepProgress, readProgress, forgetProgress, progressLink, progressView,
     control, design: () => designs, words, create, setVisible, setCaption, setEnabled, setFocus, setAlignClient, left, top,
     armTimer, disarmTimer, announce, setNotification, voice, say, terminate, box, boxIsOpen: coreWaits, errorLater, stop, start, setting,
   };

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,8 @@ EM_JS(int, page_top, (), { return OssibyPage.top(); });
 EM_JS(void, page_arm_timer, (int t, double ms), { OssibyPage.armTimer(t, ms); });
 EM_JS(void, page_disarm_timer, (int t), { OssibyPage.disarmTimer(t); });
 EM_JS(void, page_terminate, (), { OssibyPage.terminate(); });
-EM_JS(void, page_announce, (int c), { OssibyPage.announce(c); });
+// The texts a screen reader is told now, as a JSON list.
+EM_JS(void, page_announce, (const char* texts), { OssibyPage.announce(JSON.parse(UTF8ToString(texts))); });
 EM_JS(void, page_set_notification, (int c, int notification), { OssibyPage.setNotification(c, notification !== 0); });
 // speed: a multiple of the voice's own pace.
 EM_JS(void, page_voice, (const char* language, double speed), { OssibyPage.voice(UTF8ToString(language), speed); });
@@ -81,8 +83,12 @@ EM_JS(double, page_now_ms, (), { return Date.now(); });
 EM_JS(int, page_offset_minutes, (), { return -new Date().getTimezoneOffset(); });
 // Appends records to the page's own storage; 0 if it cannot be written.
 EM_JS(int, page_keep_progress, (const char* records), { return OssibyPage.keepProgress(UTF8ToString(records)) ? 1 : 0; });
+// Removes every record kept; 0 if they could not be removed.
+EM_JS(int, page_forget_progress, (), { return OssibyPage.forgetProgress() ? 1 : 0; });
+// Everything kept, or null if the storage cannot be read.
 EM_JS(char*, page_progress, (), {
-    const text = OssibyPage.progress();
+    const text = OssibyPage.readProgress();
+    if (text === null) return 0;
     const size = lengthBytesUTF8(text) + 1;
     const at = _malloc(size);
     stringToUTF8(text, at, size);
@@ -92,9 +98,15 @@ EM_JS(char*, page_progress, (), {
 EM_ASYNC_JS(int, page_box, (int kind, const char* caption, const char* text, int buttons, int x, int y), {
     return await OssibyPage.box(kind, UTF8ToString(caption), UTF8ToString(text), buttons, x, y);
 });
-// The progress view as JSON (the view, then the view once forgotten); resolves once closed.
-EM_ASYNC_JS(void, page_progress_view, (const char* view, const char* forgotten), {
-    await OssibyPage.progressView(JSON.parse(UTF8ToString(view)), JSON.parse(UTF8ToString(forgotten)));
+// A question that cannot be undone: the question icon, Yes and No, No the
+// default. Resolves to 1 for Yes, 2 for No.
+EM_ASYNC_JS(int, page_confirm, (const char* caption, const char* text), {
+    return await OssibyPage.box(3, UTF8ToString(caption), UTF8ToString(text), true, -1, -1, 2);
+});
+// The progress view as JSON, drawn in place if it is open; resolves to 1 when
+// "Forget all progress" is pressed, the view still open, or 0 once it is closed.
+EM_ASYNC_JS(int, page_progress_view, (const char* view), {
+    return await OssibyPage.progressView(JSON.parse(UTF8ToString(view)));
 });
 // clang-format on
 
@@ -117,8 +129,8 @@ std::string WithoutKeyMarks(const std::string& caption) {
     return shown;
 }
 
-TWallTime PageNow();
-void ShowProgressView();
+std::string Json(const std::vector<std::string>& list);
+std::string Json(const TProgressView& v);
 
 const char* KindName(ControlKind k) {
     switch (k) {
@@ -145,7 +157,7 @@ void HandOverDesign() {
     }
 }
 
-class TWebWindow : public IGameWindow {
+class TWebWindow : public IGameWindow, public IGameVoice {
 public:
     // The page has no program file: its title before start-up is the one a
     // program named ossiby gets on the desktop.
@@ -169,14 +181,24 @@ public:
     void DisarmTimer(TimerId t) override { page_disarm_timer(static_cast<int>(t)); }
     void SetApplicationTitle(const std::string& title) override { title_ = title; }
     void Terminate() override { page_terminate(); }
-    void Announce(Control c) override { page_announce(Id(c)); }
+    void Announce(const std::vector<TAnnouncement>& news) override {
+        std::vector<std::string> texts;
+        for (const TAnnouncement& a : news) texts.push_back(a.text);
+        page_announce(Json(texts).c_str());
+    }
     void SetNotification(Control c, bool notification) override { page_set_notification(Id(c), notification); }
     void StartVoice(const std::string& language, double speed) override { page_voice(language.c_str(), speed); }
     void Say(const std::string& words) override { page_say(words.c_str()); }
     void SetSpeechSpeed(double speed) override { page_speech_speed(speed); }
-    TWallTime Now() const override { return PageNow(); }
-    bool KeepProgress(const std::string& records) override { return page_keep_progress(records.c_str()) != 0; }
-    void ShowProgress() override { ShowProgressView(); }
+    // The page keeps the view open while the core forgets, and draws what follows in place.
+    void ShowProgressView(const TProgressView& view, const TForget& forget) override {
+        TProgressView shown = view;
+        while (page_progress_view(Json(shown).c_str()) == 1)
+            if (std::optional<TProgressView> after = forget()) shown = std::move(*after);
+    }
+    ModalResult Confirm(const std::string& caption, const std::string& text) override {
+        return page_confirm(caption.c_str(), text.c_str()) == 1 ? ModalResult::mrYes : ModalResult::mrNo;
+    }
 
     void ShowMessagePos(const std::string& text, int x, int y) override {
         Box(BoxIcon::None, title_, text, MsgDlgButtons::mbOK, x, y);
@@ -204,6 +226,29 @@ private:
     }
 
     std::string title_;
+};
+
+// TRANSLATORS: where the browser version keeps progress, as the progress window's messages name it.
+constexpr const char* kPageStorage = N_("this browser's storage for this site");
+
+// The page's own storage, through the page's script.
+class TPageStore : public IProgressStore {
+public:
+    bool Append(const std::string& records) override { return page_keep_progress(records.c_str()) != 0; }
+    std::optional<std::string> Read() override {
+        char* text = page_progress();
+        if (!text) return std::nullopt;
+        std::string kept = text;
+        std::free(text);
+        return kept;
+    }
+    bool Remove() override { return page_forget_progress() != 0; }
+    std::string Where() const override { return Tr(kPageStorage); }
+};
+
+class TPageClock : public IWallClock {
+public:
+    TWallTime Now() const override { return {static_cast<std::int64_t>(page_now_ms()), page_offset_minutes()}; }
 };
 
 // A text as a JSON string.
@@ -235,21 +280,9 @@ std::string Json(const TProgressView& v) {
            Json(v.chartSvg) + ",\"chartText\":" + Json(v.chartText) + ",\"tableHeading\":" + Json(v.tableHeading) +
            ",\"columns\":" + Json(std::vector<std::string>(v.columns.begin(), v.columns.end())) + ",\"rows\":" + rows +
            ",\"secondTryHeading\":" + Json(v.secondTryHeading) + ",\"secondTries\":" + Json(v.secondTries) +
-           ",\"none\":" + Json(v.none) + ",\"skipped\":" + Json(v.skipped) + ",\"close\":" + Json(v.close) +
+           ",\"none\":" + Json(v.none) + ",\"noRows\":" + Json(v.noRows) + ",\"skipped\":" + Json(v.skipped) + ",\"close\":" + Json(v.close) +
            ",\"forget\":" + Json(v.forget) + ",\"forgetQuestion\":" + Json(v.forgetQuestion) +
            ",\"download\":" + Json(v.download) + "}";
-}
-
-TWallTime PageNow() { return {static_cast<std::int64_t>(page_now_ms()), page_offset_minutes()}; }
-
-// The view from the page's records, and the empty one it shows once they
-// are forgotten; returns once the player has closed it.
-void ShowProgressView() {
-    char* text = page_progress();
-    const TProgress progress = ReadProgress(text);
-    std::free(text);
-    const TWallTime now = PageNow();
-    page_progress_view(Json(BuildProgressView(progress, now)).c_str(), Json(BuildProgressView({}, now)).c_str());
 }
 
 // Every key of the settings table, from the page address.
@@ -266,6 +299,8 @@ TSettings AddressSettings() {
 }
 
 std::unique_ptr<TWebWindow> window;
+TPageStore store;
+TPageClock wallClock;
 std::unique_ptr<TGame> game;
 
 }  // namespace
@@ -285,10 +320,10 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* browserLanguages) {
     for (std::string& l : LanguageList(browserLanguages ? browserLanguages : "", ',')) preferences.push_back(std::move(l));
     SetLanguage(FirstSupported(preferences));
     window = std::make_unique<TWebWindow>();
-    game = std::make_unique<TGame>(*window);
-    game->Guarded([&] { game->FormCreate(settings); });
+    game = std::make_unique<TGame>(*window, *window, store, wallClock);
+    game->Start(settings);
     page_progress_link(Tr("Progress"), kProgressHeader, game->State().keepProgress);
-    game->Guarded([] { game->FormShow(); });  // the page is on screen already
+    game->Shown();  // the page is on screen already
 }
 
 // A click on a button, by its control number.
@@ -296,22 +331,22 @@ EMSCRIPTEN_KEEPALIVE void ossiby_click(int control) { game->Click(static_cast<Co
 
 // Enter (the keypad's too) in the answer box, with the box's text.
 EMSCRIPTEN_KEEPALIVE void ossiby_answer_enter(const char* text) {
-    game->Guarded([&] { game->eAnsKeyPress('\r', text ? text : ""); });
+    game->AnswerEnter(text ? text : "");
 }
 
 // What became of the voice: 1 it has been heard, 0 it has none or failed.
 EMSCRIPTEN_KEEPALIVE void ossiby_voice(int heard) {
-    game->Guarded([&] { heard ? game->VoiceHeard() : game->VoiceFailed(); });
+    heard ? game->OnVoiceHeard() : game->OnVoiceFailed();
 }
 
 // The "Progress" link: the view without playing.
 EMSCRIPTEN_KEEPALIVE void ossiby_progress() {
-    game->Guarded([] { ShowProgressView(); });
+    game->ShowProgress();
 }
 
 // The page is going away: a set in the middle is kept as left.
 EMSCRIPTEN_KEEPALIVE void ossiby_leave() {
-    game->Guarded([] { game->FormClose(); });
+    game->Close();
 }
 
 // Also runs while a box is open, inside its wait: neither tick handler opens

@@ -44,7 +44,8 @@ var OssibyStore = (function () {
     }
   }
 
-  // The whole store as one CSV, the header line first; '' when nothing is kept.
+  // The whole store as one CSV, the header line first; '' when nothing is
+  // kept, null when the storage cannot be read.
   function read(header) {
     try {
       const before = localStorage.getItem(kOneItem) || '';
@@ -52,7 +53,7 @@ var OssibyStore = (function () {
       if (!before && !appended) return '';
       return (before || header + '\r\n') + appended;
     } catch (e) {
-      return '';
+      return null;
     }
   }
 

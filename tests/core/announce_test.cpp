@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "core/design.h"
 #include "core/spoken.h"
@@ -51,6 +52,43 @@ TEST(ScreenReader, HearsEachTermAsItAppearsThenTheQuestion) {
     // already shown, the five others hidden in the same handler.
     f.Answer(std::to_string(f.S().expectedAnswer));
     EXPECT_EQ(f.window.heard, std::vector<std::string>{TermText(f.S().terms[0])});
+}
+
+// The question is told before the focus moves to the answer box it leads
+// to; every other announcement once its handler has returned. Each told
+// control says whether it appeared meanwhile, which a window that speaks a
+// notification as it is shown has told already.
+TEST(ScreenReader, IsToldTheQuestionBeforeTheFocusMovesAndWhatAppeared) {
+    GameFixture f(Pace("1000"));
+    f.Click(&TGame::buStartClick);
+    f.window.Advance(6000);
+    ASSERT_EQ(f.window.heardAt.size(), 7u);
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(f.window.heardAt[i].heardSoFar, i + 1);
+        EXPECT_EQ(f.window.heardAt[i].focus, Control::Form) << i;
+    }
+    EXPECT_EQ(f.window.focus, Control::eAns);
+    ASSERT_EQ(f.window.told.size(), 7u);
+    EXPECT_FALSE(f.window.told[0].appeared);  // the first term on the label shown since start-up
+    for (std::size_t i = 1; i < 7; ++i) EXPECT_TRUE(f.window.told[i].appeared) << i;
+
+}
+
+// A term that appears while How To Play's box waits is told as its tick
+// returns, inside the wait, not once the box has closed.
+TEST(ScreenReader, IsToldWhatATickShowsWhileABoxWaits) {
+    GameFixture f(Pace("1000"));
+    f.Click(&TGame::buStartClick);
+    f.window.heardAt.clear();
+    bool first = true;
+    f.window.onBox = [&](const BoxRecord&) {
+        if (std::exchange(first, false)) f.window.Advance(1000);
+        return ModalResult::mrOk;
+    };
+    f.Click(&TGame::bHowClick);
+    ASSERT_EQ(f.window.heardAt.size(), 1u);
+    EXPECT_EQ(f.window.heardAt[0].openBoxes, 1);
+    EXPECT_EQ(f.window.heard.back(), TermText(f.S().terms[1]));
 }
 
 TEST(Voice, StartsAtStartUpInTheGamesLanguageAndFasterAtAQuickPace) {

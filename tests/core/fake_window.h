@@ -6,12 +6,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/design.h"
+#include "core/progress_view.h"
 #include "core/game.h"
 #include "core/texts.h"
 #include "core/window.h"
@@ -19,9 +21,9 @@
 namespace ossiby::testing {
 
 struct BoxRecord {
-    enum Kind { Message, Dialog, Error } kind;
+    enum Kind { Message, Dialog, Confirm, Error } kind;
     std::string text;
-    std::string title;  // the application title when it was shown
+    std::string title;  // the application title when it was shown; a question's caption
     int x = -1, y = -1;
     MsgDlgType dlgType = MsgDlgType::mtCustom;
     MsgDlgButtons buttons = MsgDlgButtons::mbOK;
@@ -37,7 +39,7 @@ struct SaidRecord {
     std::size_t boxesSoFar = 0;  // boxes opened before it was said
 };
 
-class FakeWindow : public IGameWindow {
+class FakeWindow : public IGameWindow, public IGameVoice, public IProgressStore, public IWallClock {
 public:
     struct ControlState {
         bool visible = true;
@@ -95,6 +97,9 @@ public:
     ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override {
         return Open({BoxRecord::Dialog, text, title, -1, -1, kind, buttons, now});
     }
+    ModalResult Confirm(const std::string& caption, const std::string& text) override {
+        return Open({BoxRecord::Confirm, text, caption, -1, -1, MsgDlgType::mtCustom, MsgDlgButtons::mbYesNo, now});
+    }
     void ShowErrorBox(const std::string& text) override {
         Open({BoxRecord::Error, text, title, -1, -1, MsgDlgType::mtCustom, MsgDlgButtons::mbOK, now});
     }
@@ -104,26 +109,37 @@ public:
     void SetSpeechSpeed(double speed) override { speechSpeeds.push_back(speed); }
     // The wall clock runs with the virtual one, from wallStart.
     TWallTime Now() const override { return {wallStart.unixMs + now, wallStart.offsetMinutes}; }
-    bool KeepProgress(const std::string& records) override {
+    bool Append(const std::string& records) override {
         if (!progressWritable) return false;
         if (keep) return keep(records);
         progress += records;
         return true;
     }
-    void ShowProgress() override { progressShownAt.push_back(boxes.size()); }
+    std::optional<std::string> Read() override {
+        if (!progressReadable) return std::nullopt;
+        return progress;
+    }
+    bool Remove() override {
+        if (!progressRemovable) return false;
+        progress.clear();
+        return true;
+    }
+    std::string Where() const override { return "/home/child/progress.csv"; }
+    // Each view as drawn; "Forget all progress" is pressed forgetPresses times.
+    void ShowProgressView(const TProgressView& v, const TForget& forget) override {
+        progressShownAt.push_back(boxes.size());
+        views.push_back(v);
+        for (int i = 0; i < forgetPresses; ++i)
+            if (std::optional<TProgressView> after = forget()) views.push_back(*after);
+    }
     void StartVoice(const std::string& language, double speed) override { voices.push_back({language, speed}); }
-    void Announce(Control c) override {
-        if (std::find(toAnnounce_.begin(), toAnnounce_.end(), c) == toAnnounce_.end()) toAnnounce_.push_back(c);
+    // What a screen reader hears, with the focus and the boxes as they were then.
+    void Announce(const std::vector<TAnnouncement>& news) override {
+        for (const TAnnouncement& a : news) heard.push_back(a.text);
+        told.insert(told.end(), news.begin(), news.end());
+        heardAt.push_back({heard.size(), focus, openBoxes});
     }
     void SetNotification(Control c, bool on) override { notification[static_cast<int>(c)] = on; }
-
-    // The running handler has returned: what a screen reader then hears of
-    // the announced controls still shown, in the order they were announced.
-    void HandlerReturned() {
-        for (Control c : toAnnounce_)
-            if (Visible(c)) heard.push_back(Caption(c));
-        toAnnounce_.clear();
-    }
 
     // --- the virtual clock: delivers every tick due up to now + ms, in time
     // order (ties in the order the timers were started), through the game's
@@ -145,7 +161,6 @@ public:
             now = next->due;
             next->due += next->period;
             game->Tick(static_cast<TimerId>(nextId));
-            HandlerReturned();
             if (afterTick) afterTick();
         }
         if (now < target) now = target;
@@ -182,6 +197,13 @@ public:
     };
     std::vector<Voice> voices;  // each StartVoice
     std::vector<std::string> heard;  // what a screen reader was told, by the announced controls' captions
+    struct HeardAt {
+        std::size_t heardSoFar;  // heard's size once these were told
+        Control focus;           // where the focus was as they were told
+        int openBoxes;
+    };
+    std::vector<HeardAt> heardAt;
+    std::vector<TAnnouncement> told;
     std::array<bool, kControlCount> notification = [] {
         std::array<bool, kControlCount> a{};
         a.fill(true);
@@ -199,7 +221,11 @@ public:
     std::string progress;  // every record kept, as the store would hold them
     std::function<bool(const std::string&)> keep;  // set: the records go there instead
     bool progressWritable = true;
+    bool progressReadable = true;
+    bool progressRemovable = true;
     std::vector<std::size_t> progressShownAt;  // boxes opened before each progress view
+    std::vector<TProgressView> views;          // each view as drawn
+    int forgetPresses = 0;
 
 private:
     ControlState& At(Control c) { return controls[static_cast<int>(c)]; }
@@ -215,27 +241,23 @@ private:
         return result;
     }
     std::uint64_t seq_ = 0;
-    std::vector<Control> toAnnounce_;
 };
 
 // A window and a game built on it, started with the given settings and a
 // fixed clock reading for the generator's seed.
 struct GameFixture {
     explicit GameFixture(TSettings settings = {}, std::uint32_t seed = 12345)
-        : game(window, [seed] { return seed; }) {
+        : game(window, window, window, window, [seed] { return seed; }) {
         window.Attach(game);
-        game.Guarded([&] { game.FormCreate(settings); });
-        window.HandlerReturned();
+        game.Start(settings);
     }
     void Click(void (TGame::*handler)()) {
         game.Guarded([&] { (game.*handler)(); });
-        window.HandlerReturned();
     }
     // Types text into the answer box and presses Enter.
     void Answer(const std::string& text) {
         window.SetCaption(Control::eAns, text);
-        game.Guarded([&] { game.eAnsKeyPress('\r', text); });
-        window.HandlerReturned();
+        game.AnswerEnter(text);
     }
     std::string Label(Control c) const { return window.Caption(c); }
     const TGameState& S() const { return game.State(); }

@@ -272,6 +272,66 @@ TEST(Progress, TheViewFollowsTheEndOfSetBoxThenStartRoundHasTheFocus) {
     EXPECT_EQ(f.window.focus, Control::bStart);
 }
 
+// Forgetting all progress from the view: asked first, then removed and the
+// empty view shown; a removal that fails says so and where, and keeps all.
+TEST(Progress, ForgettingAsksRemovesAndShowsTheEmptyViewOrSaysItFailed) {
+    const struct {
+        const char* name;
+        ModalResult answer;
+        bool removable;
+        bool forgotten;
+        bool failureBox;
+    } cases[] = {
+        {"Yes", ModalResult::mrYes, true, true, false},
+        {"No", ModalResult::mrNo, true, false, false},
+        {"Yes, removal fails", ModalResult::mrYes, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture f(Keeping());
+        for (int i = 0; i < 20; ++i) Play(f, 100);
+        const std::string kept = f.window.progress;
+        const std::size_t boxesBefore = f.window.boxes.size();
+        f.window.progressRemovable = c.removable;
+        f.window.onBox = [&](const BoxRecord&) { return c.answer; };
+        f.window.views.clear();  // the view after the set
+        f.window.forgetPresses = 1;
+        f.game.ShowProgress();
+
+        ASSERT_GE(f.window.boxes.size(), boxesBefore + 1);
+        const BoxRecord& ask = f.window.boxes[boxesBefore];
+        EXPECT_EQ(ask.kind, BoxRecord::Confirm);
+        EXPECT_EQ(ask.title, "Progress");
+        EXPECT_EQ(ask.text, f.window.views.back().forgetQuestion);
+        EXPECT_EQ(f.window.progress, c.forgotten ? "" : kept);
+        ASSERT_EQ(f.window.boxes.size(), boxesBefore + 1 + c.failureBox);
+        if (c.failureBox) {
+            EXPECT_EQ(f.window.boxes.back().kind, BoxRecord::Message);
+            EXPECT_NE(f.window.boxes.back().text.find("/home/child/progress.csv could not be removed"), std::string::npos)
+                << f.window.boxes.back().text;
+        }
+        // The view drawn again once Yes was answered, empty only once forgotten.
+        ASSERT_EQ(f.window.views.size(), c.answer == ModalResult::mrYes ? 2u : 1u);
+        EXPECT_EQ(f.window.views.back().rows.empty(), c.forgotten);
+        EXPECT_EQ(f.window.views.back().noRows, "None");
+    }
+}
+
+// A store the game may not read is not shown as one with nothing in it.
+TEST(Progress, AStoreThatCannotBeReadSaysSoAndWhereInPlaceOfTheTable) {
+    GameFixture f(Keeping());
+    f.window.progressReadable = false;
+    f.game.ShowProgress();
+    ASSERT_EQ(f.window.views.size(), 1u);
+    const TProgressView& v = f.window.views[0];
+    EXPECT_TRUE(v.rows.empty());
+    EXPECT_EQ(v.noRows, "The progress kept cannot be shown: /home/child/progress.csv cannot be read.");
+    EXPECT_EQ(v.none, "None");  // the list of second tries is simply empty
+    f.window.progressReadable = true;
+    f.game.ShowProgress();
+    EXPECT_EQ(f.window.views[1].noRows, "None");
+}
+
 TEST(Progress, NothingKeptUnlessAskedFor) {
     for (const auto& keep : {std::optional<std::string>(), std::optional<std::string>("0"), std::optional<std::string>("yes")}) {
         SCOPED_TRACE(keep.value_or("(absent)"));

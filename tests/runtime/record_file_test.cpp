@@ -83,6 +83,10 @@ TEST(RecordFile, AFileThatCannotBeMadeIsAFailureNotACrash) {
     ASSERT_TRUE(AppendRecords(blocker, "", "x\n"));  // a file where a folder should be
     EXPECT_FALSE(AppendRecords(blocker + "/ossiby/progress.csv", kProgressHeader, "problem\r\n"));
     EXPECT_FALSE(ReadRecords(blocker + "/ossiby/progress.csv"));
+    // A folder where the file should be is no records, not a stream of a
+    // size no text can have.
+    std::filesystem::create_directory(folder.path + "/progress.csv");
+    EXPECT_FALSE(ReadRecords(folder.path + "/progress.csv"));
 }
 
 }  // namespace

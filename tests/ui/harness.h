@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ui/game_form.h"
@@ -33,9 +34,43 @@ struct SeenBox {
 
 inline QString ButtonText(QAbstractButton* b) { return b ? b->text() : QString(); }
 
+// Calls look from the event loop each time a window is shown or hidden: a
+// modal window has then just opened, or the one beneath it is on top again.
+// Being told by the windows themselves, it also notices windows opened
+// inside other windows' nested loops, and costs nothing while none changes.
+class WindowWatcher : public QObject {
+public:
+    explicit WindowWatcher(std::function<void()> look) : look_(std::move(look)) {
+        qApp->installEventFilter(this);
+        Soon();  // one may be open already
+    }
+    ~WindowWatcher() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            Soon();
+        return false;
+    }
+
+private:
+    // Once the window has finished opening or closing, and its modality with it.
+    void Soon() {
+        if (queued_) return;
+        queued_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            queued_ = false;
+            look_();
+        }, Qt::QueuedConnection);
+    }
+
+    std::function<void()> look_;
+    bool queued_ = false;
+};
+
 // Watches for modal boxes and closes each one the way the test says, recording
-// what it showed. Polls from the event loop, so it also catches boxes opened
-// inside other boxes' nested loops.
+// what it showed, boxes opened inside other boxes' nested loops too.
 class BoxCloser : public QObject {
 public:
     // How to close a box: by default Enter.
@@ -45,14 +80,8 @@ public:
     std::vector<SeenBox> seen;
     QLineEdit* answerBox = nullptr;
 
-    BoxCloser() {
-        timer_.setInterval(1);
-        connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
-        timer_.start();
-    }
-
 private:
-    void Poll() {
+    void Look() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
         // A box comes back to the top when one opened over it closes: it is
@@ -74,8 +103,8 @@ private:
         close(box);
     }
 
-    QTimer timer_;
     QList<QPointer<QMessageBox>> handled_;
+    WindowWatcher watcher_{[this] { Look(); }};
 };
 
 // The window as the program builds it: settings read, created, shown, the

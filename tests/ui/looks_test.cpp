@@ -15,6 +15,7 @@
 #include "core/design.h"
 #include "core/texts.h"
 #include "tests/ui/harness.h"
+#include "core/progress_view.h"
 #include "ui/progress_window.h"
 
 using namespace ossiby;
@@ -178,7 +179,9 @@ void LooksTest::theProgressWindowShowsEveryTextWhole() {
         text += SetLine({id, {began + 500000, now.offsetMinutes}, 2500, 412, true});
     }
     QVERIFY(AppendRecords(path.toStdString(), kProgressHeader, text));
-    TProgressWindow view(path, nullptr);
+    TProgressFile store(path);
+    TProgressWindow view(nullptr);
+    view.Draw(StoredProgressView(store, TWallClock()));
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QList<QLabel*> labels = view.findChildren<QLabel*>();

@@ -3,6 +3,7 @@
 // cannot be written.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -42,21 +43,17 @@ public:
     std::function<void(TProgressWindow*)> look;
     int views = 0;
 
-    ViewWatcher() {
-        timer_.setInterval(1);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* view = dynamic_cast<TProgressWindow*>(QApplication::activeModalWidget());
-            if (!view || !view->isVisible() || view == handled_) return;
-            handled_ = view;
-            ++views;
-            look(view);
-        });
-        timer_.start();
+private:
+    void Look() {
+        auto* view = dynamic_cast<TProgressWindow*>(QApplication::activeModalWidget());
+        if (!view || !view->isVisible() || view == handled_) return;
+        handled_ = view;
+        ++views;
+        look(view);
     }
 
-private:
-    QTimer timer_;
     QPointer<TProgressWindow> handled_;
+    WindowWatcher watcher_{[this] { Look(); }};
 };
 
 }  // namespace
@@ -78,6 +75,7 @@ private slots:
     void aTornLastLineStaysALineOfItsOwn();
     void nothingIsWrittenUnlessAskedFor();
     void theSettingsFileChoosesThem();
+    void aFileThatCannotBeReadOrRemovedSaysSoAndWhere();
 
 private:
     QString Path() const { return data_.path() + QStringLiteral("/ossiby/progress.csv"); }
@@ -243,6 +241,36 @@ void ProgressTest::theSettingsFileChoosesThem() {
     QVERIFY(form->Game().State().keepProgress);
     QVERIFY(closer.seen.empty());
     QFile::remove(ini);
+}
+
+// progress.csv a folder with something in it: no one, root neither, can
+// read it as a file or remove it as one.
+void ProgressTest::aFileThatCannotBeReadOrRemovedSaysSoAndWhere() {
+    QVERIFY(QDir().mkpath(Path() + QStringLiteral("/inside")));
+    BoxCloser closer;
+    closer.close = [](QMessageBox* box) {
+        if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
+        else QTest::keyClick(box, Qt::Key_Return);
+    };
+    auto form = ShowForm(Keeping());
+    QString noRows, noRowsAfter;
+    ViewWatcher watcher;
+    watcher.look = [&](TProgressWindow* view) {
+        noRows = view->findChild<QLabel*>(QStringLiteral("noRows"))->text();
+        view->findChild<QPushButton*>(QStringLiteral("forget"))->click();
+        noRowsAfter = view->findChild<QLabel*>(QStringLiteral("noRows"))->text();
+        view->findChild<QPushButton*>(QStringLiteral("close"))->click();
+    };
+    form->ShowProgress();
+    QCOMPARE(watcher.views, 1);
+    const QString cannotRead = QStringLiteral("The progress kept cannot be shown: %1 cannot be read.").arg(Path());
+    QCOMPARE(noRows, cannotRead);
+    QCOMPARE(noRowsAfter, cannotRead);
+    QCOMPARE(closer.seen.size(), std::size_t{2});  // the question, then the removal that failed
+    QCOMPARE(closer.seen[0].icon, QMessageBox::Question);
+    QCOMPARE(closer.seen[1].text, QStringLiteral("The progress could not be forgotten: %1 could not be removed. "
+                                                 "It is kept as it was.").arg(Path()));
+    QVERIFY(QFileInfo::exists(Path() + QStringLiteral("/inside")));
 }
 
 QTEST_MAIN(ProgressTest)

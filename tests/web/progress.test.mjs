@@ -141,6 +141,7 @@ describe('the same sums for a class, and progress in the page', () => {
     await page.click('dialog.progress button.forget');
     await untilBox(page);
     assert.match(await boxText(page), /^This removes every set kept on this computer\./);
+    assert.ok(await page.$('dialog.box:not(.progress)[open] .icon.question'), 'a question, as on the desktop');
     await page.keyboard.press('Escape');
     assert.notEqual(await stored(page), '');
     await page.click('dialog.progress button.forget');
@@ -245,5 +246,40 @@ describe('the same sums for a class, and progress in the page', () => {
     } finally {
       await context.close();
     }
+  });
+
+  test('storage the page may not read says so in place of the table, and a removal that fails says so', async () => {
+    const set = '2025-12-16T18:00:00.000+01:00';
+    const csv = `${kHeader}\r\nset,${set},${set},3000,,,,,,,,,400,,finished\r\n`;
+    const page = await openGame(browser, server.url, { init: storage(csv) });
+    await page.evaluate(() => {
+      const read = Storage.prototype.getItem;
+      Storage.prototype.getItem = function getItem(key) {
+        if (window.unreadable) throw new DOMException('denied', 'SecurityError');
+        return read.call(this, key);
+      };
+      Storage.prototype.removeItem = () => { throw new DOMException('denied', 'SecurityError'); };
+      window.unreadable = true;
+    });
+    await page.click('#progressLink');
+    await until(page, () => document.querySelector('dialog.progress[open]'));
+    const noRows = () => page.evaluate(() => document.querySelector('dialog.progress p.none').textContent);
+    assert.equal(await noRows(), "The progress kept cannot be shown: this browser's storage for this site cannot be read.");
+
+    await page.evaluate(() => { window.unreadable = false; });
+    await page.click('dialog.progress button.forget');
+    await untilBox(page);
+    await page.evaluate(() => [...document.querySelectorAll('dialog.box:not(.progress)[open] button')].find((b) => b.textContent === 'Yes').click());
+    await until(page, () => document.querySelector('dialog.box:not(.progress)[open] p')?.textContent.startsWith('The progress could not'));
+    assert.equal(await boxText(page),
+      "The progress could not be forgotten: this browser's storage for this site could not be removed. It is kept as it was.");
+    await page.keyboard.press('Enter');
+    // The view, still open, shows what is still kept.
+    await until(page, () => !document.querySelector('dialog.box:not(.progress)[open]') && document.querySelector('dialog.progress tbody tr'));
+    assert.equal(await stored(page), csv);
+    await page.click('dialog.progress button.close');
+    await until(page, () => !document.querySelector('dialog[open]'));
+    assert.deepEqual(page.problems, []);
+    await page.close();
   });
 });
