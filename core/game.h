@@ -41,58 +41,99 @@ inline constexpr const char* kApplicationTitle = "Ossiby";
 // A set is this many right answers.
 inline constexpr std::int32_t kSetSize = 20;
 // The texts below are in English; the window is given Tr() of them.
+// TRANSLATORS: the window's title bar; the name and the date stay as they are.
 inline constexpr const char* kFormCaption = N_("Arithmetic Game Nubra, version 26 Jul 09");
 inline constexpr const char* kPaceNotNumber =
-    N_("The pace setting (pace in ossiby/ossiby.ini) should be a whole number. It will set how long the "
+    N_(
+       // TRANSLATORS: the message at start-up for a pace in the settings file that is no whole number; a message
+       // box of its own, which grows to fit; one paragraph; "pace" and "ossiby/ossiby.ini" stay as they are.
+       "The pace setting (pace in ossiby/ossiby.ini) should be a whole number. It will set how long the "
        "terms of the problem are displayed. Make it 1000 for a speed of 1 second per term");
 inline constexpr const char* kPaceNotPositive =
-    N_("The pace setting (pace in ossiby/ossiby.ini) should be a whole number above 0. It will set how long "
+    N_(
+       // TRANSLATORS: as above, for a pace of 0 or below.
+       "The pace setting (pace in ossiby/ossiby.ini) should be a whole number above 0. It will set how long "
        "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term");
 // The same two in the browser version, where the pace comes from the page address.
 inline constexpr const char* kPaceNotNumberInAddress =
-    N_("The pace setting (pace in the page address) should be a whole number. It will set how long the "
+    N_(
+       // TRANSLATORS: as above, for the browser version, where the pace comes from the page address; "pace" stays
+       // as it is.
+       "The pace setting (pace in the page address) should be a whole number. It will set how long the "
        "terms of the problem are displayed. Make it 1000 for a speed of 1 second per term");
 inline constexpr const char* kPaceNotPositiveInAddress =
-    N_("The pace setting (pace in the page address) should be a whole number above 0. It will set how long "
+    N_(
+       // TRANSLATORS: as above, for a pace of 0 or below in the page address.
+       "The pace setting (pace in the page address) should be a whole number above 0. It will set how long "
        "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term");
 inline constexpr const char* kReadAloudNotValid =
-    N_("The read-aloud setting (readAloud in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to hear each term "
+    N_(
+       // TRANSLATORS: the message at start-up for a readAloud value other than 0 or 1; a message box of its own,
+       // which grows to fit; one paragraph; the key and the file name stay as they are.
+       "The read-aloud setting (readAloud in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to hear each term "
        "read aloud as it appears, or 0 to play in silence");
 inline constexpr const char* kReadAloudNotValidInAddress =
-    N_("The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each term "
+    N_(
+       // TRANSLATORS: as above, for the page address.
+       "The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each term "
        "read aloud as it appears, or 0 to play in silence");
 inline constexpr const char* kSeedNotValid =
-    N_("The seed setting (seed in ossiby/ossiby.ini) should be a whole number from 0 to 4294967295. With the same "
+    N_(
+       // TRANSLATORS: the message at start-up for a seed that is no whole number from 0 to 4294967295; a message
+       // box of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
+       "The seed setting (seed in ossiby/ossiby.ini) should be a whole number from 0 to 4294967295. With the same "
        "seed every player gets the same problems; without one the game draws new problems each time");
 inline constexpr const char* kSeedNotValidInAddress =
-    N_("The seed setting (seed in the page address) should be a whole number from 0 to 4294967295. With the same "
+    N_(
+       // TRANSLATORS: as above, for the page address.
+       "The seed setting (seed in the page address) should be a whole number from 0 to 4294967295. With the same "
        "seed every player gets the same problems; without one the game draws new problems each time");
 inline constexpr const char* kAdaptivePaceNotValid =
-    N_("The adaptive pace setting (adaptivePace in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for a pace "
+    N_(
+       // TRANSLATORS: the message at start-up for an adaptivePace value other than 0 or 1; a message box of its
+       // own, which grows to fit; one paragraph; the key and the file name stay as they are.
+       "The adaptive pace setting (adaptivePace in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for a pace "
        "that quickens after right answers and slows after wrong ones, or 0 to keep the pace");
 inline constexpr const char* kAdaptivePaceNotValidInAddress =
-    N_("The adaptive pace setting (adaptivePace in the page address) should be 0 or 1. Make it 1 for a pace "
+    N_(
+       // TRANSLATORS: as above, for the page address.
+       "The adaptive pace setting (adaptivePace in the page address) should be 0 or 1. Make it 1 for a pace "
        "that quickens after right answers and slows after wrong ones, or 0 to keep the pace");
 inline constexpr const char* kKeepProgressNotValid =
-    N_("The keep-progress setting (keepProgress in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to keep a "
+    N_(
+       // TRANSLATORS: the message at start-up for a keepProgress value other than 0 or 1; a message box of its
+       // own, which grows to fit; one paragraph; the key and the file name stay as they are.
+       "The keep-progress setting (keepProgress in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to keep a "
        "record of each set on this computer, or 0 to keep nothing");
 inline constexpr const char* kKeepProgressNotValidInAddress =
-    N_("The keep-progress setting (keepProgress in the page address) should be 0 or 1. Make it 1 to keep a "
+    N_(
+       // TRANSLATORS: as above, for the page address.
+       "The keep-progress setting (keepProgress in the page address) should be 0 or 1. Make it 1 to keep a "
        "record of each set on this computer, or 0 to keep nothing");
 inline constexpr const char* kProgressNotKept =
-    N_("The progress cannot be kept: it could not be written on this computer. The game plays on without "
+    N_(
+       // TRANSLATORS: a message box shown once when the progress file cannot be written; the box grows to fit.
+       "The progress cannot be kept: it could not be written on this computer. The game plays on without "
        "keeping it");
 inline constexpr const char* kNoSpeechService =
-    N_("The terms cannot be read aloud: the speech service (speech-dispatcher) could not be reached. The game "
+    N_(
+       // TRANSLATORS: a message box shown once when the voice cannot be reached; the box grows to fit.
+       "The terms cannot be read aloud: the speech service (speech-dispatcher) could not be reached. The game "
        "will play in silence");
 // The same in the browser version, whose voice is the browser's own.
 inline constexpr const char* kNoBrowserVoice =
-    N_("The terms cannot be read aloud: this browser has no voice to read them with. The game will play in "
+    N_(
+       // TRANSLATORS: as above, in the browser version.
+       "The terms cannot be read aloud: this browser has no voice to read them with. The game will play in "
        "silence");
 inline constexpr const char* kSetComplete =
-    N_("Well done! You've completed a set. Write down your score and start again!");
+    N_(
+       // TRANSLATORS: the box after twenty right answers, and read aloud; the box grows to fit.
+       "Well done! You've completed a set. Write down your score and start again!");
 inline constexpr const char* kQuitQuestion =
-    N_("This is for closing the application, not just ending a round. Do you want the application to close?");
+    N_(
+       // TRANSLATORS: the question of "Quit", above its Yes and No buttons; the box grows to fit.
+       "This is for closing the application, not just ending a round. Do you want the application to close?");
 
 // The praise appended to a right first attempt, by praiseDraw, translated.
 const char* PraiseWord(std::uint8_t praiseDraw);
@@ -149,6 +190,7 @@ public:
         } catch (const std::exception& e) {
             ShowException(e.what());
         } catch (...) {
+            // TRANSLATORS: the error box's text for a fault the game has no words for; the box grows to fit.
             ShowException(Tr("Unknown error"));
         }
     }

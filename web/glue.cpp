@@ -145,7 +145,7 @@ public:
         page_words(WithoutKeyMarks(words.ok).c_str(), WithoutKeyMarks(words.yes).c_str(),
                    WithoutKeyMarks(words.no).c_str(), Tr(kClosedText), Tr(kStoppedText));
         HandKeypadWords();
-        page_create(CurrentLanguage().c_str());
+        page_create(LanguageTag(CurrentLanguage()).c_str());
     }
 
     void SetVisible(Control c, bool visible) override { page_set_visible(Id(c), visible); }
@@ -161,7 +161,9 @@ public:
     void Terminate() override { page_terminate(); }
     void Announce(Control c) override { page_announce(Id(c)); }
     void SetNotification(Control c, bool notification) override { page_set_notification(Id(c), notification); }
-    void StartVoice(const std::string& language, double speed) override { page_voice(language.c_str(), speed); }
+    void StartVoice(const std::string& language, double speed) override {
+        page_voice(LanguageTag(language).c_str(), speed);
+    }
     void Say(const std::string& words) override { page_say(words.c_str()); }
     void SetSpeechSpeed(double speed) override { page_speech_speed(speed); }
     TWallTime Now() const override { return PageNow(); }
