@@ -86,9 +86,11 @@ Current& TheCurrent() {
     return current;
 }
 
+// ASCII only, whatever the process's locale: under a Turkish one tolower() leaves "I" as it is.
 std::string Lower(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
 
@@ -318,15 +320,17 @@ std::vector<std::string> TranslatedLanguages() {
     return languages;
 }
 
-std::string SupportedLanguage(std::string_view tag) {
+std::string SupportedLanguage(std::string_view tag) { return SupportedLanguage(tag, TranslatedLanguages()); }
+
+std::string SupportedLanguage(std::string_view tag, const std::vector<std::string>& languages) {
     // Only the language itself counts: territory, code set and modifier
-    // ("_AT", "-CA", ".UTF-8", "@euro") do not change the game's texts.
+    // ("_AT", "-CA", ".UTF-8", "@euro") do not change the game's texts, but
+    // the script does for Chinese.
     const std::string language = LanguagePart(tag);
     if (language == "c" || language == "posix" || language == "en") return "en";
-    if (language == "zh" && TraditionalChinese(tag)) return {};
-    for (std::size_t i = 0; i < kEmbeddedCatalogueCount; ++i)
-        if (!language.empty() && language == LanguagePart(kEmbeddedCatalogues[i].language))
-            return kEmbeddedCatalogues[i].language;
+    if (language.empty() || (language == "zh" && TraditionalChinese(tag))) return {};
+    for (const std::string& l : languages)
+        if (language == LanguagePart(l)) return l;
     return {};
 }
 

@@ -62,6 +62,8 @@ std::vector<std::string> TranslatedLanguages();
 // "zh_CN", but a Traditional Chinese one ("zh_TW", "zh-Hant") does not.
 // Empty for a language the game does not have.
 std::string SupportedLanguage(std::string_view tag);
+// The same among languages (catalogue names such as "pt_BR") in place of the ones compiled in.
+std::string SupportedLanguage(std::string_view tag, const std::vector<std::string>& languages);
 
 // The first of preferences (in order) that the game speaks; "en" if none.
 std::string FirstSupported(const std::vector<std::string>& preferences);

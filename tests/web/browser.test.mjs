@@ -5,7 +5,7 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { oneFileUrl, openGame } from '../../web/drive.mjs';
-import { catalogue } from './catalogue.mjs';
+import { catalogue, shippedLanguages } from './catalogue.mjs';
 import { browser, questionAsked, server, waitsWithin } from './session.mjs';
 
 const kFormCaption = 'Arithmetic Game Nubra, version 26 Jul 09';
@@ -494,7 +494,7 @@ const kButtons = { bStart: 'Start Round', bHow: 'How To Play', bAbout: 'About', 
 const buttonTexts = (page) => page.evaluate((ids) => ids.map((id) => document.getElementById(id).textContent), Object.keys(kButtons));
 
 describe('the game in the language the page address asks for', () => {
-  for (const language of ['de', 'fr', 'es']) {
+  for (const language of shippedLanguages()) {
     test(language, async () => {
       const tr = catalogue(language);
       const expected = Object.values(kButtons).map((text) => tr.get(text));
@@ -509,7 +509,7 @@ describe('the game in the language the page address asks for', () => {
         about: document.getElementById('meAbout').value,
       }));
       assert.deepEqual(design, {
-        lang: language,
+        lang: language.replace('_', '-'),
         welcome: tr.get("Welcome to Vantrel Software's 'Ossiby' Game"),
         answerName: tr.get('Answer'),
         scoresName: tr.get('Scores'),
@@ -542,16 +542,19 @@ describe('the game in the language the page address asks for', () => {
 
 describe('choosing the language: the page address, then the browser\'s languages, else English', () => {
   const cases = [
-    ['the first browser language the game has', '', ['it-IT', 'fr-CA', 'de'], 'fr'],
+    ['the first browser language the game has', '', ['sv-SE', 'fr-CA', 'de'], 'fr'],
     ['the address before the browser, English too', '?language=en', ['de-DE'], 'en'],
-    ['an address language the game lacks leaves it to the browser', '?language=it', ['es-MX'], 'es'],
-    ['English when the game has none of them', '?language=it', ['pt-BR', 'nl'], 'en'],
+    ['an address language the game lacks leaves it to the browser', '?language=sv', ['es-MX'], 'es'],
+    ['English when the game has none of them', '?language=sv', ['ko-KR', 'zh-TW'], 'en'],
+    ['Portuguese is Brazil\'s, in the address', '?language=pt', ['de-DE'], 'pt_BR'],
+    ['a browser\'s Polish', '', ['pl-PL', 'de'], 'pl'],
   ];
   for (const [rule, query, languages, chosen] of cases) {
     test(rule, async () => {
       const page = await openGame(browser, server.url + query, { languages });
       const tr = chosen === 'en' ? english : catalogue(chosen);
-      assert.equal(await page.evaluate(() => document.documentElement.lang), chosen);
+      // The page names its language as BCP 47 does: pt-BR for the catalogue pt_BR.
+      assert.equal(await page.evaluate(() => document.documentElement.lang), chosen.replace('_', '-'));
       assert.deepEqual(await buttonTexts(page), Object.values(kButtons).map((text) => tr.get(text)));
       await page.close();
     });
