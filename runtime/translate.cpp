@@ -52,6 +52,24 @@ public:
         return {};
     }
 
+    // Every translation but the header's, each plural form on its own.
+    std::vector<std::string> Translations() const {
+        std::vector<std::string> all;
+        for (std::uint32_t i = 0; i < count_; ++i) {
+            const char* original = String(originals_, i);
+            std::uint32_t length = 0;
+            const char* translation = String(translations_, i, &length);
+            if (!original || !*original || !translation) continue;
+            const std::string_view forms(translation, length);
+            for (std::size_t start = 0; start <= forms.size();) {
+                const std::size_t end = std::min(forms.find('\0', start), forms.size());
+                all.emplace_back(forms.substr(start, end - start));
+                start = end + 1;
+            }
+        }
+        return all;
+    }
+
 private:
     std::uint32_t Word(std::size_t at) const {
         std::uint32_t w;
@@ -384,6 +402,8 @@ void SetLanguage(std::string_view language) {
 }
 
 const std::string& CurrentLanguage() { return TheCurrent().language; }
+
+std::vector<std::string> CurrentTranslations() { return TheCurrent().catalogue.Translations(); }
 
 std::string LanguageTag(std::string_view language) {
     std::string tag(language);

@@ -84,6 +84,10 @@ void SetLanguage(std::string_view language);
 // "en", "de", "pt_BR", ...
 const std::string& CurrentLanguage();
 
+// Every translation in the chosen language's catalogue, each plural form on
+// its own; none in English.
+std::vector<std::string> CurrentTranslations();
+
 // language as a web page and a browser's speech synthesis name it (BCP 47):
 // "pt_BR" is "pt-BR".
 std::string LanguageTag(std::string_view language);
