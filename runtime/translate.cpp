@@ -403,6 +403,8 @@ void SetLanguage(std::string_view language) {
 
 const std::string& CurrentLanguage() { return TheCurrent().language; }
 
+const PluralRule& CurrentPluralRule() { return TheCurrent().plural; }
+
 std::vector<std::string> CurrentTranslations() { return TheCurrent().catalogue.Translations(); }
 
 std::string LanguageTag(std::string_view language) {

@@ -84,6 +84,9 @@ void SetLanguage(std::string_view language);
 // "en", "de", "pt_BR", ...
 const std::string& CurrentLanguage();
 
+// The chosen language's plural rule, from its catalogue's header; English's in English.
+const PluralRule& CurrentPluralRule();
+
 // Every translation in the chosen language's catalogue, each plural form on
 // its own; none in English.
 std::vector<std::string> CurrentTranslations();

@@ -106,6 +106,34 @@ TEST(PluralForms, EachCatalogueRuleChoosesItsForm) {
     EXPECT_EQ(PluralRule(deep).FormOf(2), 1u);
 }
 
+// Each shipped catalogue's own header is what picks the forms: the languages
+// whose rule differs from English's, each as its catalogue arrives.
+TEST_F(InEnglishAfterwards, EachCatalogueBringsItsLanguagesRule) {
+    const struct {
+        const char* language;
+        int forms;
+        std::vector<std::pair<unsigned long, unsigned long>> choices;
+    } cases[] = {
+        {"en", 2, {{1, 0}, {2, 1}}},
+        {"fr", 2, {{0, 0}, {1, 0}, {2, 1}}},
+        {"pt_BR", 2, {{0, 0}, {1, 0}, {2, 1}}},
+        {"pl", 3, {{1, 0}, {3, 1}, {5, 2}, {22, 1}}},
+        {"ar", 6, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {11, 4}, {100, 5}}},
+        {"ja", 1, {{1, 0}, {5, 0}}},
+        {"zh_CN", 1, {{1, 0}, {5, 0}}},
+    };
+    const std::vector<std::string> shipped = TranslatedLanguages();
+    for (const auto& c : cases) {
+        if (c.language != std::string("en") && std::find(shipped.begin(), shipped.end(), c.language) == shipped.end())
+            continue;
+        SetLanguage(c.language);
+        ASSERT_EQ(CurrentLanguage(), c.language);
+        EXPECT_EQ(CurrentPluralRule().Forms(), c.forms) << c.language;
+        for (const auto& [n, form] : c.choices)
+            EXPECT_EQ(CurrentPluralRule().FormOf(n), form) << c.language << " n=" << n;
+    }
+}
+
 TEST_F(InEnglishAfterwards, ACountTakesTheFormOfItsLanguage) {
     const char* one = "The last %1 set: %2 % to %3 %.";
     const char* many = "The last %1 sets: %2 % to %3 %.";
