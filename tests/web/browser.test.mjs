@@ -635,17 +635,20 @@ describe('read aloud through the browser\'s speech synthesis', () => {
     await page.close();
   });
 
-  test('in the game\'s language, at the voice\'s own rate at a slower pace', async () => {
-    const tr = catalogue('de');
-    const page = await openGame(browser, `${server.url}?language=de&readAloud=1&pace=1100`, { init: recordSpeech });
-    const { terms, calls } = await roundAnsweredWrong(page);
-    const said = spoken(calls);
-    const expected = [...terms.map((t) => termWords(termValue(t), tr)), tr.get('equal?'), tr.get('Wrong')];
-    assert.notDeepEqual(expected, [...terms.map((t) => termWords(termValue(t))), 'equal?', 'Wrong'], 'German words');
-    assert.deepEqual(said.map((s) => s.text), expected);
-    assert.ok(said.every((s) => s.lang === 'de' && s.rate === 1));
-    await page.close();
-  });
+  // The voice is told the language as a browser names it: pt-BR for the catalogue pt_BR.
+  for (const [language, tag] of [['de', 'de'], ['pt_BR', 'pt-BR'], ['pl', 'pl']]) {
+    test(`in the game's language (${tag}), at the voice's own rate at a slower pace`, async () => {
+      const tr = catalogue(language);
+      const page = await openGame(browser, `${server.url}?language=${language}&readAloud=1&pace=1100`, { init: recordSpeech });
+      const { terms, calls } = await roundAnsweredWrong(page);
+      const said = spoken(calls);
+      const expected = [...terms.map((t) => termWords(termValue(t), tr)), tr.get('equal?'), tr.get('Wrong')];
+      assert.notDeepEqual(expected, [...terms.map((t) => termWords(termValue(t))), 'equal?', 'Wrong'], 'the language\'s words');
+      assert.deepEqual(said.map((s) => s.text), expected);
+      assert.ok(said.every((s) => s.lang === tag && s.rate === 1), JSON.stringify(said.map((s) => s.lang)));
+      await page.close();
+    });
+  }
 
   test('silent unless readAloud is 1; a value that is neither 0 nor 1 says so, naming the page address', async () => {
     const message = 'The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each ' +
