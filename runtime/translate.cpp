@@ -153,7 +153,10 @@ public:
     }
 
 private:
+    // Far beyond any language's rule; a longer one is refused, so that
+    // evaluating it can never run out of stack.
     static constexpr int kDeepest = 64;
+    static constexpr std::size_t kMostNodes = 1000;
 
     void Blanks() {
         while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_]))) ++at_;
@@ -165,7 +168,7 @@ private:
         return true;
     }
     int Add(char op, unsigned long value, int a = -1, int b = -1, int c = -1) {
-        if (a < 0 && op != 'n' && op != '#') ok_ = false;
+        if ((a < 0 && op != 'n' && op != '#') || nodes_.size() >= kMostNodes) ok_ = false;
         nodes_.push_back({op, value, a, b, c});
         return static_cast<int>(nodes_.size()) - 1;
     }

@@ -104,6 +104,11 @@ TEST(PluralForms, EachCatalogueRuleChoosesItsForm) {
     const std::string deep = "Plural-Forms: nplurals=2; plural=" + std::string(5000, '(') + "n" + std::string(5000, ')') + ";";
     EXPECT_EQ(PluralRule(deep).FormOf(1), 0u);
     EXPECT_EQ(PluralRule(deep).FormOf(2), 1u);
+    // So is one long enough to be evaluated a million terms deep.
+    std::string sum = "Plural-Forms: nplurals=3; plural=n";
+    for (int i = 0; i < 1000000; ++i) sum += "+0";
+    EXPECT_EQ(PluralRule(sum + ";").Forms(), 2);
+    EXPECT_EQ(PluralRule("Plural-Forms: nplurals=3; plural=n+0+0+0+0;").FormOf(2), 2u);
 }
 
 // Each shipped catalogue's own header is what picks the forms: the languages
