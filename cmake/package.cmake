@@ -27,8 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # either release, as scripts/setup does.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-svg-plugins | libqt6svg6 (<< 6.7.2-5~), libspeechd2")
 # The voice needs the speech service only when readAloud is on; its client
-# library, which the program loads then, is a dependency (above).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS speech-dispatcher)
+# library, which the program loads then, is a dependency (above). The fonts
+# of the scripts DejaVu Sans lacks (Japanese, Chinese, Devanagari) are needed
+# only in those languages.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, fonts-vlgothic, fonts-wqy-microhei, fonts-lohit-deva")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Debian ships stripped programs, and directories open to everyone whatever
 # the umask of whoever builds the package.

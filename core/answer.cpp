@@ -11,8 +11,12 @@ namespace ossiby {
 
 const char* PraiseWord(std::uint8_t praiseDraw) {
     switch (praiseDraw) {
+        // TRANSLATORS: the praise after "Right ! " in the verdict box, for a right first answer; the box grows to
+        // fit, keep it a word or two.
         case 1: return Tr("Congratulations!");
+        // TRANSLATORS: praise, as above.
         case 2: return Tr("Good");
+        // TRANSLATORS: praise, as above.
         case 3: return Tr("Well done");
         default: return "";
     }

@@ -25,21 +25,32 @@ inline constexpr const char* kApplicationTitle = "Ossiby";
 // A set is this many right answers.
 inline constexpr std::int32_t kSetSize = 20;
 // The texts below are in English; the window is given Tr() of them.
+// TRANSLATORS: the window's title bar; the name and the date stay as they are.
 inline constexpr const char* kFormCaption = N_("Arithmetic Game Nubra, version 26 Jul 09");
 inline constexpr const char* kProgressNotKept =
-    N_("The progress cannot be kept: it could not be written on this computer. The game plays on without "
+    N_(
+       // TRANSLATORS: a message box shown once when the progress file cannot be written; the box grows to fit.
+       "The progress cannot be kept: it could not be written on this computer. The game plays on without "
        "keeping it");
 inline constexpr const char* kNoSpeechService =
-    N_("The terms cannot be read aloud: the speech service (speech-dispatcher) could not be reached. The game "
+    N_(
+       // TRANSLATORS: a message box shown once when the voice cannot be reached; the box grows to fit.
+       "The terms cannot be read aloud: the speech service (speech-dispatcher) could not be reached. The game "
        "will play in silence");
 // The same in the browser version, whose voice is the browser's own.
 inline constexpr const char* kNoBrowserVoice =
-    N_("The terms cannot be read aloud: this browser has no voice to read them with. The game will play in "
+    N_(
+       // TRANSLATORS: as above, in the browser version.
+       "The terms cannot be read aloud: this browser has no voice to read them with. The game will play in "
        "silence");
 inline constexpr const char* kSetComplete =
-    N_("Well done! You've completed a set. Write down your score and start again!");
+    N_(
+       // TRANSLATORS: the box after twenty right answers, and read aloud; the box grows to fit.
+       "Well done! You've completed a set. Write down your score and start again!");
 inline constexpr const char* kQuitQuestion =
-    N_("This is for closing the application, not just ending a round. Do you want the application to close?");
+    N_(
+       // TRANSLATORS: the question of "Quit", above its Yes and No buttons; the box grows to fit.
+       "This is for closing the application, not just ending a round. Do you want the application to close?");
 
 // The praise appended to a right first attempt, by praiseDraw, translated.
 const char* PraiseWord(std::uint8_t praiseDraw);

@@ -22,6 +22,7 @@ void Guard(F&& handler, OnError&& onError) {
     } catch (const std::exception& e) {
         onError(std::string(e.what()));
     } catch (...) {
+        // TRANSLATORS: the error box's text for a fault the game has no words for; the box grows to fit.
         onError(std::string(Tr("Unknown error")));
     }
 }

@@ -94,12 +94,15 @@ std::string Chart(const std::vector<Point>& points, std::int64_t firstDay, const
 }
 
 std::string TrendText(const std::vector<Point>& points) {
+    // TRANSLATORS: the chart in words when it has no set, one line under the chart (about 560 pixels).
     if (points.empty()) return Tr("No set was finished in the last eight weeks.");
-    // TRANSLATORS: the chart in words; %1 is the percent of the newest set.
+    // TRANSLATORS: the chart in words, one line under the chart (about 560 pixels); %1 is the percent of the
+    // newest set.
     if (points.size() == 1) return Fill(Tr("The last set: %1 %."), {std::to_string(points.back().percent)});
     const std::size_t n = std::min<std::size_t>(points.size(), 5);
-    // TRANSLATORS: the chart in words: %1 sets (2 to 5), from %2 percent for the oldest of them to %3 for the newest.
-    return Fill(Tr("The last %1 sets: %2 % to %3 %."), {std::to_string(n),
+    // TRANSLATORS: the chart in words under the chart, one line of the progress window's width (about 560 pixels):
+    // %1 sets (2 to 5), from %2 percent for the oldest of them to %3 for the newest.
+    return Fill(NTr("The last %1 set: %2 % to %3 %.", "The last %1 sets: %2 % to %3 %.", n), {std::to_string(n),
                                                          std::to_string(points[points.size() - n].percent),
                                                          std::to_string(points.back().percent)});
 }
@@ -131,22 +134,41 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
     TProgressView v;
     // TRANSLATORS: the progress window's title.
     v.title = Tr("Progress");
+    // TRANSLATORS: the heading over the progress window's chart, which is 560 pixels wide.
     v.chartHeading = Tr("Percent of each finished set, the last eight weeks");
+    // TRANSLATORS: the heading over the progress window's table.
     v.tableHeading = Tr("The last ten sets");
     // TRANSLATORS: the headings of the table's columns; the table grows to fit them.
-    v.columns = {Tr("Date"), Tr("Pace (ms)"), Tr("Points"), Tr("Percent"), Tr("Right at the first try"),
+    v.columns = {Tr("Date"),
+                 // TRANSLATORS: a column heading, as above: the milliseconds each term was shown.
+                 Tr("Pace (ms)"),
+                 // TRANSLATORS: a column heading, as above.
+                 Tr("Points"),
+                 // TRANSLATORS: a column heading, as above.
+                 Tr("Percent"),
+                 // TRANSLATORS: a column heading, as above: how many of the 20 problems were right at once.
+                 Tr("Right at the first try"),
+                 // TRANSLATORS: a column heading, as above: the middle of the seconds taken to answer right.
                  Tr("Median seconds")};
+    // TRANSLATORS: the heading over the list of the problems that needed a second try.
     v.secondTryHeading = Tr("Problems of the last set that needed a second try");
     // TRANSLATORS: in place of an empty table or list of the progress window.
     v.none = Tr("None");
     v.noRows = v.none;
+    // TRANSLATORS: the progress window's button that goes back to the game; the button grows to fit.
     v.close = Tr("Close");
+    // TRANSLATORS: the progress window's button that removes the kept sets; the button grows to fit.
     v.forget = Tr("Forget all progress");
+    // TRANSLATORS: the question "Forget all progress" asks, above Yes and No; the box grows to fit.
     v.forgetQuestion = Tr("This removes every set kept on this computer. Do you want to forget all progress?");
+    // TRANSLATORS: the browser version's button that saves the progress file; it grows to fit.
     v.download = Tr("Download as CSV");
     if (progress.skipped > 0)
-        // TRANSLATORS: %1 is how many lines were left out.
-        v.skipped = Fill(Tr("Lines of the progress file that could not be read were left out: %1."),
+        // TRANSLATORS: a line under the progress window's table, as wide as the window; %1 is how many
+        // lines were left out. English says it the same way for one line and for more.
+        v.skipped = Fill(NTr("Lines of the progress file that could not be read were left out: %1.",
+                             "Lines of the progress file that could not be read were left out: %1.",
+                             static_cast<unsigned long>(progress.skipped)),
                          {std::to_string(progress.skipped)});
 
     // Days begin at local midnight of now's offset; the chart ends with today.

@@ -48,14 +48,22 @@ TSettingRow FlagRow(const char* key, std::optional<std::string> TSettings::*text
 const std::vector<TSettingRow>& TheSettings() {
     static const std::vector<TSettingRow> table = {
         {"pace", T::Number, "3000", 1, 2147483647, 1, {},
+         // TRANSLATORS: the message for a pace value in the settings file that is not allowed; a message box
+         // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
          {N_("The pace setting (pace in ossiby/ossiby.ini) should be a whole number. It will set how long the "
              "terms of the problem are displayed. Make it 1000 for a speed of 1 second per term"),
+          // TRANSLATORS: the message for a pace value in the page address that is not allowed; a message box
+          // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
           N_("The pace setting (pace in the page address) should be a whole number. It will set how long the "
              "terms of the problem are displayed. Make it 1000 for a speed of 1 second per term")},
          // A pace of 0 would hold the first term for ever and a negative one
          // would leave "Start Round" disabled for good.
+         // TRANSLATORS: the message for a pace value in the settings file that is not allowed; a message box
+         // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
          {N_("The pace setting (pace in ossiby/ossiby.ini) should be a whole number above 0. It will set how long "
              "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term"),
+          // TRANSLATORS: the message for a pace value in the page address that is not allowed; a message box
+          // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
           N_("The pace setting (pace in the page address) should be a whole number above 0. It will set how long "
              "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term")},
          // TRANSLATORS: the pace setting's help, one line for a parent under its control and in --help.
@@ -63,14 +71,22 @@ const std::vector<TSettingRow>& TheSettings() {
          &TSettings::pace, SettingApplied::AtStartUp},
         // TRANSLATORS: the read-aloud setting's help, one line for a parent under its control and in --help.
         FlagRow("readAloud", &TSettings::readAloud, N_("Reads each number aloud as it appears, then the question and the verdict."),
+            // TRANSLATORS: the message for a readAloud value in the settings file that is not allowed; a message box
+            // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The read-aloud setting (readAloud in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence"),
+            // TRANSLATORS: the message for a readAloud value in the page address that is not allowed; a message box
+            // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence")),
         {"problemKind", T::Word, "1", kNoLimit, kNoLimit, 1, {"1"}, kNone, kNone,
          // TRANSLATORS: the problem kind setting's help, one line for a parent under its control and in --help.
          N_("Which kind of problems the game makes."), &TSettings::problemKind, SettingApplied::AtStartUp},
         // TRANSLATORS: the adaptive pace setting's help, one line for a parent under its control and in --help.
         FlagRow("adaptivePace", &TSettings::adaptivePace, N_("Quickens the pace after right answers and slows it after wrong ones."),
+            // TRANSLATORS: the message for a adaptivePace value in the settings file that is not allowed; a message box
+            // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The adaptive pace setting (adaptivePace in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace"),
+            // TRANSLATORS: the message for a adaptivePace value in the page address that is not allowed; a message box
+            // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The adaptive pace setting (adaptivePace in the page address) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace")),
         {"language", T::Language, "", kNoLimit, kNoLimit, 1, {}, kNone, kNone,
          // TRANSLATORS: the language setting's help, one line for a parent under its control and in --help.
@@ -78,11 +94,19 @@ const std::vector<TSettingRow>& TheSettings() {
          SettingApplied::BeforeTheWindow},
         // TRANSLATORS: the keep-progress setting's help, one line for a parent under its control and in --help.
         FlagRow("keepProgress", &TSettings::keepProgress, N_("Keeps a record of each set on this computer; nothing is sent anywhere."),
+            // TRANSLATORS: the message for a keepProgress value in the settings file that is not allowed; a message box
+            // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The keep-progress setting (keepProgress in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to keep a record of each set on this computer, or 0 to keep nothing"),
+            // TRANSLATORS: the message for a keepProgress value in the page address that is not allowed; a message box
+            // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The keep-progress setting (keepProgress in the page address) should be 0 or 1. Make it 1 to keep a record of each set on this computer, or 0 to keep nothing")),
         {"seed", T::Unsigned, nullptr, 0, 4294967295, 1, {},
+         // TRANSLATORS: the message for a seed value in the settings file that is not allowed; a message box
+         // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
          {N_("The seed setting (seed in ossiby/ossiby.ini) should be a whole number from 0 to 4294967295. With the same "
              "seed every player gets the same problems; without one the game draws new problems each time"),
+          // TRANSLATORS: the message for a seed value in the page address that is not allowed; a message box
+          // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
           N_("The seed setting (seed in the page address) should be a whole number from 0 to 4294967295. With the same "
              "seed every player gets the same problems; without one the game draws new problems each time")}, kNone,
          // TRANSLATORS: the seed setting's help, one line for a parent under its control and in --help.

@@ -18,12 +18,14 @@ public:
 // A value that does not fit the cell or the parameter it is given to.
 class ERangeError : public Exception {
 public:
+    // TRANSLATORS: the error box's text for a number out of range; the box grows to fit.
     ERangeError() : Exception(Tr("Range check error")) {}
 };
 
 // A whole-number division or remainder by zero.
 class EDivByZero : public Exception {
 public:
+    // TRANSLATORS: the error box's text for a division by zero; the box grows to fit.
     EDivByZero() : Exception(Tr("Division by zero")) {}
 };
 

@@ -17,6 +17,38 @@ namespace ossiby {
 // or where the catalogue has no entry for it. The result lives as long as the program.
 const char* Tr(const char* english);
 
+// The form of a text that counts n things, in the chosen language: the
+// catalogue's Plural-Forms rule picks among its translations (Polish has
+// three, Arabic six); in English, or where the catalogue lacks the text,
+// singular for 1 and plural otherwise, as ngettext does.
+const char* NTr(const char* singular, const char* plural, unsigned long n);
+
+// A catalogue's rule for which plural form a number takes, read from its
+// header's "Plural-Forms: nplurals=3; plural=(n==1 ? 0 : ...);" as GNU
+// gettext reads it: the plural is a C expression in n. A header with no rule,
+// or one that cannot be read, has the rule of English (two forms, n != 1).
+class PluralRule {
+public:
+    PluralRule();
+    explicit PluralRule(std::string_view header);
+    int Forms() const { return forms_; }
+    // The form n takes, from 0; a value past the last form is form 0, as in GNU gettext.
+    unsigned long FormOf(unsigned long n) const;
+
+private:
+    struct Node {
+        char op;  // 'n', '#' (a number), or the operator: "!*/%+-<>LG=N&|?" (L is <=, G >=, N !=)
+        unsigned long value;
+        int a, b, c;  // operands, as indices into nodes_
+    };
+    class Parser;
+    unsigned long Evaluate(int node, unsigned long n) const;
+
+    std::vector<Node> nodes_;
+    int root_ = -1;
+    int forms_ = 2;
+};
+
 // Marks a text for the catalogues without looking it up.
 constexpr const char* N_(const char* english) { return english; }
 
@@ -25,8 +57,13 @@ std::vector<std::string> TranslatedLanguages();
 
 // The language a locale name or language tag asks for, if the game speaks it:
 // "de", "de_AT.UTF-8", "fr-CA" and "ES" name "de", "fr" and "es"; any English
-// one, "C" and "POSIX" name "en". Empty for a language the game does not have.
+// one, "C" and "POSIX" name "en". A catalogue named for a country answers for
+// its whole language: "pt" and "pt_PT" name "pt_BR", "zh" and "zh-Hans"
+// "zh_CN", but a Traditional Chinese one ("zh_TW", "zh-Hant") does not.
+// Empty for a language the game does not have.
 std::string SupportedLanguage(std::string_view tag);
+// The same among languages (catalogue names such as "pt_BR") in place of the ones compiled in.
+std::string SupportedLanguage(std::string_view tag, const std::vector<std::string>& languages);
 
 // The first of preferences (in order) that the game speaks; "en" if none.
 std::string FirstSupported(const std::vector<std::string>& preferences);
@@ -44,7 +81,22 @@ std::string DesktopLanguage(const std::string& setting,
 
 // Switches every later Tr() to language's catalogue; an unknown language is English.
 void SetLanguage(std::string_view language);
-// "en", "de", ...
+// "en", "de", "pt_BR", ...
 const std::string& CurrentLanguage();
+
+// The chosen language's plural rule, from its catalogue's header; English's in English.
+const PluralRule& CurrentPluralRule();
+
+// Every translation in the chosen language's catalogue, each plural form on
+// its own; none in English.
+std::vector<std::string> CurrentTranslations();
+
+// language as a web page and a browser's speech synthesis name it (BCP 47):
+// "pt_BR" is "pt-BR".
+std::string LanguageTag(std::string_view language);
+
+// language as speech-dispatcher's espeak-ng voices name it: lower case,
+// "pt_BR" is "pt-br", and Mandarin is "zh" (espeak-ng has no "zh-cn").
+std::string VoiceLanguage(std::string_view language);
 
 }  // namespace ossiby

@@ -11,6 +11,8 @@
 namespace ossiby {
 
 const char* const kDescrambleErrorText =
+    // TRANSLATORS: the fourth How To Play page's first line when the maker's name cannot be deciphered; "qErr" and
+    // "Oxlarn" stay as they are.
     N_("qErr:Invalid char in result.. changes needed in Oxlarn.");
 
 const char* const kStoredContactLine = "7W\\Z Rh,T1as9UlflKOZQ|";

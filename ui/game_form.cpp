@@ -19,6 +19,7 @@
 #include "core/design.h"
 #include "core/texts.h"
 #include "runtime/convert.h"
+#include "runtime/translate.h"
 #include "ui/icon.h"
 #include "ui/message_boxes.h"
 #include "ui/progress_window.h"
@@ -99,7 +100,7 @@ TGameForm::~TGameForm() {
 }
 
 void TGameForm::StartVoice(const std::string& language, double speed) {
-    voice_ = std::make_unique<TVoice>(language, speed, [this](const VoiceEvent& e) {
+    voice_ = std::make_unique<TVoice>(VoiceLanguage(language), speed, [this](const VoiceEvent& e) {
         QMetaObject::invokeMethod(this, [this, e] { Heard(e); }, Qt::QueuedConnection);
     });
 }

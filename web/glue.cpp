@@ -167,7 +167,7 @@ public:
         page_words(WithoutKeyMarks(words.ok).c_str(), WithoutKeyMarks(words.yes).c_str(),
                    WithoutKeyMarks(words.no).c_str(), Tr(kClosedText), Tr(kStoppedText));
         HandKeypadWords();
-        page_create(CurrentLanguage().c_str());
+        page_create(LanguageTag(CurrentLanguage()).c_str());
     }
 
     void SetVisible(Control c, bool visible) override { page_set_visible(Id(c), visible); }
@@ -187,7 +187,9 @@ public:
         page_announce(Json(texts).c_str());
     }
     void SetNotification(Control c, bool notification) override { page_set_notification(Id(c), notification); }
-    void StartVoice(const std::string& language, double speed) override { page_voice(language.c_str(), speed); }
+    void StartVoice(const std::string& language, double speed) override {
+        page_voice(LanguageTag(language).c_str(), speed);
+    }
     void Say(const std::string& words) override { page_say(words.c_str()); }
     void SetSpeechSpeed(double speed) override { page_speech_speed(speed); }
     // The page keeps the view open while the core forgets, and draws what follows in place.

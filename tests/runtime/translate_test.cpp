@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "runtime/translate.h"
 
@@ -19,7 +20,7 @@ protected:
 // catalogue really translates the window's texts.
 TEST_F(InEnglishAfterwards, EveryLanguageCompiledInTranslatesTheWindow) {
     const std::vector<std::string> languages = TranslatedLanguages();
-    for (const char* promised : {"de", "fr", "es"})
+    for (const char* promised : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "tr"})
         EXPECT_NE(std::find(languages.begin(), languages.end(), promised), languages.end()) << promised;
     for (const std::string& l : languages) {
         EXPECT_EQ(SupportedLanguage(l), l);
@@ -34,15 +35,137 @@ TEST(Languages, ATagNamesALanguageByItsFirstPart) {
     const std::pair<const char*, const char*> cases[] = {
         {"de", "de"},          {"de_AT.UTF-8", "de"}, {"fr-CA", "fr"},   {"ES", "es"},    {"es_MX@euro", "es"},
         {"en", "en"},          {"en_GB.UTF-8", "en"}, {"C", "en"},       {"C.UTF-8", "en"}, {"POSIX", "en"},
-        {"pt_BR.UTF-8", ""},   {"deu", ""},           {"d", ""},         {"", ""},        {"_de", ""},
+        {"pt_BR.UTF-8", "pt_BR"}, {"pt", "pt_BR"},   {"pt-PT", "pt_BR"}, {"PT-br", "pt_BR"},
+        {"pl_PL.UTF-8", "pl"}, {"nl-BE", "nl"},       {"tr_TR", "tr"},   {"it_CH@euro", "it"},
+        {"sv_SE.UTF-8", ""},   {"deu", ""},           {"d", ""},         {"", ""},        {"_de", ""},
     };
     for (const auto& [tag, language] : cases) EXPECT_EQ(SupportedLanguage(tag), language) << tag;
 }
 
+// A catalogue named for a country answers for its whole language; for
+// Chinese only in the script it is written in.
+TEST(Languages, ACountrysCatalogueAnswersForItsLanguage) {
+    const std::vector<std::string> languages = {"de", "pt_BR", "zh_CN"};
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh", "zh_CN"},       {"zh_CN.UTF-8", "zh_CN"}, {"zh-SG", "zh_CN"},  {"zh-Hans", "zh_CN"},
+        {"zh-Hans-HK", "zh_CN"}, {"ZH-hans-tw", "zh_CN"}, {"zh_TW.UTF-8", ""}, {"zh-HK", ""},
+        {"zh_MO", ""},         {"zh-Hant", ""},          {"zh-Hant-CN", ""},  {"pt_PT", "pt_BR"},
+        {"de_CH", "de"},       {"fr", ""},               {"z", ""},           {"zhx", ""},
+    };
+    for (const auto& [tag, language] : cases) EXPECT_EQ(SupportedLanguage(tag, languages), language) << tag;
+}
+
+TEST(Languages, APageAndAVoiceNameTheLanguageTheirOwnWay) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"en", "en", "en"},          {"de", "de", "de"},       {"pt_BR", "pt-BR", "pt-br"},
+        {"zh_CN", "zh-CN", "zh"},    {"pl", "pl", "pl"},
+    };
+    for (const auto& [language, page, voice] : cases) {
+        EXPECT_EQ(LanguageTag(language), page) << language;
+        EXPECT_EQ(VoiceLanguage(language), voice) << language;
+    }
+}
+
+// Which form n takes under a catalogue's rule, as GNU gettext evaluates it.
+TEST(PluralForms, EachCatalogueRuleChoosesItsForm) {
+    const char* polish = "Plural-Forms: nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);\n";
+    const char* arabic =
+        "Language: ar\nPlural-Forms: nplurals=6; plural=n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : n%100>=3 && n%100<=10 ? 3 "
+        ": n%100>=11 ? 4 : 5;\nContent-Type: text/plain; charset=UTF-8\n";
+    const char* japanese = "Plural-Forms: nplurals=1; plural=0;\n";
+    const char* french = "Plural-Forms: nplurals=2; plural=(n > 1);\n";
+    const struct {
+        const char* header;
+        int forms;
+        std::vector<std::pair<unsigned long, unsigned long>> choices;  // n, its form
+    } cases[] = {
+        {polish, 3, {{0, 2}, {1, 0}, {2, 1}, {4, 1}, {5, 2}, {11, 2}, {12, 2}, {14, 2}, {21, 2}, {22, 1}, {25, 2},
+                     {112, 2}, {122, 1}, {1000, 2}}},
+        {arabic, 6, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {10, 3}, {11, 4}, {99, 4}, {100, 5}, {102, 5}, {103, 3},
+                     {111, 4}, {200, 5}}},
+        {japanese, 1, {{0, 0}, {1, 0}, {2, 0}, {100, 0}}},
+        {french, 2, {{0, 0}, {1, 0}, {2, 1}}},
+        // No rule, or one that cannot be read: English's, two forms with n != 1.
+        {"", 2, {{0, 1}, {1, 0}, {2, 1}}},
+        {"Plural-Forms: nplurals=2; plural=(n != 1;\n", 2, {{1, 0}, {5, 1}}},
+        {"Plural-Forms: nplurals=3; plural=n ? : 1;\n", 2, {{1, 0}, {5, 1}}},
+        {"Plural-Forms: nplurals=x; plural=0;\n", 2, {{1, 0}, {5, 1}}},
+        {"Plural-Forms: nplurals=2; plural=k;\n", 2, {{1, 0}, {5, 1}}},
+        // A form past the last one is the first; a division by zero is no crash.
+        {"Plural-Forms: nplurals=2; plural=n;\n", 2, {{0, 0}, {1, 1}, {2, 0}, {7, 0}}},
+        {"Plural-Forms: nplurals=2; plural=(1 / (n - n)) + !n;\n", 2, {{0, 1}, {3, 0}}},
+    };
+    for (const auto& c : cases) {
+        const PluralRule rule(c.header);
+        EXPECT_EQ(rule.Forms(), c.forms) << c.header;
+        for (const auto& [n, form] : c.choices) EXPECT_EQ(rule.FormOf(n), form) << c.header << " n=" << n;
+    }
+    // Nested past any rule's need, it is refused rather than run out of stack.
+    const std::string deep = "Plural-Forms: nplurals=2; plural=" + std::string(5000, '(') + "n" + std::string(5000, ')') + ";";
+    EXPECT_EQ(PluralRule(deep).FormOf(1), 0u);
+    EXPECT_EQ(PluralRule(deep).FormOf(2), 1u);
+    // So is one long enough to be evaluated a million terms deep.
+    std::string sum = "Plural-Forms: nplurals=3; plural=n";
+    for (int i = 0; i < 1000000; ++i) sum += "+0";
+    EXPECT_EQ(PluralRule(sum + ";").Forms(), 2);
+    EXPECT_EQ(PluralRule("Plural-Forms: nplurals=3; plural=n+0+0+0+0;").FormOf(2), 2u);
+}
+
+// Each shipped catalogue's own header is what picks the forms: the languages
+// whose rule differs from English's, each as its catalogue arrives.
+TEST_F(InEnglishAfterwards, EachCatalogueBringsItsLanguagesRule) {
+    const struct {
+        const char* language;
+        int forms;
+        std::vector<std::pair<unsigned long, unsigned long>> choices;
+    } cases[] = {
+        {"en", 2, {{1, 0}, {2, 1}}},
+        {"fr", 2, {{0, 0}, {1, 0}, {2, 1}}},
+        {"pt_BR", 2, {{0, 0}, {1, 0}, {2, 1}}},
+        {"pl", 3, {{1, 0}, {3, 1}, {5, 2}, {22, 1}}},
+        {"ar", 6, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {11, 4}, {100, 5}}},
+        {"ja", 1, {{1, 0}, {5, 0}}},
+        {"zh_CN", 1, {{1, 0}, {5, 0}}},
+    };
+    const std::vector<std::string> shipped = TranslatedLanguages();
+    for (const auto& c : cases) {
+        if (c.language != std::string("en") && std::find(shipped.begin(), shipped.end(), c.language) == shipped.end())
+            continue;
+        SetLanguage(c.language);
+        ASSERT_EQ(CurrentLanguage(), c.language);
+        EXPECT_EQ(CurrentPluralRule().Forms(), c.forms) << c.language;
+        for (const auto& [n, form] : c.choices)
+            EXPECT_EQ(CurrentPluralRule().FormOf(n), form) << c.language << " n=" << n;
+    }
+}
+
+TEST_F(InEnglishAfterwards, ACountTakesTheFormOfItsLanguage) {
+    const char* one = "The last %1 set: %2 % to %3 %.";
+    const char* many = "The last %1 sets: %2 % to %3 %.";
+    SetLanguage("en");
+    EXPECT_EQ(NTr(one, many, 1), one);
+    EXPECT_EQ(NTr(one, many, 5), many);
+    EXPECT_EQ(NTr(one, many, 0), many);
+    SetLanguage("pl");
+    EXPECT_STREQ(NTr(one, many, 1), "Ostatnia %1 seria: od %2 % do %3 %.");
+    for (unsigned long n : {2ul, 3ul, 4ul, 22ul})
+        EXPECT_STREQ(NTr(one, many, n), "Ostatnie %1 serie: od %2 % do %3 %.") << n;
+    for (unsigned long n : {5ul, 12ul, 13ul, 0ul})
+        EXPECT_STREQ(NTr(one, many, n), "Ostatnich %1 serii: od %2 % do %3 %.") << n;
+    SetLanguage("pt");
+    EXPECT_STREQ(NTr(one, many, 1), "A última %1 rodada: de %2 % a %3 %.");
+    EXPECT_STREQ(NTr(one, many, 2), "As últimas %1 rodadas: de %2 % a %3 %.");
+    // A text the catalogue lacks counts as English does.
+    const char* lacking = "%1 apple";
+    EXPECT_EQ(NTr(lacking, "%1 apples", 1), lacking);
+    EXPECT_STREQ(NTr(lacking, "%1 apples", 3), "%1 apples");
+}
+
 TEST(Languages, ABrowserListGivesItsFirstLanguageTheGameHas) {
-    EXPECT_EQ(FirstSupported({"pt-BR", "fr-FR", "de"}), "fr");
+    EXPECT_EQ(FirstSupported({"sv-SE", "fr-FR", "de"}), "fr");
+    EXPECT_EQ(FirstSupported({"pt-BR", "fr-FR", "de"}), "pt_BR");
     EXPECT_EQ(FirstSupported({"en-US", "de"}), "en");
-    EXPECT_EQ(FirstSupported({"ja", "zh-Hant"}), "en");
+    EXPECT_EQ(FirstSupported({"ko", "zh-Hant"}), "en");
     EXPECT_EQ(FirstSupported({}), "en");
 }
 
@@ -60,18 +183,21 @@ TEST(Languages, DesktopChoiceFollowsTheSettingThenTheLocaleAsGettextDoes) {
         {"LC_MESSAGES over LANG", "", {{"LC_MESSAGES", "fr_FR.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "fr"},
         {"LC_ALL over both", "", {{"LC_ALL", "es_ES.UTF-8"}, {"LC_MESSAGES", "fr_FR"}, {"LANG", "de_DE"}}, "es"},
         {"an empty variable is not set", "", {{"LC_ALL", ""}, {"LANG", "fr_FR.UTF-8"}}, "fr"},
-        {"LANGUAGE before the locale", "", {{"LANGUAGE", "pt:es:de"}, {"LANG", "de_DE.UTF-8"}}, "es"},
-        {"LANGUAGE with nothing the game has", "", {{"LANGUAGE", "pt:ja"}, {"LANG", "fr_FR.UTF-8"}}, "fr"},
+        {"LANGUAGE before the locale", "", {{"LANGUAGE", "sv:es:de"}, {"LANG", "de_DE.UTF-8"}}, "es"},
+        {"LANGUAGE naming a catalogue's country", "", {{"LANGUAGE", "sv:pt"}, {"LANG", "de_DE.UTF-8"}}, "pt_BR"},
+        {"LANGUAGE with nothing the game has", "", {{"LANGUAGE", "sv:ko"}, {"LANG", "fr_FR.UTF-8"}}, "fr"},
         {"LANGUAGE with empty items", "", {{"LANGUAGE", "::fr:"}, {"LANG", "de_DE.UTF-8"}}, "fr"},
         {"LANGUAGE ignored under C", "", {{"LANGUAGE", "de"}, {"LANG", "C"}}, "en"},
         {"LANGUAGE ignored under C.UTF-8", "", {{"LANGUAGE", "de"}, {"LC_ALL", "C.UTF-8"}}, "en"},
         {"LANGUAGE ignored with no locale", "", {{"LANGUAGE", "de"}}, "en"},
         {"an English locale", "", {{"LANG", "en_GB.UTF-8"}}, "en"},
-        {"a locale the game lacks", "", {{"LANG", "pt_BR.UTF-8"}}, "en"},
+        {"a locale the game lacks", "", {{"LANG", "sv_SE.UTF-8"}}, "en"},
+        {"a Polish locale", "", {{"LANG", "pl_PL.UTF-8"}}, "pl"},
         {"the setting over everything", "fr", {{"LANGUAGE", "de"}, {"LC_ALL", "es_ES.UTF-8"}}, "fr"},
         {"the setting under the C locale", "de", {{"LANG", "C"}}, "de"},
         {"a setting in English", "en", {{"LANG", "de_DE.UTF-8"}}, "en"},
-        {"an unsupported setting is English", "pt", {{"LANG", "de_DE.UTF-8"}}, "en"},
+        {"an unsupported setting is English", "sv", {{"LANG", "de_DE.UTF-8"}}, "en"},
+        {"a setting of the language alone", "pt", {{"LANG", "de_DE.UTF-8"}}, "pt_BR"},
         {"a nonsense setting is English", "??", {{"LANG", "de_DE.UTF-8"}}, "en"},
     };
     for (const auto& c : cases) {
@@ -106,7 +232,7 @@ TEST_F(InEnglishAfterwards, ALanguageLooksUpItsCatalogue) {
 
 TEST_F(InEnglishAfterwards, AnUnknownLanguageIsEnglish) {
     SetLanguage("fr");
-    SetLanguage("pt_BR");
+    SetLanguage("sv_SE");
     EXPECT_EQ(CurrentLanguage(), "en");
     const char* quit = "Quit";
     EXPECT_EQ(Tr(quit), quit);

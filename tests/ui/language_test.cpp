@@ -85,6 +85,11 @@ void LanguageTest::theWindowComesUpInTheLanguage() {
         {QStringLiteral("de"), {Control::bHow, "Spielregeln"}},
         {QStringLiteral("fr"), {Control::bAbout, "À propos"}},
         {QStringLiteral("es"), {Control::bHow, "Cómo jugar"}},
+        {QStringLiteral("it"), {Control::bStart, "Inizia"}},
+        {QStringLiteral("pt_BR"), {Control::bHow, "Como jogar"}},
+        {QStringLiteral("nl"), {Control::bHow, "Spelregels"}},
+        {QStringLiteral("pl"), {Control::bQuit, "Zakończ"}},
+        {QStringLiteral("tr"), {Control::bAbout, "Hakkında"}},
     };
     if (const auto it = spot.find(language); it != spot.end())
         QCOMPARE(QString::fromStdString(form->Caption(it->second.first)), Q(it->second.second));
@@ -218,7 +223,9 @@ void LanguageTest::theSettingsFileOverridesTheLocale_data() {
     QTest::addColumn<QString>("language");
     QTest::newRow("the key over LANG") << QByteArray("language=fr\n") << "de_DE.UTF-8" << "fr";
     QTest::newRow("the key under the C locale") << QByteArray("pace=1000\nlanguage=es\n") << "C" << "es";
-    QTest::newRow("a language the game lacks") << QByteArray("language=pt\n") << "de_DE.UTF-8" << "en";
+    QTest::newRow("a language the game lacks") << QByteArray("language=sv\n") << "de_DE.UTF-8" << "en";
+    QTest::newRow("Portuguese is Brazil's") << QByteArray("language=pt\n") << "de_DE.UTF-8" << "pt_BR";
+    QTest::newRow("a Polish locale") << QByteArray("pace=1000\n") << "pl_PL.UTF-8" << "pl";
     QTest::newRow("an empty key") << QByteArray("language=\n") << "es_ES.UTF-8" << "es";
     QTest::newRow("no key") << QByteArray("pace=1000\n") << "de_AT.UTF-8" << "de";
 }

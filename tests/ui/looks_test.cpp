@@ -2,6 +2,9 @@
 // set-up installs: nothing is clipped at either end or cut at the bottom.
 // CTest runs it once per language, named by OSSIBY_TEST_LANGUAGE (English when unset).
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QPlainTextEdit>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -50,6 +53,7 @@ class LooksTest : public QObject {
     Q_OBJECT
 private slots:
     void measuredInTheInstalledFonts();
+    void everyTextIsDrawnInAFontTheSetUpInstalls();
     void labelsHoldEveryTextTheyShow();
     void autoSizedCaptionsStayClearOfTheirNeighbours();
     void buttonCaptionsFit();
@@ -65,6 +69,34 @@ void LooksTest::measuredInTheInstalledFonts() {
     // The answer box takes its font once the window has painted.
     QTRY_COMPARE(QFontInfo(form->Widget(Control::eAns)->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(form->Widget(Control::lWelcome)->font()).family(), QStringLiteral("DejaVu Sans"));
+}
+
+// Every translation of the language, laid out in the window's font as Qt
+// draws it, falling back font by font: no glyph is missing (drawn as a box),
+// and every fallback is one of the fonts the set-up installs, so the widths
+// measured below are the ones a child sees.
+void LooksTest::everyTextIsDrawnInAFontTheSetUpInstalls() {
+    auto form = ShowForm();
+    const QStringList installed = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                                   QStringLiteral("VL Gothic"), QStringLiteral("VL PGothic"),
+                                   QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Lohit Devanagari")};
+    std::vector<std::string> texts = CurrentTranslations();
+    QCOMPARE(texts.empty(), CurrentLanguage() == "en");
+    for (const ControlDesign& d : TheDesign()) texts.push_back(DesignCaption(d.control));
+    for (const std::string& text : texts) {
+        QTextLayout layout(QString::fromStdString(text).replace(QLatin1Char('\n'), QChar::LineSeparator),
+                           form->Widget(Control::lWelcome)->font());
+        layout.beginLayout();
+        while (layout.createLine().isValid()) {
+        }
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QString family = run.rawFont().familyName();
+            QVERIFY2(installed.contains(family), qPrintable(family + QStringLiteral(" draws ") + QString::fromStdString(text)));
+            for (quint32 glyph : run.glyphIndexes())
+                QVERIFY2(glyph != 0, qPrintable(QStringLiteral("a glyph missing in ") + QString::fromStdString(text)));
+        }
+    }
 }
 
 void LooksTest::labelsHoldEveryTextTheyShow() {

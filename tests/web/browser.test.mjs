@@ -5,7 +5,7 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { oneFileUrl, openGame } from '../../web/drive.mjs';
-import { catalogue } from './catalogue.mjs';
+import { catalogue, shippedLanguages } from './catalogue.mjs';
 import { browser, questionAsked, server, waitsWithin } from './session.mjs';
 
 const kFormCaption = 'Arithmetic Game Nubra, version 26 Jul 09';
@@ -522,7 +522,7 @@ const kButtons = { bStart: 'Start Round', bHow: 'How To Play', bAbout: 'About', 
 const buttonTexts = (page) => page.evaluate((ids) => ids.map((id) => document.getElementById(id).textContent), Object.keys(kButtons));
 
 describe('the game in the language the page address asks for', () => {
-  for (const language of ['de', 'fr', 'es']) {
+  for (const language of shippedLanguages()) {
     test(language, async () => {
       const tr = catalogue(language);
       const expected = Object.values(kButtons).map((text) => tr.get(text));
@@ -537,7 +537,7 @@ describe('the game in the language the page address asks for', () => {
         about: document.getElementById('meAbout').value,
       }));
       assert.deepEqual(design, {
-        lang: language,
+        lang: language.replace('_', '-'),
         welcome: tr.get("Welcome to Vantrel Software's 'Ossiby' Game"),
         answerName: tr.get('Answer'),
         scoresName: tr.get('Scores'),
@@ -570,16 +570,19 @@ describe('the game in the language the page address asks for', () => {
 
 describe('choosing the language: the page address, then the browser\'s languages, else English', () => {
   const cases = [
-    ['the first browser language the game has', '', ['it-IT', 'fr-CA', 'de'], 'fr'],
+    ['the first browser language the game has', '', ['sv-SE', 'fr-CA', 'de'], 'fr'],
     ['the address before the browser, English too', '?language=en', ['de-DE'], 'en'],
-    ['an address language the game lacks leaves it to the browser', '?language=it', ['es-MX'], 'es'],
-    ['English when the game has none of them', '?language=it', ['pt-BR', 'nl'], 'en'],
+    ['an address language the game lacks leaves it to the browser', '?language=sv', ['es-MX'], 'es'],
+    ['English when the game has none of them', '?language=sv', ['ko-KR', 'zh-TW'], 'en'],
+    ['Portuguese is Brazil\'s, in the address', '?language=pt', ['de-DE'], 'pt_BR'],
+    ['a browser\'s Polish', '', ['pl-PL', 'de'], 'pl'],
   ];
   for (const [rule, query, languages, chosen] of cases) {
     test(rule, async () => {
       const page = await openGame(browser, server.url + query, { languages });
       const tr = chosen === 'en' ? english : catalogue(chosen);
-      assert.equal(await page.evaluate(() => document.documentElement.lang), chosen);
+      // The page names its language as BCP 47 does: pt-BR for the catalogue pt_BR.
+      assert.equal(await page.evaluate(() => document.documentElement.lang), chosen.replace('_', '-'));
       assert.deepEqual(await buttonTexts(page), Object.values(kButtons).map((text) => tr.get(text)));
       await page.close();
     });
@@ -660,17 +663,20 @@ describe('read aloud through the browser\'s speech synthesis', () => {
     await page.close();
   });
 
-  test('in the game\'s language, at the voice\'s own rate at a slower pace', async () => {
-    const tr = catalogue('de');
-    const page = await openGame(browser, `${server.url}?language=de&readAloud=1&pace=1100`, { init: recordSpeech });
-    const { terms, calls } = await roundAnsweredWrong(page);
-    const said = spoken(calls);
-    const expected = [...terms.map((t) => termWords(termValue(t), tr)), tr.get('equal?'), tr.get('Wrong')];
-    assert.notDeepEqual(expected, [...terms.map((t) => termWords(termValue(t))), 'equal?', 'Wrong'], 'German words');
-    assert.deepEqual(said.map((s) => s.text), expected);
-    assert.ok(said.every((s) => s.lang === 'de' && s.rate === 1));
-    await page.close();
-  });
+  // The voice is told the language as a browser names it: pt-BR for the catalogue pt_BR.
+  for (const [language, tag] of [['de', 'de'], ['pt_BR', 'pt-BR'], ['pl', 'pl']]) {
+    test(`in the game's language (${tag}), at the voice's own rate at a slower pace`, async () => {
+      const tr = catalogue(language);
+      const page = await openGame(browser, `${server.url}?language=${language}&readAloud=1&pace=1100`, { init: recordSpeech });
+      const { terms, calls } = await roundAnsweredWrong(page);
+      const said = spoken(calls);
+      const expected = [...terms.map((t) => termWords(termValue(t), tr)), tr.get('equal?'), tr.get('Wrong')];
+      assert.notDeepEqual(expected, [...terms.map((t) => termWords(termValue(t))), 'equal?', 'Wrong'], 'the language\'s words');
+      assert.deepEqual(said.map((s) => s.text), expected);
+      assert.ok(said.every((s) => s.lang === tag && s.rate === 1), JSON.stringify(said.map((s) => s.lang)));
+      await page.close();
+    });
+  }
 
   test('silent unless readAloud is 1; a value that is neither 0 nor 1 says so, naming the page address', async () => {
     const message = 'The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each ' +

@@ -19,3 +19,9 @@ export function catalogue(language) {
   keep();
   return texts;
 }
+
+// The languages the game ships (po/LINGUAS), besides English.
+export function shippedLanguages() {
+  return readFileSync(new URL('../../po/LINGUAS', import.meta.url), 'utf8').split('\n')
+    .map((line) => line.trim()).filter((line) => line && !line.startsWith('#'));
+}
