@@ -13,20 +13,6 @@ namespace {
 // The plot inside the picture: room on the left for the percents, below for the days.
 constexpr double kLeft = 44, kRight = 430, kTop = 10, kBottom = 150;
 
-// A text with %1, %2, ... put in.
-std::string Fill(const char* pattern, const std::vector<std::string>& values) {
-    std::string out;
-    for (const char* p = pattern; *p; ++p) {
-        if (p[0] == '%' && p[1] >= '1' && p[1] <= '9' && static_cast<std::size_t>(p[1] - '1') < values.size()) {
-            out += values[p[1] - '1'];
-            ++p;
-        } else {
-            out += *p;
-        }
-    }
-    return out;
-}
-
 std::string Number(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", v);
@@ -121,6 +107,19 @@ TProgressRow RowOf(const TKeptSet& set) {
 }
 
 }  // namespace
+
+std::string Fill(const char* pattern, const std::vector<std::string>& values) {
+    std::string out;
+    for (const char* p = pattern; *p; ++p) {
+        if (p[0] == '%' && p[1] >= '1' && p[1] <= '9' && static_cast<std::size_t>(p[1] - '1') < values.size()) {
+            out += values[p[1] - '1'];
+            ++p;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
 
 int SetPercent(const TSetRecord& end) { return static_cast<int>(std::int64_t{4} * end.points / kSetSize); }
 

@@ -36,6 +36,9 @@ inline constexpr int kChartDays = 56;  // eight weeks, today the last
 // The view at the moment now, in the player's language.
 TProgressView BuildProgressView(const TProgress& progress, TWallTime now);
 
+// A text with %1, %2, ... put in.
+std::string Fill(const char* pattern, const std::vector<std::string>& values);
+
 // The percent of a finished set's possible points, truncated as the score panel's.
 int SetPercent(const TSetRecord& end);
 
