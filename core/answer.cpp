@@ -1,5 +1,6 @@
 // Checking the typed answer, the points on offer and the end of a set.
 #include "core/game.h"
+#include "core/ladder.h"
 
 #include "core/spoken.h"
 #include "runtime/convert.h"
@@ -36,6 +37,7 @@ void TGame::KeepProblem() {
     r.points = state_.pointsAvailable;
     r.thinkingMs = window_.Now().unixMs - askedAt_.unixMs;
     if (r.thinkingMs < 0) r.thinkingMs = 0;  // the clock was set back meanwhile
+    r.kind = KindNumber(state_.problemKind);
     Keep(ProblemLine(r), true);
 }
 

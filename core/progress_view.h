@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "core/review.h"
 
 namespace ossiby {
 
 struct TProgressRow {
-    std::string date, pace, points, percent, firstTry, medianSeconds;
+    std::string date, pace, points, percent, firstTry, medianSeconds, kind;
 };
 
 struct TProgressView {
@@ -21,10 +22,11 @@ struct TProgressView {
     std::string chartSvg;   // a picture of 440 x 180 pixels
     std::string chartText;  // the chart's trend in words, for a player who cannot see it
     std::string tableHeading;
-    std::array<std::string, 6> columns;
+    std::array<std::string, 7> columns;
     std::vector<TProgressRow> rows;  // the last ten finished sets, newest first
     std::string secondTryHeading;
     std::vector<std::string> secondTries;  // "+ 5 -2 + 4 -1 + 12 -6 = 12", of the newest finished set
+    std::vector<TReview> review;           // the same problems with their running totals and likely slips
     std::string none;     // in place of an empty table or list
     std::string skipped;  // how many lines could not be read; empty when none
     std::string close, forget, forgetQuestion, download;
@@ -33,7 +35,8 @@ struct TProgressView {
 inline constexpr int kChartWidth = 440, kChartHeight = 180;
 inline constexpr int kChartDays = 56;  // eight weeks, today the last
 
-// The view at the moment now, in the player's language.
+// The view at the moment now, in the player's language. The chart marks
+// each set whose kind of problem is not the one of the set before it.
 TProgressView BuildProgressView(const TProgress& progress, TWallTime now);
 
 // A text with %1, %2, ... put in.

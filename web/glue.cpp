@@ -214,7 +214,7 @@ std::string Json(const std::vector<std::string>& list) {
 std::string Json(const TProgressView& v) {
     std::string rows = "[";
     for (const TProgressRow& r : v.rows)
-        rows += (rows.size() > 1 ? "," : "") + Json(std::vector<std::string>{r.date, r.pace, r.points, r.percent, r.firstTry, r.medianSeconds});
+        rows += (rows.size() > 1 ? "," : "") + Json(std::vector<std::string>{r.date, r.pace, r.points, r.percent, r.firstTry, r.medianSeconds, r.kind});
     rows += "]";
     return "{\"title\":" + Json(v.title) + ",\"chartHeading\":" + Json(v.chartHeading) + ",\"chartSvg\":" +
            Json(v.chartSvg) + ",\"chartText\":" + Json(v.chartText) + ",\"tableHeading\":" + Json(v.tableHeading) +

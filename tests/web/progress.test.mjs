@@ -8,7 +8,7 @@ import { readFileSync } from 'node:fs';
 import { openGame } from '../../web/drive.mjs';
 import { browser, questionAsked, server, waitsWithin } from './session.mjs';
 
-const kHeader = 'record,set,time,pace,term1,term2,term3,term4,term5,term6,total,answers,points,seconds,result';
+const kHeader = 'record,set,time,pace,term1,term2,term3,term4,term5,term6,total,answers,points,seconds,result,kind';
 
 const until = waitsWithin(20000);
 const untilQuestion = (page) => until(page, questionAsked);
@@ -71,7 +71,8 @@ describe('the same sums for a class, and progress in the page', () => {
     const problems = lines.slice(1).filter((l) => l.startsWith('problem,')).map((l) => l.split(','));
     assert.deepEqual(problems.map((f) => f[3]), ['500', '500', '450', '450', '405']);
     for (const f of problems) {
-      assert.equal(f.length, 15);
+      assert.equal(f.length, 16);
+      assert.equal(f[15], '1', 'kind 1 unless another is chosen');
       assert.match(f[2], /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d$/);
       assert.equal(Number(f[10]), f.slice(4, 10).reduce((t, x) => t + Number(x), 0));
       assert.equal(f[11], f[10], 'one answer, the right one');
