@@ -1,6 +1,9 @@
 // The window's design table.
 #include "core/design.h"
 
+#include "core/game.h"
+#include "core/ladder.h"
+
 #include <cstring>
 
 namespace ossiby {
@@ -55,5 +58,19 @@ constexpr WindowDesign kDesign = {{
 }  // namespace
 
 const WindowDesign& TheDesign() { return kDesign; }
+
+const WindowDesign& DesignFor(const TSettings& settings) {
+    static const WindowDesign wide = [] {
+        constexpr int kWideTerm = 60;
+        WindowDesign d = kDesign;
+        for (int i = 1; i <= 6; ++i) {
+            ControlDesign& term = d[static_cast<int>(TermLabel(i))];
+            term.left -= kWideTerm - term.width;
+            term.width = kWideTerm;
+        }
+        return d;
+    }();
+    return KindNumber(KindSetting(settings.problemKind)) == 7 ? wide : kDesign;
+}
 
 }  // namespace ossiby

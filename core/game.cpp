@@ -2,6 +2,7 @@
 #include "core/game.h"
 
 #include "core/design.h"
+#include "core/ladder.h"
 #include "core/texts.h"
 #include <stdexcept>
 
@@ -48,7 +49,7 @@ void TGame::FormCreate(const TSettings& settings) {
         if (!seed) window_.ShowMessage(Tr(inFile ? kSeedNotValid : kSeedNotValidInAddress));
     }
     adaptive_.NewSet(state_.paceMs);
-    if (settings.problemKind) state_.problemKind = settings.problemKind->substr(0, settings.problemKind->find(' '));
+    state_.problemKind = KindSetting(settings.problemKind);
 
     window_.SetApplicationTitle(kApplicationTitle);
     if (seed) random_.SetSeed(*seed);

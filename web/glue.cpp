@@ -126,8 +126,8 @@ const char* KindName(ControlKind k) {
 const char* AlignName(TextAlign a) { return a == TextAlign::Right ? "right" : a == TextAlign::Centre ? "center" : "left"; }
 
 // The design table as the page builds its elements from it.
-void HandOverDesign() {
-    for (const ControlDesign& d : TheDesign()) {
+void HandOverDesign(const WindowDesign& design) {
+    for (const ControlDesign& d : design) {
         page_control(static_cast<int>(d.control), d.name, KindName(d.kind), static_cast<int>(d.parent), d.left, d.top,
                      d.width, d.height, d.font.family, d.font.pixelSize, d.font.bold, d.font.black, AlignName(d.align),
                      d.autoSize, d.stack, d.tab, d.announced, d.visible, d.maxLength, DesignCaption(d.control).c_str(),
@@ -139,8 +139,8 @@ class TWebWindow : public IGameWindow {
 public:
     // The page has no program file: its title before start-up is the one a
     // program named ossiby gets on the desktop.
-    TWebWindow() : title_(DefaultApplicationTitle("ossiby")) {
-        HandOverDesign();
+    explicit TWebWindow(const WindowDesign& design) : title_(DefaultApplicationTitle("ossiby")) {
+        HandOverDesign(design);
         const BoxWords words = TheBoxWords();
         page_words(WithoutKeyMarks(words.ok).c_str(), WithoutKeyMarks(words.yes).c_str(),
                    WithoutKeyMarks(words.no).c_str(), Tr(kClosedText), Tr(kStoppedText));
@@ -257,8 +257,6 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind
     if (language) preferences.emplace_back(language);
     for (std::string& l : LanguageList(browserLanguages ? browserLanguages : "", ',')) preferences.push_back(std::move(l));
     SetLanguage(FirstSupported(preferences));
-    window = std::make_unique<TWebWindow>();
-    game = std::make_unique<TGame>(*window);
     TSettings settings;
     if (pace) settings.pace = pace;
     if (problemKind) settings.problemKind = problemKind;
@@ -267,6 +265,8 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind
     if (adaptivePace) settings.adaptivePace = adaptivePace;
     if (keepProgress) settings.keepProgress = keepProgress;
     settings.store = SettingsStore::PageAddress;
+    window = std::make_unique<TWebWindow>(DesignFor(settings));
+    game = std::make_unique<TGame>(*window);
     game->Guarded([&] { game->FormCreate(settings); });
     page_progress_link(Tr("Progress"), kProgressHeader, game->State().keepProgress);
     game->Guarded([] { game->FormShow(); });  // the page is on screen already
