@@ -49,6 +49,17 @@ void TGame::KeepSetEnd(bool finished, bool tellOnFailure) {
          tellOnFailure);
 }
 
+void TGame::FollowLevel() {
+    // Only the ladder's kinds move; a kind setting that names none stays as it is.
+    if (!KindNumber(state_.problemKind)) return;
+    const int before = level_.Kind();
+    if (!level_.SetFinished(rightFirstTimeInSet_)) return;
+    state_.problemKind = std::to_string(level_.Kind());
+    const std::string text = Tr(LevelChangeText(before, level_.Kind()));
+    Say([&] { return text; });
+    window_.ShowMessagePos(text, window_.Left() + 20, window_.Top() + 30);
+}
+
 void TGame::Keep(const std::string& records, bool tellOnFailure) {
     if (window_.KeepProgress(records) || progressFailed_) return;
     progressFailed_ = true;  // one message; the game plays on
@@ -81,6 +92,7 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         state_.totalPoints += state_.pointsAvailable;
         state_.pointsForPrevious = state_.pointsAvailable;
         if (state_.keepProgress) KeepProblem();
+        if (state_.firstAttempt) ++rightFirstTimeInSet_;
         if (state_.adaptivePace && state_.firstAttempt) {
             adaptive_.RightFirstTime();
             FollowPace();
@@ -115,6 +127,7 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         if (state_.keepProgress) KeepSetEnd(true, true);
         Say([] { return Tr(kSetComplete); });
         window_.ShowMessagePos(Tr(kSetComplete), window_.Left() + 20, window_.Top() + 30);
+        if (state_.adaptiveLevel) FollowLevel();
         ResetRound();
         if (state_.keepProgress) window_.ShowProgress();
         window_.SetFocus(Control::bStart);

@@ -70,7 +70,9 @@ const WindowDesign& DesignFor(const TSettings& settings) {
         }
         return d;
     }();
-    return KindNumber(KindSetting(settings.problemKind)) == 7 ? wide : kDesign;
+    // A level that follows the child may climb to kind 7 from any kind of the ladder.
+    const int kind = KindNumber(KindSetting(settings.problemKind));
+    return kind == 7 || (kind != 0 && settings.adaptiveLevel == "1") ? wide : kDesign;
 }
 
 }  // namespace ossiby

@@ -50,6 +50,9 @@ void TGame::FormCreate(const TSettings& settings) {
     }
     adaptive_.NewSet(state_.paceMs);
     state_.problemKind = KindSetting(settings.problemKind);
+    state_.adaptiveLevel =
+        Flag(settings.adaptiveLevel, inFile ? kAdaptiveLevelNotValid : kAdaptiveLevelNotValidInAddress);
+    if (const int kind = KindNumber(state_.problemKind)) level_.Choose(kind);
 
     window_.SetApplicationTitle(kApplicationTitle);
     if (seed) random_.SetSeed(*seed);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/level.h"
 #include "core/pace.h"
 #include "core/progress.h"
 #include "core/timer.h"
@@ -35,6 +36,7 @@ struct TSettings {
     std::optional<std::string> seed = std::nullopt;
     std::optional<std::string> adaptivePace = std::nullopt;
     std::optional<std::string> keepProgress = std::nullopt;
+    std::optional<std::string> adaptiveLevel = std::nullopt;
 };
 
 inline constexpr const char* kApplicationTitle = "Ossiby";
@@ -79,6 +81,14 @@ inline constexpr const char* kKeepProgressNotValid =
 inline constexpr const char* kKeepProgressNotValidInAddress =
     N_("The keep-progress setting (keepProgress in the page address) should be 0 or 1. Make it 1 to keep a "
        "record of each set on this computer, or 0 to keep nothing");
+inline constexpr const char* kAdaptiveLevelNotValid =
+    N_("The adaptive level setting (adaptiveLevel in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for problems "
+       "that grow after a set with 18 right at the first try and shrink after one with fewer than 12, or 0 to keep "
+       "the kind of problem");
+inline constexpr const char* kAdaptiveLevelNotValidInAddress =
+    N_("The adaptive level setting (adaptiveLevel in the page address) should be 0 or 1. Make it 1 for problems "
+       "that grow after a set with 18 right at the first try and shrink after one with fewer than 12, or 0 to keep "
+       "the kind of problem");
 inline constexpr const char* kProgressNotKept =
     N_("The progress cannot be kept: it could not be written on this computer. The game plays on without "
        "keeping it");
@@ -197,6 +207,8 @@ private:
     // Progress: the records go to the window, when the player keeps them.
     void KeepProblem();
     void KeepSetEnd(bool finished, bool tellOnFailure);
+    // A finished set moves the adaptive level: the next set's kind, and a box that says so.
+    void FollowLevel();
     void Keep(const std::string& records, bool tellOnFailure);
 
     IGameWindow& window_;
@@ -206,6 +218,8 @@ private:
     TTimer tTimeTaken_;
     TTimer tOneTerm_;
     TAdaptivePace adaptive_;
+    TAdaptiveLevel level_;
+    std::int32_t rightFirstTimeInSet_ = 0;
     // The set under way and its problem, for the progress records.
     std::optional<std::string> setId_;
     TWallTime askedAt_;

@@ -79,6 +79,12 @@ TEST(Design, OnlyKindSevenWidensTheTermLabels) {
         EXPECT_EQ(&DesignFor(TSettings{std::nullopt, std::string(kind)}), &TheDesign()) << '"' << kind << '"';
     }
     EXPECT_EQ(&DesignFor(TSettings{}), &TheDesign());
+    // A level that follows the child can climb to kind 7 from any kind of the ladder.
+    TSettings adaptive{std::nullopt, std::string("2")};
+    adaptive.adaptiveLevel = "1";
+    EXPECT_NE(&DesignFor(adaptive), &TheDesign());
+    adaptive.problemKind = "8";
+    EXPECT_EQ(&DesignFor(adaptive), &TheDesign());
     for (const char* kind : {"7", "7 hundreds"}) {
         const WindowDesign& wide = DesignFor(TSettings{std::nullopt, std::string(kind)});
         ASSERT_NE(&wide, &TheDesign()) << kind;

@@ -164,5 +164,77 @@ TEST(AdaptiveLevel, TheBoxSaysBiggerNumbersOrWhatTheNewKindIs) {
     for (const auto& [from, to, text] : table) EXPECT_STREQ(LevelChangeText(from, to), text) << from << " to " << to;
 }
 
+// A set of 20 with a wrong first answer to the first `wrong` problems.
+void PlaySet(GameFixture& f, int wrong) {
+    f.Click(&TGame::buStartClick);
+    for (int i = 0; i < 20; ++i) {
+        f.window.Advance(6 * f.S().paceMs);
+        if (i < wrong) f.Answer(std::to_string(f.S().expectedAnswer + 1));
+        f.Answer(std::to_string(f.S().expectedAnswer));
+    }
+}
+
+TSettings Adaptive(const std::string& kind, std::optional<std::string> level = "1") {
+    TSettings s = Kind(kind);
+    s.adaptiveLevel = std::move(level);
+    return s;
+}
+
+// The boxes after the last verdict of the set just played.
+std::vector<std::string> AfterTheSet(const GameFixture& f) {
+    std::vector<std::string> texts;
+    for (auto it = f.window.boxes.rbegin(); it != f.window.boxes.rend() && it->text != Tr(kSetComplete); ++it)
+        texts.insert(texts.begin(), it->text);
+    return texts;
+}
+
+TEST(AdaptiveLevel, TheGameTakesTheNextSetOneKindUpOrDownAndSaysSo) {
+    GameFixture f(Adaptive("2"));
+    PlaySet(f, 2);  // 18 right at the first try
+    EXPECT_EQ(f.S().problemKind, "3");
+    EXPECT_EQ(AfterTheSet(f), std::vector<std::string>{"Numbers 1 to 9, added and taken away"});
+    PlaySet(f, 0);
+    EXPECT_EQ(f.S().problemKind, "4");
+    EXPECT_EQ(AfterTheSet(f), std::vector<std::string>{"Next set: bigger numbers."});
+    // The next set's problems are of the new kind.
+    f.Click(&TGame::buStartClick);
+    for (const std::int32_t t : f.S().terms) EXPECT_GE(t, 10);
+    f.window.Advance(6 * f.S().paceMs);
+    for (int i = 0; i < 20; ++i) {
+        if (i < 9) f.Answer("-1");  // 11 right at the first try
+        f.Answer(std::to_string(f.S().expectedAnswer));
+        f.window.Advance(6 * f.S().paceMs);
+    }
+    EXPECT_EQ(f.S().problemKind, "3");
+    PlaySet(f, 20);
+    PlaySet(f, 20);
+    EXPECT_EQ(f.S().problemKind, "2");  // never below the kind chosen
+    EXPECT_TRUE(AfterTheSet(f).empty());
+}
+
+TEST(AdaptiveLevel, WithoutItOrWithAKindOffTheLadderTheKindStays) {
+    for (const auto& [kind, level] : std::vector<std::pair<std::string, std::optional<std::string>>>{
+             {"2", std::nullopt}, {"2", "0"}, {"8", "1"}}) {
+        SCOPED_TRACE(kind + " " + level.value_or("absent"));
+        GameFixture f(Adaptive(kind, level));
+        PlaySet(f, 0);
+        EXPECT_EQ(f.S().problemKind, kind);
+        EXPECT_TRUE(AfterTheSet(f).empty());
+    }
+}
+
+TEST(AdaptiveLevel, AnyOtherValueShowsItsMessage) {
+    for (const auto& [store, text] : {std::pair{SettingsStore::File, kAdaptiveLevelNotValid},
+                                      std::pair{SettingsStore::PageAddress, kAdaptiveLevelNotValidInAddress}}) {
+        TSettings s = Adaptive("3", "yes");
+        s.store = store;
+        GameFixture f(s);
+        ASSERT_EQ(f.window.boxes.size(), 1u);
+        EXPECT_EQ(f.window.boxes[0].text, text);
+        PlaySet(f, 0);
+        EXPECT_EQ(f.S().problemKind, "3");
+    }
+}
+
 }  // namespace
 }  // namespace ossiby::testing
