@@ -6,19 +6,21 @@
 
 #include <cstdint>
 
+#include "core/ladder.h"
+
 namespace ossiby {
 
 inline constexpr std::int32_t kLevelUpAt = 18, kLevelDownBelow = 12;
 
 class TAdaptiveLevel {
 public:
-    // The first set is of the chosen kind (1 to 7).
+    // The first set is of the chosen kind (kLowestKind to kHighestKind).
     void Choose(int kind) { chosen_ = current_ = kind; }
     // A set finished with this many problems right at the first try: true
     // when the next set is of another kind.
     bool SetFinished(std::int32_t rightFirstTime) {
         const int before = current_;
-        if (rightFirstTime >= kLevelUpAt && current_ < 7) ++current_;
+        if (rightFirstTime >= kLevelUpAt && current_ < kHighestKind) ++current_;
         else if (rightFirstTime < kLevelDownBelow && current_ > chosen_) --current_;
         return current_ != before;
     }
