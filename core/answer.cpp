@@ -1,6 +1,7 @@
 // Checking the typed answer, the points on offer and the end of a set.
 #include "core/game.h"
 #include "core/progress_view.h"
+#include "core/ladder.h"
 
 #include "core/spoken.h"
 #include "runtime/convert.h"
@@ -44,6 +45,7 @@ void TGame::KeepProblem() {
     r.points = state_.pointsAvailable;
     r.thinkingMs = wallClock_.Now().unixMs - askedAt_.unixMs;
     if (r.thinkingMs < 0) r.thinkingMs = 0;  // the clock was set back meanwhile
+    r.kind = KindNumber(state_.problemKind);
     Keep(ProblemLine(r), true);
 }
 
@@ -53,6 +55,17 @@ void TGame::KeepSetEnd(bool finished, bool tellOnFailure) {
     Keep(SetLine({*std::exchange(setId_, std::nullopt), wallClock_.Now(), adaptive_.Chosen(), state_.totalPoints,
                   finished}),
          tellOnFailure);
+}
+
+void TGame::FollowLevel() {
+    // Only the ladder's kinds move; a kind setting that names none stays as it is.
+    if (!KindNumber(state_.problemKind)) return;
+    const int before = level_.Kind();
+    if (!level_.SetFinished(rightFirstTimeInSet_)) return;
+    state_.problemKind = std::to_string(level_.Kind());
+    const std::string text = Tr(LevelChangeText(before, level_.Kind()));
+    Say([&] { return text; });
+    window_.ShowMessagePos(text, window_.Left() + 20, window_.Top() + 30);
 }
 
 void TGame::Keep(const std::string& records, bool tellOnFailure) {
@@ -91,6 +104,7 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         state_.totalPoints += state_.pointsAvailable;
         state_.pointsForPrevious = state_.pointsAvailable;
         if (state_.keepProgress) KeepProblem();
+        if (state_.firstAttempt) ++rightFirstTimeInSet_;
         if (state_.adaptivePace && state_.firstAttempt) {
             adaptive_.RightFirstTime();
             FollowPace();
@@ -125,6 +139,7 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         if (state_.keepProgress) KeepSetEnd(true, true);
         Say([] { return Tr(kSetComplete); });
         Boxes().ShowMessagePos(Tr(kSetComplete), window_.Left() + 20, window_.Top() + 30);
+        if (state_.adaptiveLevel) FollowLevel();
         ResetRound();
         if (state_.keepProgress) ProgressView();
         SetFocus(Control::bStart);

@@ -1,6 +1,9 @@
 // The window's design table.
 #include "core/design.h"
 
+#include "core/game.h"
+#include "core/ladder.h"
+
 #include <cstring>
 
 namespace ossiby {
@@ -53,5 +56,21 @@ constexpr WindowDesign kDesign = {{
 }  // namespace
 
 const WindowDesign& TheDesign() { return kDesign; }
+
+const WindowDesign& DesignFor(const TSettings& settings) {
+    static const WindowDesign wide = [] {
+        constexpr int kWideTerm = 60;
+        WindowDesign d = kDesign;
+        for (int i = 1; i <= 6; ++i) {
+            ControlDesign& term = d[static_cast<int>(TermLabel(i))];
+            term.left -= kWideTerm - term.width;
+            term.width = kWideTerm;
+        }
+        return d;
+    }();
+    // A level that follows the child may climb to kind 7 from any kind of the ladder.
+    const int kind = KindNumber(KindSetting(settings.problemKind));
+    return kind == 7 || (kind != 0 && settings.adaptiveLevel == "1") ? wide : kDesign;
+}
 
 }  // namespace ossiby

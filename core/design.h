@@ -52,6 +52,13 @@ struct ControlDesign {
 // One row per control, in Control's order, the window itself first.
 using WindowDesign = std::array<ControlDesign, kControlCount>;
 const WindowDesign& TheDesign();
+
+struct TSettings;
+// The design for the problems the settings ask for: the terms of kind 7,
+// "+ 999" at their widest, need wider term labels, each keeping its right
+// edge, and so does a level that follows the child, which can reach kind 7;
+// every other kind is built from TheDesign() as it is.
+const WindowDesign& DesignFor(const TSettings& settings);
 inline const ControlDesign& Design(Control c) { return TheDesign()[static_cast<int>(c)]; }
 
 }  // namespace ossiby

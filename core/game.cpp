@@ -3,6 +3,7 @@
 
 #include "core/design.h"
 #include "core/points.h"
+#include "core/ladder.h"
 #include "core/texts.h"
 #include <stdexcept>
 
@@ -42,6 +43,8 @@ void TGame::FormCreate(const TSettings& settings) {
     const std::optional<std::int64_t> seed = Read("seed", settings).number;
     adaptive_.NewSet(state_.paceMs);
     state_.problemKind = Read("problemKind", settings).text;
+    state_.adaptiveLevel = Read("adaptiveLevel", settings).On();
+    if (const int kind = KindNumber(state_.problemKind)) level_.Choose(kind);
 
     window_.SetApplicationTitle(kApplicationTitle);
     if (seed) random_.SetSeed(static_cast<std::uint32_t>(*seed));

@@ -11,6 +11,7 @@
 
 #include "core/game_state.h"
 #include "core/guard.h"
+#include "core/level.h"
 #include "core/pace.h"
 #include "core/progress.h"
 #include "core/settings.h"
@@ -169,6 +170,8 @@ private:
     // Progress: the records go to the window, when the player keeps them.
     void KeepProblem();
     void KeepSetEnd(bool finished, bool tellOnFailure);
+    // A finished set moves the adaptive level: the next set's kind, and a box that says so.
+    void FollowLevel();
     void Keep(const std::string& records, bool tellOnFailure);
 
     IGameWindow& window_;
@@ -181,6 +184,8 @@ private:
     TTimer tTimeTaken_;
     TTimer tOneTerm_;
     TAdaptivePace adaptive_;
+    TAdaptiveLevel level_;
+    std::int32_t rightFirstTimeInSet_ = 0;
     // The set under way and its problem, for the progress records.
     std::optional<std::string> setId_;
     TWallTime askedAt_;

@@ -1,5 +1,6 @@
 // Making a problem: six signed terms, their sum and the labels' texts.
 #include "core/game.h"
+#include "core/ladder.h"
 
 #include "runtime/convert.h"
 
@@ -20,6 +21,7 @@ void TGame::DrawTerms() {
 
 void TGame::NewProblem() {
     if (state_.problemKind == "1") DrawTerms();
+    else if (const int kind = KindNumber(state_.problemKind)) DrawLadderTerms(kind, random_, state_.terms);
     std::int32_t sum = 0;
     for (const auto term : state_.terms) sum += term;
     state_.expectedAnswer = sum;

@@ -125,8 +125,8 @@ std::optional<std::vector<std::string>> SplitLine(std::string_view line) {
     return fields;
 }
 
-constexpr std::size_t kColumns = 15;
-enum Column { kRecord, kSet, kTime, kPace, kTerm1, kTotal = kTerm1 + 6, kAnswers, kPoints, kSeconds, kResult };
+enum Column { kRecord, kSet, kTime, kPace, kTerm1, kTotal = kTerm1 + 6, kAnswers, kPoints, kSeconds, kResult, kKind };
+constexpr std::size_t kColumns = kKind + 1;
 
 using Fields = std::vector<std::string_view>;
 
@@ -158,6 +158,10 @@ std::optional<TProblemRecord> ProblemOf(const Fields& f, bool setKnown) {
         answers = blank == std::string_view::npos ? std::string_view() : answers.substr(blank + 1);
     }
     if (r.answers.empty() || r.answers.back() != *total) return std::nullopt;  // the right answer ends it
+    if (f.size() == kColumns) {
+        if (f[kKind].size() != 1 || f[kKind][0] < '0' || f[kKind][0] > '7') return std::nullopt;
+        r.kind = f[kKind][0] - '0';
+    }
     r.set = std::string(f[kSet]);
     r.asked = *asked;
     r.paceMs = *pace;
@@ -175,6 +179,7 @@ std::optional<TSetRecord> SetOf(const Fields& f) {
     for (int c = kTerm1; c <= kAnswers; ++c)
         if (!f[c].empty()) return std::nullopt;
     if (!f[kSeconds].empty() || (f[kResult] != "finished" && f[kResult] != "left")) return std::nullopt;
+    if (f.size() == kColumns && !f[kKind].empty()) return std::nullopt;
     return TSetRecord{std::string(f[kSet]), *ended, *pace, *points, f[kResult] == "finished"};
 }
 
@@ -251,14 +256,14 @@ std::string ProblemLine(const TProblemRecord& r) {
     std::vector<std::string> f = {"problem", r.set, IsoTime(r.asked), std::to_string(r.paceMs)};
     for (std::int32_t t : r.terms) f.push_back(std::to_string(t));
     f.insert(f.end(), {std::to_string(r.total), answers, std::to_string(r.points),
-                       SecondsText(r.thinkingMs), ""});
+                       SecondsText(r.thinkingMs), "", std::to_string(r.kind)});
     return Join(f);
 }
 
 std::string SetLine(const TSetRecord& r) {
     std::vector<std::string> f = {"set", r.set, IsoTime(r.ended), std::to_string(r.paceMs)};
     f.resize(kPoints);
-    f.insert(f.end(), {std::to_string(r.points), "", r.finished ? "finished" : "left"});
+    f.insert(f.end(), {std::to_string(r.points), "", r.finished ? "finished" : "left", ""});
     return Join(f);
 }
 
@@ -282,7 +287,7 @@ TProgress ReadProgress(std::string_view csv) {
         std::string_view line = csv.substr(0, lf);
         csv.remove_prefix(lf + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty() || line == kProgressHeader) continue;
+        if (line.empty() || line == kProgressHeader || line == kProgressHeaderWithoutKind) continue;
         bool split = true;
         fields.clear();
         if (line.find('"') == std::string_view::npos) {
@@ -301,7 +306,7 @@ TProgress ReadProgress(std::string_view csv) {
         }
         std::optional<TProblemRecord> problem;
         std::optional<TSetRecord> end;
-        if (split && fields.size() == kColumns) {
+        if (split && (fields.size() == kColumns || fields.size() == kColumns - 1)) {  // without the kind: kind 1
             key.assign(fields[kSet]);
             if (fields[kRecord] == "problem") problem = ProblemOf(fields, index.count(key) > 0);
             else if (fields[kRecord] == "set") end = SetOf(fields);

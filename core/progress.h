@@ -9,8 +9,11 @@
 // set began), when its question appeared, the pace its terms were shown at,
 // the six terms and their total, every answer tried (blank-separated, the
 // right one last), the points it earned and the seconds from the question to
-// the right answer. A "set" line gives the set, when it ended, the pace the
-// set began at, its points and whether it was finished or left.
+// the right answer, and the kind of problem it was (1 to 7; 0 where the
+// kind setting named none). A "set" line gives the set, when it ended, the
+// pace the set began at, its points and whether it was finished or left.
+// Files written before the kind was kept have no last column: their
+// problems read as kind 1.
 #pragma once
 
 #include <array>
@@ -25,6 +28,9 @@
 namespace ossiby {
 
 inline constexpr const char* kProgressHeader =
+    "record,set,time,pace,term1,term2,term3,term4,term5,term6,total,answers,points,seconds,result,kind";
+// The header of a file written before the kind was kept.
+inline constexpr const char* kProgressHeaderWithoutKind =
     "record,set,time,pace,term1,term2,term3,term4,term5,term6,total,answers,points,seconds,result";
 
 inline constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
@@ -49,6 +55,7 @@ struct TProblemRecord {
     std::vector<std::int32_t> answers;  // the right one last
     std::int32_t points = 0;
     std::int64_t thinkingMs = 0;  // from the question to the right answer, kept to a tenth of a second
+    int kind = 1;                 // 0 to 7
 };
 
 struct TSetRecord {

@@ -16,20 +16,6 @@ namespace {
 // The plot inside the picture: room on the left for the percents, below for the days.
 constexpr double kLeft = 44, kRight = 430, kTop = 10, kBottom = 150;
 
-// A text with %1, %2, ... put in.
-std::string Fill(const char* pattern, const std::vector<std::string>& values) {
-    std::string out;
-    for (const char* p = pattern; *p; ++p) {
-        if (p[0] == '%' && p[1] >= '1' && p[1] <= '9' && static_cast<std::size_t>(p[1] - '1') < values.size()) {
-            out += values[p[1] - '1'];
-            ++p;
-        } else {
-            out += *p;
-        }
-    }
-    return out;
-}
-
 std::string Number(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", v);
@@ -52,7 +38,12 @@ std::string Escaped(const std::string& s) {
 struct Point {
     std::int64_t at;
     int percent;
+    int kind;
 };
+
+// A set's kind of problem: its problems' (they share one), "- -" for none.
+int SetKind(const TKeptSet& set) { return set.problems.empty() ? 0 : set.problems.back().kind; }
+std::string KindText(int kind) { return kind > 0 ? std::to_string(kind) : "- -"; }
 
 std::string Chart(const std::vector<Point>& points, std::int64_t firstDay, const std::string& description,
                   int offsetMinutes) {
@@ -81,6 +72,16 @@ std::string Chart(const std::vector<Point>& points, std::int64_t firstDay, const
             svg += "<text x=\"" + Number(at) + "\" y=\"" + Number(kBottom + 17) + "\" text-anchor=\"middle\">" +
                    IsoTime({firstDay + d * kDayMs, offsetMinutes}).substr(5, 5) +
                    "</text>\n";
+    }
+    // Where the kind changed: a dashed line with the new kind at its top.
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (points[i].kind == points[i - 1].kind) continue;
+        const std::string at = Number(x(points[i].at));
+        svg += "<line class=\"kind\" x1=\"" + at + "\" y1=\"" + Number(kTop) + "\" x2=\"" + at + "\" y2=\"" +
+               Number(kBottom) + "\" stroke=\"#bf6f1f\" stroke-dasharray=\"3,3\"/>\n";
+        // TRANSLATORS: on the chart, where the kind of problem changed; %1 is the new kind's number.
+        svg += "<text x=\"" + at + "\" y=\"" + Number(kTop + 8) + "\" text-anchor=\"middle\" fill=\"#bf6f1f\">" +
+               Escaped(Fill(Tr("kind %1"), {KindText(points[i].kind)})) + "</text>\n";
     }
     if (!points.empty()) {
         std::string line;
@@ -123,10 +124,24 @@ TProgressRow RowOf(const TKeptSet& set) {
         median = SecondsText(n % 2 ? thinking[n / 2] : (thinking[n / 2 - 1] + thinking[n / 2]) / 2);
     }
     return {when.substr(0, 10) + " " + when.substr(11, 5), std::to_string(end.paceMs), std::to_string(end.points),
-            std::to_string(SetPercent(end)), std::to_string(firstTry) + " / " + std::to_string(kSetSize), median};
+            std::to_string(SetPercent(end)), std::to_string(firstTry) + " / " + std::to_string(kSetSize), median,
+            KindText(SetKind(set))};
 }
 
 }  // namespace
+
+std::string Fill(const char* pattern, const std::vector<std::string>& values) {
+    std::string out;
+    for (const char* p = pattern; *p; ++p) {
+        if (p[0] == '%' && p[1] >= '1' && p[1] <= '9' && static_cast<std::size_t>(p[1] - '1') < values.size()) {
+            out += values[p[1] - '1'];
+            ++p;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
 
 int SetPercent(const TSetRecord& end) { return static_cast<int>(PercentOfPossible(end.points, kSetSize)); }
 
@@ -149,7 +164,9 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
                  // TRANSLATORS: a column heading, as above: how many of the 20 problems were right at once.
                  Tr("Right at the first try"),
                  // TRANSLATORS: a column heading, as above: the middle of the seconds taken to answer right.
-                 Tr("Median seconds")};
+                 Tr("Median seconds"),
+                 // TRANSLATORS: a column heading, as above: the kind of problem of the set, a number from 1 to 7.
+                 Tr("Kind")};
     // TRANSLATORS: the heading over the list of the problems that needed a second try.
     v.secondTryHeading = Tr("Problems of the last set that needed a second try");
     // TRANSLATORS: in place of an empty table or list of the progress window.
@@ -184,7 +201,7 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
     std::vector<Point> points;
     for (const TKeptSet* s : finished)
         if (s->end->ended.unixMs >= firstDay && s->end->ended.unixMs <= now.unixMs)
-            points.push_back({s->end->ended.unixMs, SetPercent(*s->end)});
+            points.push_back({s->end->ended.unixMs, SetPercent(*s->end), SetKind(*s)});
     v.chartText = TrendText(points);
     v.chartSvg = Chart(points, firstDay, v.chartText, now.offsetMinutes);
 
@@ -195,6 +212,7 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
             std::string text;
             for (std::int32_t t : p.terms) text += (text.empty() ? "" : " ") + TermText(t);
             v.secondTries.push_back(text + " = " + std::to_string(p.total));
+            v.review.push_back(Review(p.terms, p.answers.front()));
         }
     return v;
 }

@@ -10,11 +10,12 @@
 
 #include "core/progress.h"
 #include "core/window.h"
+#include "core/review.h"
 
 namespace ossiby {
 
 struct TProgressRow {
-    std::string date, pace, points, percent, firstTry, medianSeconds;
+    std::string date, pace, points, percent, firstTry, medianSeconds, kind;
 };
 
 struct TProgressView {
@@ -23,10 +24,11 @@ struct TProgressView {
     std::string chartSvg;   // a picture of 440 x 180 pixels
     std::string chartText;  // the chart's trend in words, for a player who cannot see it
     std::string tableHeading;
-    std::array<std::string, 6> columns;
+    std::array<std::string, 7> columns;
     std::vector<TProgressRow> rows;  // the last ten finished sets, newest first
     std::string secondTryHeading;
     std::vector<std::string> secondTries;  // "+ 5 -2 + 4 -1 + 12 -6 = 12", of the newest finished set
+    std::vector<TReview> review;           // the same problems with their running totals and likely slips
     std::string none;     // in place of an empty list
     std::string noRows;   // in place of an empty table: none, or why nothing could be read
     std::string skipped;  // how many lines could not be read; empty when none
@@ -36,7 +38,8 @@ struct TProgressView {
 inline constexpr int kChartWidth = 440, kChartHeight = 180;
 inline constexpr int kChartDays = 56;  // eight weeks, today the last
 
-// The view at the moment now, in the player's language.
+// The view at the moment now, in the player's language. The chart marks
+// each set whose kind of problem is not the one of the set before it.
 TProgressView BuildProgressView(const TProgress& progress, TWallTime now);
 
 // The view of what the store holds now; a store that cannot be read says so
@@ -51,6 +54,9 @@ using TGuard = std::function<void(const std::function<void()>&)>;
 void RunProgressView(IGameBoxes& boxes, IProgressStore& store, const IWallClock& clock, const TGuard& guard);
 // The same with the error box as its guard, for the view on its own.
 void RunProgressView(IGameBoxes& boxes, IProgressStore& store, const IWallClock& clock);
+
+// A text with %1, %2, ... put in.
+std::string Fill(const char* pattern, const std::vector<std::string>& values);
 
 // The percent of a finished set's possible points, truncated as the score panel's.
 int SetPercent(const TSetRecord& end);

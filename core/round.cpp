@@ -16,6 +16,7 @@ void TGame::buStartClick() {
     if (state_.problemsDone == 0) {
         ResetScoreLabels();  // a new set: blank last set's statistics only now
         if (state_.keepProgress && !setId_) setId_ = IsoTime(wallClock_.Now());
+        rightFirstTimeInSet_ = 0;
     }
     window_.SetEnabled(Control::bStart, false);
     SetVisible(Control::eAns, false);

@@ -77,7 +77,7 @@ const std::vector<TSettingRow>& TheSettings() {
             // TRANSLATORS: the message for a readAloud value in the page address that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence")),
-        {"problemKind", T::Word, "1", kNoLimit, kNoLimit, 1, {"1"}, kNone, kNone,
+        {"problemKind", T::Word, "1", kNoLimit, kNoLimit, 1, {"1", "2", "3", "4", "5", "6", "7"}, kNone, kNone,
          // TRANSLATORS: the problem kind setting's help, one line for a parent under its control and in --help.
          N_("Which kind of problems the game makes."), &TSettings::problemKind, SettingApplied::AtStartUp},
         // TRANSLATORS: the adaptive pace setting's help, one line for a parent under its control and in --help.
@@ -88,6 +88,14 @@ const std::vector<TSettingRow>& TheSettings() {
             // TRANSLATORS: the message for a adaptivePace value in the page address that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The adaptive pace setting (adaptivePace in the page address) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace")),
+        // TRANSLATORS: the adaptive level setting's help, one line for a parent under its control and in --help.
+        FlagRow("adaptiveLevel", &TSettings::adaptiveLevel, N_("Bigger numbers after a set with 18 right at the first try, smaller after one with fewer than 12."),
+            // TRANSLATORS: the message for a adaptiveLevel value in the settings file that is not allowed; a message box
+            // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
+            N_("The adaptive level setting (adaptiveLevel in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for problems that grow after a set with 18 right at the first try and shrink after one with fewer than 12, or 0 to keep the kind of problem"),
+            // TRANSLATORS: the message for a adaptiveLevel value in the page address that is not allowed; a message box
+            // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
+            N_("The adaptive level setting (adaptiveLevel in the page address) should be 0 or 1. Make it 1 for problems that grow after a set with 18 right at the first try and shrink after one with fewer than 12, or 0 to keep the kind of problem")),
         {"language", T::Language, "", kNoLimit, kNoLimit, 1, {}, kNone, kNone,
          // TRANSLATORS: the language setting's help, one line for a parent under its control and in --help.
          N_("The language the game speaks; left empty, the one the computer is set to."), &TSettings::language,

@@ -30,6 +30,8 @@ struct TSettings {
     std::optional<std::string> seed = std::nullopt;
     std::optional<std::string> adaptivePace = std::nullopt;
     std::optional<std::string> keepProgress = std::nullopt;
+    // Bigger or smaller problems after a set, as the child does.
+    std::optional<std::string> adaptiveLevel = std::nullopt;
 };
 
 enum class SettingType {

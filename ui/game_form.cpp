@@ -73,7 +73,8 @@ void MakeBlack(QWidget* w) {
 }  // namespace
 
 TGameForm::TGameForm(const TSettings& settings, const QString& programPath, TimeOfDayClock clock)
-    : title_(ToQt(DefaultApplicationTitle(FromQt(programPath)))), frame_(*this), progressFile_(DefaultProgressPath()) {
+    : title_(ToQt(DefaultApplicationTitle(FromQt(programPath)))), frame_(*this), progressFile_(DefaultProgressPath()),
+      design_(DesignFor(settings)) {
     CreateControls();
     for (int i = 0; i < 2; ++i) {
         auto* t = new QTimer(this);
@@ -130,7 +131,7 @@ void TGameForm::CreateControls() {
 
     // Built in the design's stacking order: a later sibling lies on top.
     std::vector<const ControlDesign*> order;
-    for (const ControlDesign& d : TheDesign())
+    for (const ControlDesign& d : design_)
         if (d.kind != ControlKind::Form) order.push_back(&d);
     std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->stack < b->stack; });
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/design.h"
 #include "core/game.h"
 #include "core/window.h"
 #include "ui/announcer.h"
@@ -94,6 +95,7 @@ private:
     QWidget* alignedClient_ = nullptr;
     QString title_;
     TFrameFit frame_;
+    const WindowDesign& design_;  // the places for the kind of problem chosen
     bool terminateRequested_ = false;
     bool shown_ = false;
     bool iconQueued_ = false;

@@ -100,7 +100,8 @@ void TProgressWindow::Draw(const TProgressView& v) {
         none->setObjectName(QStringLiteral("noRows"));
         box->addWidget(none);
     } else {
-        auto* table = new QTableWidget(static_cast<int>(v.rows.size()), 6, content_);
+        const int columns = static_cast<int>(v.columns.size());
+        auto* table = new QTableWidget(static_cast<int>(v.rows.size()), columns, content_);
         table->setObjectName(QStringLiteral("sets"));
         table->setAccessibleName(ToQt(v.tableHeading));
         QStringList headings;
@@ -111,8 +112,9 @@ void TProgressWindow::Draw(const TProgressView& v) {
         table->setTabKeyNavigation(false);  // Tab leaves the table for the buttons
         for (int r = 0; r < static_cast<int>(v.rows.size()); ++r) {
             const TProgressRow& row = v.rows[r];
-            const std::string cells[] = {row.date, row.pace, row.points, row.percent, row.firstTry, row.medianSeconds};
-            for (int c = 0; c < 6; ++c) {
+            const std::string cells[] = {row.date,     row.pace,          row.points, row.percent,
+                                         row.firstTry, row.medianSeconds, row.kind};
+            for (int c = 0; c < columns; ++c) {
                 auto* item = new QTableWidgetItem(ToQt(cells[c]));
                 item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
                 table->setItem(r, c, item);
@@ -121,7 +123,7 @@ void TProgressWindow::Draw(const TProgressView& v) {
         table->resizeColumnsToContents();
         table->resizeRowsToContents();
         int width = 2 * table->frameWidth(), height = 2 * table->frameWidth() + table->horizontalHeader()->height();
-        for (int c = 0; c < 6; ++c) width += table->columnWidth(c);
+        for (int c = 0; c < columns; ++c) width += table->columnWidth(c);
         for (int r = 0; r < table->rowCount(); ++r) height += table->rowHeight(r);
         table->setFixedSize(width, height);
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -148,8 +148,8 @@ const char* KindName(ControlKind k) {
 const char* AlignName(TextAlign a) { return a == TextAlign::Right ? "right" : a == TextAlign::Centre ? "center" : "left"; }
 
 // The design table as the page builds its elements from it.
-void HandOverDesign() {
-    for (const ControlDesign& d : TheDesign()) {
+void HandOverDesign(const WindowDesign& design) {
+    for (const ControlDesign& d : design) {
         page_control(static_cast<int>(d.control), d.name, KindName(d.kind), static_cast<int>(d.parent), d.left, d.top,
                      d.width, d.height, d.font.family, d.font.pixelSize, d.font.bold, d.font.black, AlignName(d.align),
                      d.autoSize, d.stack, d.tab, d.announced, d.visible, d.maxLength, DesignCaption(d.control).c_str(),
@@ -161,8 +161,8 @@ class TWebWindow : public IGameWindow, public IGameVoice {
 public:
     // The page has no program file: its title before start-up is the one a
     // program named ossiby gets on the desktop.
-    TWebWindow() : title_(DefaultApplicationTitle("ossiby")) {
-        HandOverDesign();
+    explicit TWebWindow(const WindowDesign& design) : title_(DefaultApplicationTitle("ossiby")) {
+        HandOverDesign(design);
         const BoxWords words = TheBoxWords();
         page_words(WithoutKeyMarks(words.ok).c_str(), WithoutKeyMarks(words.yes).c_str(),
                    WithoutKeyMarks(words.no).c_str(), Tr(kClosedText), Tr(kStoppedText));
@@ -276,7 +276,7 @@ std::string Json(const std::vector<std::string>& list) {
 std::string Json(const TProgressView& v) {
     std::string rows = "[";
     for (const TProgressRow& r : v.rows)
-        rows += (rows.size() > 1 ? "," : "") + Json(std::vector<std::string>{r.date, r.pace, r.points, r.percent, r.firstTry, r.medianSeconds});
+        rows += (rows.size() > 1 ? "," : "") + Json(std::vector<std::string>{r.date, r.pace, r.points, r.percent, r.firstTry, r.medianSeconds, r.kind});
     rows += "]";
     return "{\"title\":" + Json(v.title) + ",\"chartHeading\":" + Json(v.chartHeading) + ",\"chartSvg\":" +
            Json(v.chartSvg) + ",\"chartText\":" + Json(v.chartText) + ",\"tableHeading\":" + Json(v.tableHeading) +
@@ -321,7 +321,7 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* browserLanguages) {
     if (settings.language) preferences.push_back(*settings.language);
     for (std::string& l : LanguageList(browserLanguages ? browserLanguages : "", ',')) preferences.push_back(std::move(l));
     SetLanguage(FirstSupported(preferences));
-    window = std::make_unique<TWebWindow>();
+    window = std::make_unique<TWebWindow>(DesignFor(settings));
     game = std::make_unique<TGame>(*window, *window, store, wallClock);
     game->Start(settings);
     page_progress_link(Tr("Progress"), kProgressHeader, game->State().keepProgress);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/design.h"
+#include "core/game.h"
 
 namespace ossiby::testing {
 namespace {
@@ -68,6 +69,37 @@ TEST(Design, EveryControlSitsInsideItsParent) {
         if (d.control == Control::meAbout) continue;
         EXPECT_LE(d.left + d.width, parent.width) << d.name;
         EXPECT_LE(d.top + d.height, parent.height) << d.name;
+    }
+}
+
+// Only kind 7's terms need room beyond the window's own design: its term
+// labels widen to the left, each keeping its right edge, and nothing else moves.
+TEST(Design, OnlyKindSevenWidensTheTermLabels) {
+    for (const char* kind : {"1", "2", "3", "4", "5", "6", "8", " 7", "07", ""}) {
+        EXPECT_EQ(&DesignFor(TSettings{std::nullopt, std::string(kind)}), &TheDesign()) << '"' << kind << '"';
+    }
+    EXPECT_EQ(&DesignFor(TSettings{}), &TheDesign());
+    // A level that follows the child can climb to kind 7 from any kind of the ladder.
+    TSettings adaptive{std::nullopt, std::string("2")};
+    adaptive.adaptiveLevel = "1";
+    EXPECT_NE(&DesignFor(adaptive), &TheDesign());
+    adaptive.problemKind = "8";
+    EXPECT_EQ(&DesignFor(adaptive), &TheDesign());
+    for (const char* kind : {"7", "7 hundreds"}) {
+        const WindowDesign& wide = DesignFor(TSettings{std::nullopt, std::string(kind)});
+        ASSERT_NE(&wide, &TheDesign()) << kind;
+        for (int i = 0; i < kControlCount; ++i) {
+            const ControlDesign &d = wide[i], &today = TheDesign()[i];
+            const bool term = d.control >= Control::lTerm1 && d.control <= Control::lTerm6;
+            EXPECT_EQ(d.left + d.width, today.left + today.width) << d.name;
+            EXPECT_EQ(d.width > today.width, term) << d.name;
+            EXPECT_EQ(d.top, today.top);
+            EXPECT_EQ(d.height, today.height);
+            if (term && d.control != Control::lTerm1) {
+                EXPECT_LT(wide[i - 1].left + wide[i - 1].width, d.left) << d.name << " clear of the term before it";
+            }
+        }
+        EXPECT_GE(wide[static_cast<int>(Control::lTerm1)].left, 0);
     }
 }
 

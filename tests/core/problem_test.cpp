@@ -85,8 +85,8 @@ TEST(NewProblem, WritesTheTermsTheSumAndResetsThePreviousCaption) {
     EXPECT_EQ(f.Label(Control::lCaPts4Prev), "Pts For Previous");
 }
 
-TEST(NewProblem, OnlyTheExactKindOneDrawsTerms) {
-    for (const char* kind : {"1 x", " 1", "01", "", "2"}) {
+TEST(NewProblem, OnlyTheExactKindOneDrawsTermsOfTheFirstKind) {
+    for (const char* kind : {"1 x", " 1", "01", "", "8", " 2", "02"}) {
         SCOPED_TRACE(kind);
         GameFixture f(TSettings{std::nullopt, std::string(kind)});
         const bool draws = std::string(kind) == "1 x";  // cut at the blank: "1"

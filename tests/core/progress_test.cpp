@@ -75,14 +75,36 @@ TEST(Progress, TheRecordsLines) {
     TProblemRecord r{"2025-12-16T18:00:00.000+01:00", {1765904437123, 60}, 2700, {{6, -1, 4, 0, 12, -5}}, 16,
                      {0, 15, 16}, 3, 12345};
     EXPECT_EQ(ProblemLine(r),
-              "problem,2025-12-16T18:00:00.000+01:00,2025-12-16T18:00:37.123+01:00,2700,6,-1,4,0,12,-5,16,0 15 16,3,12.3,\r\n");
+              "problem,2025-12-16T18:00:00.000+01:00,2025-12-16T18:00:37.123+01:00,2700,6,-1,4,0,12,-5,16,0 15 16,3,12.3,,1\r\n");
     EXPECT_EQ(SetLine({"2025-12-16T18:00:00.000+01:00", {1765904437123, -330}, 3000, 412, false}),
-              "set,2025-12-16T18:00:00.000+01:00,2025-12-16T11:30:37.123-05:30,3000,,,,,,,,,412,,left\r\n");
+              "set,2025-12-16T18:00:00.000+01:00,2025-12-16T11:30:37.123-05:30,3000,,,,,,,,,412,,left,\r\n");
     EXPECT_EQ(ReadProgress(std::string(kProgressHeader) + "\r\n" + ProblemLine(r)).sets.at(0).problems.at(0).answers,
               r.answers);
     const std::pair<const char*, const char*> fields[] = {
         {"plain", "plain"}, {"", ""}, {"a,b", "\"a,b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"two\r\nlines", "\"two\r\nlines\""}};
     for (const auto& [text, csv] : fields) EXPECT_EQ(CsvField(text), csv);
+}
+
+// Each problem keeps its kind; a file from before the kind was kept reads as kind 1.
+TEST(Progress, TheKindOfEachProblem) {
+    TSettings kind5 = Keeping();
+    kind5.problemKind = "5";
+    GameFixture f(kind5);
+    Play(f, 1000);
+    const TProgress played = ReadProgress(f.window.progress);
+    ASSERT_EQ(played.skipped, 0);
+    EXPECT_EQ(played.sets.at(0).problems.at(0).kind, 5);
+
+    const std::string set = "2025-12-16T18:00:00.000+01:00";
+    const std::string old = std::string(kProgressHeaderWithoutKind) + "\r\nproblem," + set + "," + set +
+                            ",3000,6,-1,4,0,12,-5,16,16,25,1.5,\r\nset," + set + "," + set + ",3000,,,,,,,,,25,,finished\r\n";
+    TProblemRecord seven{set, {1765904437123, 60}, 3000, {{999, -998, 100, 100, 100, 100}}, 401, {401}, 25, 1500, 7};
+    const TProgress p = ReadProgress(old + kProgressHeader + "\r\n" + ProblemLine(seven));
+    EXPECT_EQ(p.skipped, 0);  // neither header is a line left out
+    ASSERT_EQ(p.sets.at(0).problems.size(), 2u);
+    EXPECT_EQ(p.sets[0].problems[0].kind, 1);
+    EXPECT_EQ(p.sets[0].problems[1].kind, 7);
+    EXPECT_TRUE(p.sets[0].end && p.sets[0].end->finished);
 }
 
 TEST(Progress, IsoTimes) {
@@ -120,7 +142,11 @@ TEST(Progress, LinesThatAreNoRecordAreSkippedAndCounted) {
         std::string line;
     } bad[] = {
         {"a field short", "problem," + set + "," + set + ",3000,6,-1,4,0,12,-5,16,16,25,1.5\r\n"},
-        {"a field more", "problem," + set + "," + set + ",3000,6,-1,4,0,12,-5,16,16,25,1.5,,\r\n"},
+        {"an empty kind", "problem," + set + "," + set + ",3000,6,-1,4,0,12,-5,16,16,25,1.5,,\r\n"},
+        {"a field more", "problem," + set + "," + set + ",3000,6,-1,4,0,12,-5,16,16,25,1.5,,1,\r\n"},
+        {"kind 8", "problem," + set + "," + set + ",3000,6,-1,4,0,12,-5,16,16,25,1.5,,8\r\n"},
+        {"kind 01", "problem," + set + "," + set + ",3000,6,-1,4,0,12,-5,16,16,25,1.5,,01\r\n"},
+        {"a set with a kind", "set," + set + "," + set + ",3000,,,,,,,,,25,,left,1\r\n"},
         {"total not the sum", "problem," + set + "," + set + ",3000,6,-1,4,0,12,-5,17,17,25,1.5,\r\n"},
         {"right answer not last", "problem," + set + "," + set + ",3000,6,-1,4,0,12,-5,16,16 3,25,1.5,\r\n"},
         {"no answer", "problem," + set + "," + set + ",3000,6,-1,4,0,12,-5,16,,25,1.5,\r\n"},
@@ -353,7 +379,7 @@ TProgress EightWeeks(TWallTime now) {
         s.id = IsoTime({ended - 600000, now.offsetMinutes});
         for (int i = 0; i < 20; ++i) {
             TProblemRecord r{s.id, {ended - 600000 + i * 30000, 60}, 3000, {{5, 0, 4, 0, 10, 4}}, 23, {23}, 20, 1000 + 100 * i};
-            if (i == 3 && day == 1) r.answers = {20, 23};
+            if (i == 3 && day == 1) r.answers = {19, 23};
             s.problems.push_back(r);
         }
         s.end = TSetRecord{s.id, {ended, now.offsetMinutes}, 3000, 300 + (55 - day) * 3, true};
@@ -384,8 +410,28 @@ TEST(ProgressView, ChartTableAndTheProblemsThatNeededASecondTry) {
     EXPECT_EQ(v.rows[0].firstTry, "19 / 20");
     EXPECT_EQ(v.rows[0].medianSeconds, "2.0");  // between 1.9 and 2.0: 1.95 rounds up
     EXPECT_EQ(v.rows[1].firstTry, "20 / 20");
+    EXPECT_EQ(v.rows[0].kind, "1");
+    EXPECT_EQ(v.columns.back(), "Kind");
+    EXPECT_EQ(v.chartSvg.find("class=\"kind\""), std::string::npos);  // one kind throughout: nothing marked
+    ASSERT_EQ(v.review.size(), 1u);
+    EXPECT_EQ(v.review[0].chain, "+ 5 + 0 + 4 + 0 + 10 + 4: 5, 5, 9, 9, 19, 23");
+    EXPECT_EQ(v.review[0].slip, "the + 4 left out");  // 19 at the first try
     EXPECT_EQ(v.secondTries, std::vector<std::string>({"+ 5 + 0 + 4 + 0 + 10 + 4 = 23"}));
     EXPECT_EQ(v.skipped, "Lines of the progress file that could not be read were left out: 2.");
+
+    // Sets of kind 1, 1, 3, 3, then kind 2: two marks, each with its new kind.
+    TProgress climbing = EightWeeks(now);
+    const int kinds[] = {1, 1, 3, 3};
+    for (std::size_t s = 0; s < climbing.sets.size(); ++s)
+        for (TProblemRecord& r : climbing.sets[s].problems) r.kind = s < 4 ? kinds[s] : 2;
+    const std::string svg = BuildProgressView(climbing, now).chartSvg;
+    std::size_t marks = 0;
+    for (std::size_t at = 0; (at = svg.find("class=\"kind\"", at)) != std::string::npos; ++at) ++marks;
+    EXPECT_EQ(marks, 2u);
+    EXPECT_NE(svg.find(">kind 3</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">kind 2</text>"), std::string::npos);
+    EXPECT_EQ(svg.find(">kind 1</text>"), std::string::npos);
+    EXPECT_EQ(BuildProgressView(climbing, now).rows.back().kind, "2");
 
     const TProgressView empty = BuildProgressView({}, now);
     EXPECT_EQ(empty.chartText, "No set was finished in the last eight weeks.");

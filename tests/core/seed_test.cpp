@@ -45,6 +45,18 @@ TEST(Seed, ASetFromSeed42IsTheOneBothFrontEndsPlay) {
     EXPECT_EQ(PlaySet(f), expected.str());
 }
 
+// Kind 6, whose totals go below 0, from the same seed: the set the browser test plays too.
+TEST(Seed, ASetOfKindSixFromSeed42IsTheOneBothFrontEndsPlay) {
+    std::ifstream file(OSSIBY_SOURCE_DIR "/tests/core/seed-42-kind-6-set.txt");
+    std::stringstream expected;
+    expected << file.rdbuf();
+    TSettings s = WithSeed("42");
+    s.problemKind = "6";
+    GameFixture f(s, 999);
+    const std::string played = PlaySet(f);
+    EXPECT_EQ(played, expected.str());
+}
+
 TEST(Seed, TheSameSeedGivesTheSameProblemsWhateverTheClockAndTheAnswers) {
     GameFixture a(WithSeed("$2A"), 1), b(WithSeed("42"), 86399999);
     const std::string set = PlaySet(a);

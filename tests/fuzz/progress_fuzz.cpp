@@ -19,7 +19,7 @@ namespace {
 bool Same(const ossiby::TProblemRecord& a, const ossiby::TProblemRecord& b) {
     return a.set == b.set && a.asked.unixMs == b.asked.unixMs && a.asked.offsetMinutes == b.asked.offsetMinutes &&
            a.paceMs == b.paceMs && a.terms == b.terms && a.total == b.total && a.answers == b.answers &&
-           a.points == b.points && a.thinkingMs == b.thinkingMs;
+           a.points == b.points && a.thinkingMs == b.thinkingMs && a.kind == b.kind;
 }
 
 }  // namespace
@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const TKeptSet& s : read.sets) {
         for (const TProblemRecord& p : s.problems) {
             if (p.set != s.id) Fail("a problem in another set");
+            if (p.kind < 0 || p.kind > 7) Fail("a kind outside 0 to 7");
             const std::string line = ProblemLine(p);
             const TProgress one = ReadProgress(line);
             if (one.skipped || one.sets.size() != 1 || one.sets[0].problems.size() != 1 || !Same(one.sets[0].problems[0], p))

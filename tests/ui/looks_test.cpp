@@ -16,6 +16,7 @@
 #include "core/progress.h"
 #include "runtime/record_file.h"
 #include "core/design.h"
+#include "core/ladder.h"
 #include "core/texts.h"
 #include "tests/ui/harness.h"
 #include "core/progress_view.h"
@@ -100,29 +101,44 @@ void LooksTest::everyTextIsDrawnInAFontTheSetUpInstalls() {
 }
 
 void LooksTest::labelsHoldEveryTextTheyShow() {
-    auto form = ShowForm();
-    // A term runs from -8 to + 14 whichever label shows it.
-    QStringList terms;
-    for (int n = -8; n <= 14; ++n) terms << QString::fromStdString(TermText(n));
-    // The scores at their widest: 20 right answers of 25 points make a set.
-    const std::vector<std::pair<Control, QStringList>> table = {
-        {Control::lWelcome, {Label(*form, Control::lWelcome)->text()}},
-        {Control::lTerm1, terms},
-        {Control::lTerm2, terms},
-        {Control::lTerm3, terms},
-        {Control::lTerm4, terms},
-        {Control::lTerm5, terms},
-        {Control::lTerm6, terms},
-        {Control::lPtsSoFar, {"0", "500"}},
-        {Control::lProbsDone, {"0", "20"}},
-        {Control::lPerSoFar, {"- - -", "100"}},
-        {Control::lPts4Prev, {"- -", "25"}},
-    };
-    for (const auto& [c, texts] : table) {
-        QLabel* label = Label(*form, c);
-        for (const QString& text : texts) {
-            form->SetCaption(c, text.toStdString());
-            VERIFY_FITS(label, label->text(), label->contentsRect());
+    // At every kind of problem its widest terms; kind 1's run from -8 to + 14.
+    for (int kind = kLowestKind; kind <= kHighestKind; ++kind) {
+        auto form = ShowForm(TSettings{std::nullopt, std::to_string(kind)});
+        QStringList terms;
+        if (kind == 1) {
+            for (int n = -8; n <= 14; ++n) terms << QString::fromStdString(TermText(n));
+        } else {
+            const TKindRule& rule = KindRule(kind);
+            for (const std::int32_t n : {rule.lowest, rule.highest, -rule.lowest, -rule.highest})
+                terms << QString::fromStdString(TermText(n));
+        }
+        // The scores at their widest: 20 right answers of 25 points make a set.
+        const std::vector<std::pair<Control, QStringList>> table = {
+            {Control::lWelcome, {Label(*form, Control::lWelcome)->text()}},
+            {Control::lTerm1, terms},
+            {Control::lTerm2, terms},
+            {Control::lTerm3, terms},
+            {Control::lTerm4, terms},
+            {Control::lTerm5, terms},
+            {Control::lTerm6, terms},
+            {Control::lPtsSoFar, {"0", "500"}},
+            {Control::lProbsDone, {"0", "20"}},
+            {Control::lPerSoFar, {"- - -", "100"}},
+            {Control::lPts4Prev, {"- -", "25"}},
+        };
+        for (const auto& [c, texts] : table) {
+            QLabel* label = Label(*form, c);
+            for (const QString& text : texts) {
+                form->SetCaption(c, text.toStdString());
+                QVERIFY2(Misfit(label, label->text(), label->contentsRect()).isEmpty(),
+                         qPrintable(QStringLiteral("kind %1: ").arg(kind) + Misfit(label, label->text(), label->contentsRect())));
+            }
+        }
+        // The term labels stay clear of each other and inside the window.
+        for (int i = 1; i <= 6; ++i) {
+            const QRect place = form->Widget(TermLabel(i))->geometry();
+            QVERIFY2(form->rect().contains(place), qPrintable(QStringLiteral("kind %1, term %2").arg(kind).arg(i)));
+            if (i > 1) QVERIFY(!place.intersects(form->Widget(TermLabel(i - 1))->geometry()));
         }
     }
 }

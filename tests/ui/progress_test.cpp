@@ -137,7 +137,7 @@ void ProgressTest::aSetIsKeptAndShownThenForgotten() {
     const QByteArray text = FileText(Path());
     QVERIFY(text.startsWith(QByteArray(kProgressHeader) + "\r\n"));
     QCOMPARE(text.count("\r\nproblem,"), 20);
-    QVERIFY(text.endsWith(",finished\r\n"));
+    QVERIFY(text.endsWith(",finished,\r\n"));
     const TProgress kept = ReadProgress(text.toStdString());
     QCOMPARE(kept.skipped, 0);
     QCOMPARE(kept.sets.size(), std::size_t{1});

@@ -8,7 +8,7 @@ import { readFileSync } from 'node:fs';
 import { openGame } from '../../web/drive.mjs';
 import { browser, questionAsked, server, waitsWithin } from './session.mjs';
 
-const kHeader = 'record,set,time,pace,term1,term2,term3,term4,term5,term6,total,answers,points,seconds,result';
+const kHeader = 'record,set,time,pace,term1,term2,term3,term4,term5,term6,total,answers,points,seconds,result,kind';
 
 const until = waitsWithin(20000);
 const untilQuestion = (page) => until(page, questionAsked);
@@ -62,6 +62,15 @@ describe('the same sums for a class, and progress in the page', () => {
     await page.close();
   });
 
+  test('?seed=42&problemKind=6 plays the set of kind 6 the core plays from seed 42, below 0 too', async () => {
+    const page = await openGame(browser, `${server.url}?seed=42&problemKind=6&pace=20`, { init: storage() });
+    await page.keyboard.press('Enter');
+    const lines = await playRight(page, 20);
+    const expected = readFileSync(new URL('../core/seed-42-kind-6-set.txt', import.meta.url), 'utf8');
+    assert.equal(lines.join('\n') + '\n', expected);
+    await page.close();
+  });
+
   test('a seed that is no whole number from 0 to 4294967295 says so, naming the page address', async () => {
     const page = await openGame(browser, `${server.url}?seed=4294967296`, { waitReady: false, init: storage() });
     await untilBox(page);
@@ -81,7 +90,8 @@ describe('the same sums for a class, and progress in the page', () => {
     const problems = lines.slice(1).filter((l) => l.startsWith('problem,')).map((l) => l.split(','));
     assert.deepEqual(problems.map((f) => f[3]), ['500', '500', '450', '450', '405']);
     for (const f of problems) {
-      assert.equal(f.length, 15);
+      assert.equal(f.length, 16);
+      assert.equal(f[15], '1', 'kind 1 unless another is chosen');
       assert.match(f[2], /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d$/);
       assert.equal(Number(f[10]), f.slice(4, 10).reduce((t, x) => t + Number(x), 0));
       assert.equal(f[11], f[10], 'one answer, the right one');
@@ -119,7 +129,7 @@ describe('the same sums for a class, and progress in the page', () => {
     assert.equal(seen.circles, 1);
     assert.equal(seen.trend, `The last set: ${seen.percent} %.`);
     assert.equal(seen.chartLabel, seen.trend);
-    assert.deepEqual(seen.headings, ['Date', 'Pace (ms)', 'Points', 'Percent', 'Right at the first try', 'Median seconds']);
+    assert.deepEqual(seen.headings, ['Date', 'Pace (ms)', 'Points', 'Percent', 'Right at the first try', 'Median seconds', 'Kind']);
     assert.equal(seen.rows.length, 1);
     assert.deepEqual(seen.rows[0].slice(1, 5), ['20', seen.points, seen.percent, '20 / 20']);
     assert.equal(seen.focus, 'Close');
@@ -135,7 +145,7 @@ describe('the same sums for a class, and progress in the page', () => {
     });
     assert.equal(downloaded, await stored(page));
     assert.equal(downloaded.split('\r\n').filter((l) => l.startsWith('problem,')).length, 20);
-    assert.ok(downloaded.endsWith(',finished\r\n'));
+    assert.ok(downloaded.endsWith(',finished,\r\n'));
 
     // Forget asks first: Escape keeps everything, Yes removes it.
     await page.click('dialog.progress button.forget');
@@ -171,7 +181,7 @@ describe('the same sums for a class, and progress in the page', () => {
       tries: [...document.querySelectorAll('dialog.progress .second-tries li')].map((li) => li.textContent),
       skipped: document.querySelector('dialog.progress .skipped').textContent,
     }));
-    assert.deepEqual(seen.rows, [['2025-12-16 18:00', '3000', '400', '80', '19 / 20', '1.5']]);
+    assert.deepEqual(seen.rows, [['2025-12-16 18:00', '3000', '400', '80', '19 / 20', '1.5', '1']]);
     assert.deepEqual(seen.tries, ['+ 5 + 0 + 4 + 0 + 10 + 4 = 23']);
     assert.equal(seen.skipped, 'Lines of the progress file that could not be read were left out: 1.');
     await page.keyboard.press('Escape');

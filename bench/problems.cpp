@@ -1,0 +1,36 @@
+// Drawing the terms of a problem of each kind, as NewProblem does for every
+// problem, from the shared generator. Prints ROW lines for bench/run.
+#include <cstdint>
+#include <vector>
+
+#include "bench/bench_rows.h"
+#include "core/game.h"
+#include "core/ladder.h"
+#include "tests/core/fake_window.h"
+
+using namespace ossiby;
+using namespace ossiby::bench;
+
+int main() {
+    constexpr int kDraws = 1000000, kRuns = 7;
+    testing::GameFixture f;
+    f.game.Random().SetSeed(42);
+    std::int64_t sum = 0;  // every term, so the compiler keeps every draw
+    for (int kind = kLowestKind; kind <= kHighestKind; ++kind) {
+        std::vector<double> ns;
+        for (int run = 0; run < kRuns; ++run) {
+            auto& terms = f.game.State().terms;
+            const long long start = MonotonicNs();
+            for (int i = 0; i < kDraws; ++i) {
+                if (kind == 1) f.game.DrawTerms();
+                else DrawLadderTerms(kind, f.game.Random(), terms);
+                sum += terms[5];
+            }
+            ns.push_back(static_cast<double>(MonotonicNs() - start) / kDraws);
+        }
+        const double median = Median(ns);
+        Row(Format("9 problems: draw the terms of kind %d, median of %d runs of %d", kind, kRuns, kDraws), "plain",
+            Format("%.1f ns", median), "< 1000 ns", median < 1000);
+    }
+    return sum == 0x7fffffffffffffff;  // never: the sum only keeps the draws
+}

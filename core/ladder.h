@@ -1,0 +1,46 @@
+// The ladder of problem kinds: kind 1 is the game's own six small terms
+// (DrawTerms); kinds 2 to 7 grow from one-digit sums to three-digit chains
+// that take numbers away. Every kind draws from the game's one generator, so
+// a seed gives the same problems at every kind.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/random.h"
+
+namespace ossiby {
+
+inline constexpr int kLowestKind = 1, kHighestKind = 7;
+
+// The kind as its setting gives it: the text up to, not including, its first
+// blank; "1" where the setting is absent.
+std::string KindSetting(const std::optional<std::string>& setting);
+
+// 1 to 7 for the one-character texts "1" to "7"; 0 for any other text
+// (" 1", "01", "8", ""), which draws nothing and keeps the previous terms.
+int KindNumber(std::string_view problemKind);
+
+struct TKindRule {
+    std::int32_t lowest, highest;  // every term's size, the first one's too
+    bool takesAway;                // terms 2 to 6 may be taken away
+    bool belowZero;                // the running total may go below 0
+};
+// The rule of kinds 2 to 7.
+const TKindRule& KindRule(int kind);
+
+// Six terms of kind 2 to 7. Each term's size is drawn first, then, for the
+// kinds that take away, a two-way draw decides its sign (1: taken away); the
+// first term is always added. Where taking a term away would bring the
+// running total below 0 and the kind does not allow it, the term is added
+// instead: every term stays in its range and a kind always makes the same
+// number of draws.
+void DrawLadderTerms(int kind, TRandom& random, std::array<std::int32_t, 6>& terms);
+
+// The kind in a few words, in English ("Numbers 10 to 99, added"); Tr() it to show it.
+const char* KindDescription(int kind);
+
+}  // namespace ossiby

@@ -1,0 +1,62 @@
+// The review of a missed chain and the slip its first answer points to.
+#include "core/review.h"
+
+#include "core/game.h"
+#include "core/progress_view.h"
+#include "runtime/translate.h"
+
+namespace ossiby {
+namespace {
+
+// The total's digits with exactly two of them changing places: 71 for 17, 1432 for 1234.
+bool TwoDigitsSwapped(std::int64_t total, std::int64_t answer) {
+    if ((total < 0) != (answer < 0)) return false;
+    const std::string a = std::to_string(answer < 0 ? -answer : answer);
+    const std::string t = std::to_string(total < 0 ? -total : total);
+    if (a.size() != t.size()) return false;
+    std::size_t first = a.size(), second = a.size(), differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == t[i]) continue;
+        ++differ;
+        (first == a.size() ? first : second) = i;
+    }
+    return differ == 2 && a[first] == t[second] && a[second] == t[first];
+}
+
+std::string Slip(const std::array<std::int32_t, 6>& terms, std::int64_t total, std::int64_t answer) {
+    if (answer == total) return "";  // so a term of 0, the same either way, names no slip
+    for (std::size_t i = 1; i < terms.size(); ++i) {
+        if (answer != total - 2 * std::int64_t{terms[i]}) continue;
+        // TRANSLATORS: a slip in a chain; %1 is the term as the game shows it ("-2", "+ 4").
+        return Fill(terms[i] < 0 ? Tr("%1 added instead of taken away") : Tr("%1 taken away instead of added"),
+                    {TermText(terms[i])});
+    }
+    for (const std::int32_t t : terms)
+        // TRANSLATORS: a slip in a chain; %1 is the term as the game shows it ("+ 4", "-2").
+        if (answer == total - t) return Fill(Tr("the %1 left out"), {TermText(t)});
+    // TRANSLATORS: a slip in a chain: the first answer was ten more than the total.
+    if (answer == total + 10) return Tr("ten too many");
+    // TRANSLATORS: a slip in a chain: the first answer was ten less than the total.
+    if (answer == total - 10) return Tr("ten too few");
+    // TRANSLATORS: a slip in a chain: the first answer had two digits of the total the wrong way round.
+    if (TwoDigitsSwapped(total, answer)) return Tr("two digits swapped");
+    return "";
+}
+
+}  // namespace
+
+TReview Review(const std::array<std::int32_t, 6>& terms, std::int32_t firstAnswer) {
+    TReview r;
+    std::string totals;
+    std::int64_t total = 0;
+    for (const std::int32_t t : terms) {
+        total += t;
+        r.chain += (r.chain.empty() ? "" : " ") + TermText(t);
+        totals += (totals.empty() ? "" : ", ") + std::to_string(total);
+    }
+    r.chain += ": " + totals;
+    r.slip = Slip(terms, total, firstAnswer);
+    return r;
+}
+
+}  // namespace ossiby
