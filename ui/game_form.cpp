@@ -73,8 +73,8 @@ void MakeBlack(QWidget* w) {
 }  // namespace
 
 TGameForm::TGameForm(const TSettings& settings, const QString& programPath, TimeOfDayClock clock)
-    : title_(ToQt(DefaultApplicationTitle(FromQt(programPath)))), frame_(*this), progressFile_(DefaultProgressPath()),
-      design_(DesignFor(settings)) {
+    : title_(ToQt(DefaultApplicationTitle(FromQt(programPath)))), frame_(*this), design_(DesignFor(settings)),
+      progressFile_(DefaultProgressPath()) {
     CreateControls();
     for (int i = 0; i < 2; ++i) {
         auto* t = new QTimer(this);

@@ -224,8 +224,8 @@ TEST(AdaptiveLevel, WithoutItOrWithAKindOffTheLadderTheKindStays) {
 }
 
 TEST(AdaptiveLevel, AnyOtherValueShowsItsMessage) {
-    for (const auto& [store, text] : {std::pair{SettingsStore::File, kAdaptiveLevelNotValid},
-                                      std::pair{SettingsStore::PageAddress, kAdaptiveLevelNotValidInAddress}}) {
+    for (const auto& [store, text] : {std::pair{SettingsStore::File, Setting("adaptiveLevel").notValid.inFile},
+                                      std::pair{SettingsStore::PageAddress, Setting("adaptiveLevel").notValid.inAddress}}) {
         TSettings s = Adaptive("3", "yes");
         s.store = store;
         GameFixture f(s);
