@@ -160,20 +160,23 @@ async function leastTapLatency(browser, url) {
   return latency;
 }
 
-// From navigation to the first frame that shows "Start Round"; prepare, if
-// given, readies each new page before it goes to the address.
-async function paintTimes(browser, url, prepare) {
+// From navigation to the first frame that shows "Start Round" (acts: the
+// first frame at which a press on it acts, once the page has marked itself
+// ready); prepare, if given, readies each new page before it goes to the
+// address.
+async function paintTimes(browser, url, prepare, acts = false) {
   const times = [];
   for (let i = 0; i < 10; ++i) {
     const page = await browser.newPage();
     if (prepare) await prepare(page);
-    await page.evaluateOnNewDocument(() => {
+    await page.evaluateOnNewDocument((acts) => {
+      const there = () => (acts ? document.documentElement.dataset.ready : document.getElementById('bStart'));
       new MutationObserver((records, observer) => {
-        if (!document.getElementById('bStart')) return;
+        if (!there()) return;
         observer.disconnect();
         requestAnimationFrame(() => { window.benchPaint = performance.now(); });
-      }).observe(document, { childList: true, subtree: true });
-    });
+      }).observe(document, { childList: true, subtree: true, attributes: true, attributeFilter: ['data-ready'] });
+    }, acts);
     await page.goto(url);
     await page.waitForFunction(() => window.benchPaint !== undefined, { timeout: 10000 });
     times.push(await page.evaluate(() => window.benchPaint));
@@ -191,7 +194,7 @@ async function firstPaint(browser, url) {
 // files and a first visit has started the game (visited, run in the page,
 // says when): its own server stopped, the page offline, every file from the
 // worker's cache, the CPU as it is and slowed four times.
-async function offlineTimes(browser, site, visited = () => true) {
+async function offlineTimes(browser, site, { visited = () => true, acts = false, prepare = async () => {} } = {}) {
   const context = await browser.createBrowserContext();
   const own = await startServer(site);
   try {
@@ -202,19 +205,45 @@ async function offlineTimes(browser, site, visited = () => true) {
     await first.close();
     await own.stop();
     const offline = (rate) => async (page) => {
+      await prepare(page);
       await page.setOfflineMode(true);
       const cdp = await page.createCDPSession();
       await cdp.send('Emulation.setCPUThrottlingRate', { rate });
     };
-    return { unslowed: await paintTimes(context, own.url, offline(1)), slowed: await paintTimes(context, own.url, offline(4)) };
+    // Alternating, so that a change in the machine's load falls on both alike.
+    const unslowed = [], slowed = [];
+    for (let i = 0; i < 2; ++i) {
+      unslowed.push(...await paintTimes(context, own.url, offline(1), acts));
+      slowed.push(...await paintTimes(context, own.url, offline(4), acts));
+    }
+    return { unslowed, slowed };
   } finally {
     await own.stop();
     await context.close();
   }
 }
 
+// The same, to the first frame at which a press on "Start Round" acts: the
+// page with the kept start screen, the page without it, and the least page,
+// in one run.
+async function offlineActs(browser) {
+  const site = join(webBuild, 'site');
+  const visited = () => document.documentElement.dataset.ready;
+  const withPicture = await offlineTimes(browser, site, { visited, acts: true });
+  const noPicture = await offlineTimes(browser, site, { visited, acts: true, prepare: (page) => page.evaluateOnNewDocument(() => {
+    const get = Storage.prototype.getItem;
+    Storage.prototype.getItem = function (key) { return key === 'ossiby-start' ? null : get.call(this, key); };
+  }) });
+  const least = await offlineTimes(browser, leastSite, { acts: true });
+  const times = (v) => `${ms(median(v.unslowed))} / ${ms(median(v.slowed))}`;
+  const ratio = (v) => (median(v.slowed) / median(least.slowed));
+  reference('7 browser offline start, the first frame at which a press on "Start Round" acts, CPU as it is / slowed 4x: with the kept start screen', `${times(withPicture)} (${ratio(withPicture).toFixed(2)} times the least page slowed)`);
+  reference('7 browser offline start, press acts: without the kept start screen', `${times(noPicture)} (${ratio(noPicture).toFixed(2)} times)`);
+  reference('7 browser offline start, press acts: the least page', times(least));
+}
+
 async function offlinePaint(browser) {
-  const game = await offlineTimes(browser, join(webBuild, 'site'), () => document.documentElement.dataset.ready);
+  const game = await offlineTimes(browser, join(webBuild, 'site'), { visited: () => document.documentElement.dataset.ready });
   const least = await offlineTimes(browser, leastSite);
   reference(`7 browser offline start-up, the worker's cache, CPU as it is: median of ${game.unslowed.length}`, ms(median(game.unslowed)));
   const times = game.slowed;
@@ -253,6 +282,7 @@ try {
     tap: () => tapLatency(browser, server.url),
     start: () => firstPaint(browser, server.url),
     offline: () => offlinePaint(browser),
+    acts: () => offlineActs(browser),
   };
   const wanted = process.argv.slice(2);
   for (const name of wanted) if (!(name in groups)) throw new Error(`bench/web.mjs: no group ${name} (${Object.keys(groups).join(', ')})`);
