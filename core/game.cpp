@@ -3,7 +3,6 @@
 
 #include "core/design.h"
 #include "core/texts.h"
-#include <stdexcept>
 
 #include "runtime/convert.h"
 #include "text/descrambler.h"
@@ -106,13 +105,6 @@ void TGame::UpdateScoreLabels() {
         const std::int64_t percent = std::int64_t{4} * state_.totalPoints / state_.problemsDone;
         SetCaption(Control::lPerSoFar, std::to_string(percent));
     }
-}
-
-void TGame::ThrowIfFaultPlanted(TimerId t) {
-    if (!tickFault_ || tickFault_->timer != t) return;
-    const std::string message = std::move(tickFault_->message);
-    tickFault_.reset();
-    throw std::runtime_error(message);
 }
 
 void TGame::ShowException(const std::string& message) {

@@ -153,16 +153,8 @@ public:
         }
     }
     void Tick(TimerId t) {
-        Guarded([&] {
-            ThrowIfFaultPlanted(t);
-            t == TimerId::tOneTerm ? tOneTermTimer() : tTimeTakenTimer();
-        });
+        Guarded([&] { t == TimerId::tOneTerm ? tOneTermTimer() : tTimeTakenTimer(); });
     }
-
-    // For the tests of the error path alone: the next tick of timer t throws
-    // a runtime error with this message inside its guard, before the tick
-    // handler runs. Nothing a player can do plants one.
-    void PlantTickFault(TimerId t, std::string message) { tickFault_ = TickFault{t, std::move(message)}; }
 
     // The enciphered contact line that page 4 of How To Play deciphers each time.
     std::string storedContactLine;
@@ -175,7 +167,6 @@ public:
 private:
     std::uint32_t R(std::uint32_t n) { return random_.Random(n); }
     void ShowException(const std::string& message);
-    void ThrowIfFaultPlanted(TimerId t);
     void QuestionStep();
     // The window's control operations, with the rule of what a screen reader is told.
     void SetVisible(Control c, bool visible);
@@ -217,11 +208,6 @@ private:
     std::array<std::string, kControlCount> captions_{};
     bool voiceHeard_ = false;
     bool voiceFailed_ = false;
-    struct TickFault {
-        TimerId timer;
-        std::string message;
-    };
-    std::optional<TickFault> tickFault_;
 };
 
 }  // namespace ossiby

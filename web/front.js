@@ -157,7 +157,6 @@ var OssibyPage = (function () {
   // Built in the stacking order of the design; the page order of each
   // parent's children is the Tab order, the controls Tab never reaches first.
   function create(language) {
-    if (window.OssibyShell) OssibyShell.clear();  // the start screen kept from the last start
     document.documentElement.lang = language;
     area = document.getElementById('game');
     area.tabIndex = -1;  // takes the focus the game leaves on its window, never reached by Tab
@@ -412,19 +411,14 @@ var OssibyPage = (function () {
   // "?pace=" an empty one, as in the settings file. The game chooses its
   // language from the address's and then the browser's.
   function start() {
+    // A picture of the start screen that older builds kept: nothing reads it.
+    try { window.localStorage.removeItem('ossiby-start'); } catch (e) { /* no storage */ }
     const query = new URLSearchParams(window.location.search);
     const setting = (key) => (query.has(key) ? query.get(key) : null);
     const browserLanguages = (navigator.languages || [navigator.language || '']).join(',');
     return run('ossiby_start', ['string', 'string', 'string', 'string', 'string', 'string', 'string', 'string'],
       [setting('pace'), setting('problemKind'), setting('readAloud'), setting('language'), browserLanguages,
         setting('seed'), setting('adaptivePace'), setting('keepProgress')]).then(() => {
-      if (window.OssibyShell && !closed) {
-        OssibyShell.keep();
-        // What was pressed on the kept start screen, now on the game's own control.
-        const id = OssibyShell.pressed();
-        const pressed = id && document.getElementById(id);
-        if (pressed) pressed.click();
-      }
       document.documentElement.dataset.ready = 'true';
     });
   }
