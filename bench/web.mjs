@@ -39,10 +39,25 @@ function watchReveal(pace) {
       k = 0;
     } else if (start !== null && records.some((r) => ids.includes(r.target.id))) {
       ++k;
-      changes.push({ k, error: now - (start + k * pace) });
+      // Where the time went: the term timer's tick came late into the game,
+      // the game's work in the tick, and of that the focus moving.
+      const due = start + k * pace;
+      changes.push({ k, error: now - due, late: tickAt - due, work: now - tickAt, focus: focusMs });
       if (k === 6) start = null;
     }
   }).observe(document.getElementById('game'), { attributes: true, attributeFilter: ['hidden'], subtree: true });
+  let tickAt = 0, focusMs = 0;
+  const tick = Module._ossiby_tick;
+  Module._ossiby_tick = (t) => {
+    if (t === 0) { tickAt = performance.now(); focusMs = 0; }
+    return tick(t);
+  };
+  const focus = HTMLElement.prototype.focus;
+  HTMLElement.prototype.focus = function (...args) {
+    const from = performance.now();
+    focus.apply(this, args);
+    focusMs += performance.now() - from;
+  };
   // The plain chain: each call asks for one more period from its own call.
   const chain = [];
   const chainStart = performance.now();
@@ -74,7 +89,12 @@ async function reveal(browser, url, { viewport, where = '' } = {}) {
   const errors = changes.slice(0, 30).map((c) => c.error);
   console.error('bench/web.mjs: reveal errors (ms):', errors.map((e) => e.toFixed(1)).join(' '));
   console.error('bench/web.mjs: setTimeout chain errors (ms):', chain.map((e) => e.toFixed(1)).join(' '));
-  const questions = changes.filter((c) => c.k === 6).map((c) => c.error);
+  const asked = changes.filter((c) => c.k === 6);
+  const questions = asked.map((c) => c.error);
+  const part = (name) => median(asked.map((c) => c[name]));
+  console.error(`bench/web.mjs: the question's change, median of ${asked.length}: tick late ${part('late').toFixed(2)} ms, ` +
+    `the game's work ${part('work').toFixed(2)} ms, of which the focus ${part('focus').toFixed(2)} ms; ` +
+    `a term's change: work ${median(changes.filter((c) => c.k < 6).map((c) => c.work)).toFixed(2)} ms`);
   row(`7 browser reveal${where}, pace ${pace}: worst error of ${errors.length} changes`, ms(worst(errors)), '<= 5 ms', errors.length === 30 && worst(errors) <= 5);
   row(`7 browser reveal${where}, pace ${pace}: median error`, ms(median(errors)), '<= 2 ms', median(errors) <= 2);
   if (where) return;
