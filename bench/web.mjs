@@ -180,41 +180,52 @@ async function leastTapLatency(browser, url) {
   return latency;
 }
 
-// From navigation to the first frame that shows "Start Round" (acts: the
-// first frame at which a press on it acts, once the page has marked itself
-// ready); prepare, if given, readies each new page before it goes to the
-// address.
-async function paintTimes(browser, url, prepare, acts = false) {
-  const times = [];
+// From navigation to the first frame that shows "Start Round" (drawn), and
+// to the first frame at which a press on it acts, once the page has marked
+// itself ready (acts); prepare, if given, readies each new page before it
+// goes to the address.
+async function paintTimes(browser, url, prepare) {
+  const times = { drawn: [], acts: [] };
   for (let i = 0; i < 10; ++i) {
     const page = await browser.newPage();
     if (prepare) await prepare(page);
-    await page.evaluateOnNewDocument((acts) => {
-      const there = () => (acts ? document.documentElement.dataset.ready : document.getElementById('bStart'));
+    await page.evaluateOnNewDocument(() => {
+      const at = {};
+      window.benchPaint = at;
+      const frame = (name) => requestAnimationFrame(() => { at[name] = performance.now(); });
+      let drawn = false;
       new MutationObserver((records, observer) => {
-        if (!there()) return;
-        observer.disconnect();
-        requestAnimationFrame(() => { window.benchPaint = performance.now(); });
+        if (!drawn && document.getElementById('bStart')) {
+          drawn = true;
+          frame('drawn');
+        }
+        if (document.documentElement.dataset.ready) {
+          observer.disconnect();
+          frame('acts');
+        }
       }).observe(document, { childList: true, subtree: true, attributes: true, attributeFilter: ['data-ready'] });
-    }, acts);
+    });
     await page.goto(url);
-    await page.waitForFunction(() => window.benchPaint !== undefined, { timeout: 10000 });
-    times.push(await page.evaluate(() => window.benchPaint));
+    await page.waitForFunction(() => window.benchPaint.acts !== undefined && window.benchPaint.drawn !== undefined, { timeout: 10000 });
+    const at = await page.evaluate(() => window.benchPaint);
+    times.drawn.push(at.drawn);
+    times.acts.push(at.acts);
     await page.close();
   }
   return times;
 }
 
 async function firstPaint(browser, url) {
-  const times = await paintTimes(browser, url);
+  const times = (await paintTimes(browser, url)).drawn;
   reference(`7 browser start-up: navigation to the first frame with "Start Round", median of ${times.length}`, ms(median(times)));
 }
 
 // A site opened again with the network gone, once its worker has kept its
 // files and a first visit has started the game (visited, run in the page,
 // says when): its own server stopped, the page offline, every file from the
-// worker's cache, the CPU as it is and slowed four times.
-async function offlineTimes(browser, site, { visited = () => true, acts = false, prepare = async () => {} } = {}) {
+// worker's cache, the CPU as it is and slowed four times, alternating, so
+// that a change in the machine's load falls on both alike.
+async function offlineTimes(browser, site, visited = () => true) {
   const context = await browser.createBrowserContext();
   const own = await startServer(site);
   try {
@@ -225,16 +236,15 @@ async function offlineTimes(browser, site, { visited = () => true, acts = false,
     await first.close();
     await own.stop();
     const offline = (rate) => async (page) => {
-      await prepare(page);
       await page.setOfflineMode(true);
       const cdp = await page.createCDPSession();
       await cdp.send('Emulation.setCPUThrottlingRate', { rate });
     };
-    // Alternating, so that a change in the machine's load falls on both alike.
-    const unslowed = [], slowed = [];
+    const unslowed = { drawn: [], acts: [] }, slowed = { drawn: [], acts: [] };
+    const add = (into, from) => { into.drawn.push(...from.drawn); into.acts.push(...from.acts); };
     for (let i = 0; i < 2; ++i) {
-      unslowed.push(...await paintTimes(context, own.url, offline(1), acts));
-      slowed.push(...await paintTimes(context, own.url, offline(4), acts));
+      add(unslowed, await paintTimes(context, own.url, offline(1)));
+      add(slowed, await paintTimes(context, own.url, offline(4)));
     }
     return { unslowed, slowed };
   } finally {
@@ -243,42 +253,30 @@ async function offlineTimes(browser, site, { visited = () => true, acts = false,
   }
 }
 
-// The same, to the first frame at which a press on "Start Round" acts: the
-// page with the kept start screen, the page without it, and the least page,
-// in one run.
-async function offlineActs(browser) {
-  const site = join(webBuild, 'site');
-  const visited = () => document.documentElement.dataset.ready;
-  const withPicture = await offlineTimes(browser, site, { visited, acts: true });
-  const noPicture = await offlineTimes(browser, site, { visited, acts: true, prepare: (page) => page.evaluateOnNewDocument(() => {
-    const get = Storage.prototype.getItem;
-    Storage.prototype.getItem = function (key) { return key === 'ossiby-start' ? null : get.call(this, key); };
-  }) });
-  const least = await offlineTimes(browser, leastSite, { acts: true });
-  const times = (v) => `${ms(median(v.unslowed))} / ${ms(median(v.slowed))}`;
-  const ratio = (v) => (median(v.slowed) / median(least.slowed));
-  reference('7 browser offline start, the first frame at which a press on "Start Round" acts, CPU as it is / slowed 4x: with the kept start screen', `${times(withPicture)} (${ratio(withPicture).toFixed(2)} times the least page slowed)`);
-  reference('7 browser offline start, press acts: without the kept start screen', `${times(noPicture)} (${ratio(noPicture).toFixed(2)} times)`);
-  reference('7 browser offline start, press acts: the least page', times(least));
-}
-
+// Offline, the game's page beside the least page, both in this run: the
+// first frame at which a press on "Start Round" acts, and the first frame
+// that shows it.
 async function offlinePaint(browser) {
-  const game = await offlineTimes(browser, join(webBuild, 'site'), { visited: () => document.documentElement.dataset.ready });
+  const game = await offlineTimes(browser, join(webBuild, 'site'), () => document.documentElement.dataset.ready);
   const least = await offlineTimes(browser, leastSite);
-  reference(`7 browser offline start-up, the worker's cache, CPU as it is: median of ${game.unslowed.length}`, ms(median(game.unslowed)));
-  const times = game.slowed;
-  row(`7 browser offline start-up, the worker's cache, CPU slowed 4x: first frame with "Start Round", median of ${times.length}`,
-    `${ms(median(times))} (the least page ${(median(times) / median(least.slowed)).toFixed(2)} times)`, '<= 500 ms', median(times) <= 500);
-  reference('7 browser offline start-up, CPU slowed 4x: worst', ms(worst(times)));
-  reference(`7 the least page offline (bench/least: a "Start Round" button, its worker's cache), CPU as it is / slowed 4x: medians of ${least.slowed.length}`,
-    `${ms(median(least.unslowed))} / ${ms(median(least.slowed))}`);
+  const slowedActs = median(game.slowed.acts), leastActs = median(least.slowed.acts);
+  row(`7 browser offline start, the worker's cache, CPU slowed 4x: the first frame at which a press on "Start Round" acts, median of ${game.slowed.acts.length}, against the least page in the same run`,
+    `${ms(slowedActs)} (${(slowedActs / leastActs).toFixed(2)} times the least page's ${ms(leastActs)})`, '<= 1.15 times', slowedActs / leastActs <= 1.15);
+  const both = (v, what) => `${ms(median(v.unslowed[what]))} / ${ms(median(v.slowed[what]))}`;
+  reference('7 browser offline start, press acts, CPU as it is / slowed 4x: the game; the least page (bench/least: a "Start Round" button, its worker\'s cache)',
+    `${both(game, 'acts')}; ${both(least, 'acts')}`);
+  const times = game.slowed.drawn;
+  row(`7 browser offline start-up, CPU slowed 4x: first frame with "Start Round", median of ${times.length}`,
+    `${ms(median(times))} (the least page ${(median(times) / median(least.slowed.drawn)).toFixed(2)} times)`, '<= 500 ms', median(times) <= 500);
+  reference('7 browser offline start, "Start Round" drawn, CPU as it is / slowed 4x: the game; the least page', `${both(game, 'drawn')}; ${both(least, 'drawn')}`);
 }
 
 function downloadSize() {
   const site = join(webBuild, 'site');
   const gz = (f) => gzipSync(readFileSync(join(site, f)), { level: 9 }).length;
   const js = gz('ossiby.js'), wasm = gz('ossiby.wasm');
-  reference('7 browser download: ossiby.js + ossiby.wasm, gzip -9', `${((js + wasm) / 1024).toFixed(1)} KB (${(js / 1024).toFixed(1)} + ${(wasm / 1024).toFixed(1)})`);
+  const kb = (js + wasm) / 1024;
+  row('7 browser download: ossiby.js + ossiby.wasm, gzip -9', `${kb.toFixed(1)} KB (${(js / 1024).toFixed(1)} + ${(wasm / 1024).toFixed(1)})`, '<= 64 KB', kb <= 64);
   const files = readdirSync(site);
   const all = files.reduce((total, f) => total + gz(f), 0);
   reference(`7 browser download: the whole site (${files.length} files: page, scripts, wasm, style, manifest, icons, worker), gzip -9`, `${(all / 1024).toFixed(1)} KB`);
@@ -302,7 +300,6 @@ try {
     tap: () => tapLatency(browser, server.url),
     start: () => firstPaint(browser, server.url),
     offline: () => offlinePaint(browser),
-    acts: () => offlineActs(browser),
   };
   const wanted = process.argv.slice(2);
   for (const name of wanted) if (!(name in groups)) throw new Error(`bench/web.mjs: no group ${name} (${Object.keys(groups).join(', ')})`);
