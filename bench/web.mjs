@@ -47,11 +47,14 @@ function watchReveal(pace) {
     }
   }).observe(document.getElementById('game'), { attributes: true, attributeFilter: ['hidden'], subtree: true });
   let tickAt = 0, focusMs = 0;
-  const tick = Module._ossiby_tick;
-  Module._ossiby_tick = (t) => {
+  // The entry point's first call puts the WebAssembly's own function in its
+  // place: kept behind the wrapper.
+  let tick = Module._ossiby_tick;
+  const watched = (t) => {
     if (t === 0) { tickAt = performance.now(); focusMs = 0; }
     return tick(t);
   };
+  Object.defineProperty(Module, '_ossiby_tick', { get: () => watched, set: (f) => { tick = f; } });
   const focus = HTMLElement.prototype.focus;
   HTMLElement.prototype.focus = function (...args) {
     const from = performance.now();
@@ -91,14 +94,16 @@ async function reveal(browser, url, { viewport, where = '' } = {}) {
   console.error('bench/web.mjs: setTimeout chain errors (ms):', chain.map((e) => e.toFixed(1)).join(' '));
   const asked = changes.filter((c) => c.k === 6);
   const questions = asked.map((c) => c.error);
+  // What bounds the question: the answer box it shows takes the focus in
+  // the same tick, and focusing it makes the browser work out the page's
+  // style then, not as the frame is drawn.
   const part = (name) => median(asked.map((c) => c[name]));
-  console.error(`bench/web.mjs: the question's change, median of ${asked.length}: tick late ${part('late').toFixed(2)} ms, ` +
-    `the game's work ${part('work').toFixed(2)} ms, of which the focus ${part('focus').toFixed(2)} ms; ` +
-    `a term's change: work ${median(changes.filter((c) => c.k < 6).map((c) => c.work)).toFixed(2)} ms`);
+  const bounds = `medians: the tick ${ms(part('late'))} late, the game's work in it ${ms(part('work'))}, of which moving the focus ` +
+    `${ms(part('focus'))}; a term's change ${ms(median(changes.filter((c) => c.k < 6).map((c) => c.work)))} of work`;
   row(`7 browser reveal${where}, pace ${pace}: worst error of ${errors.length} changes`, ms(worst(errors)), '<= 5 ms', errors.length === 30 && worst(errors) <= 5);
   row(`7 browser reveal${where}, pace ${pace}: median error`, ms(median(errors)), '<= 2 ms', median(errors) <= 2);
   if (where) return;
-  row(`7 browser reveal, pace ${pace}: last change of each problem (the question), worst of ${questions.length}`, ms(worst(questions)), 'within 2 ms', worst(questions) <= 2);
+  row(`7 browser reveal, pace ${pace}: last change of each problem (the question), worst of ${questions.length}`, `${ms(worst(questions))} (${bounds})`, 'within 2 ms', worst(questions) <= 2);
   reference(`7 a plain setTimeout(1000) chain in the same page: worst error of ${chain.length} ticks`, ms(worst(chain)));
   reference('7 a plain setTimeout(1000) chain: the 30th tick against its schedule', ms(chain[chain.length - 1]));
 }
