@@ -317,8 +317,10 @@ describe('installed and offline', () => {
 
 describe('no start screen kept in storage', () => {
   // Pictures of the start screen as older builds kept them, under the name
-  // and for the situation they drew them for: one without its page's state,
-  // one that would send the page away, one with a script.
+  // and for the situation they drew them for (their build named in the
+  // script that drew them, where a site still has one): one without its
+  // page's state, one that would send the page away, one with foreign
+  // elements.
   async function plantPictures(page) {
     return page.evaluate(async () => {
       const shell = await fetch('shell.js').then((r) => (r.ok ? r.text() : ''), () => '');
