@@ -199,6 +199,15 @@ async function paintTimes(browser, url, prepare) {
       window.benchPaint = at;
       const frame = (name) => requestAnimationFrame(() => { at[name] = performance.now(); });
       let drawn = false;
+      // Where the game's start goes: its WebAssembly ready, as the runtime
+      // hands over to the page (the page's own hook, called through this).
+      const module = {};
+      let ready = null;
+      Object.defineProperty(module, 'onRuntimeInitialized', {
+        get: () => ready && (() => { at.runtime = performance.now(); ready(); }),
+        set: (f) => { ready = f; },
+      });
+      window.Module = module;
       new MutationObserver((records, observer) => {
         if (!drawn && document.getElementById('bStart')) {
           drawn = true;
@@ -212,9 +221,13 @@ async function paintTimes(browser, url, prepare) {
     });
     await page.goto(url);
     await page.waitForFunction(() => window.benchPaint.acts !== undefined && window.benchPaint.drawn !== undefined, { timeout: 10000 });
-    const at = await page.evaluate(() => window.benchPaint);
+    const at = await page.evaluate(() => {
+      const arrived = (file) => performance.getEntriesByType('resource').find((r) => r.name.endsWith(file))?.responseEnd;
+      return { ...window.benchPaint, script: arrived('/ossiby.js'), wasm: arrived('/ossiby.wasm') };
+    });
     times.drawn.push(at.drawn);
     times.acts.push(at.acts);
+    for (const part of ['script', 'wasm', 'runtime']) if (at[part] !== undefined) (times[part] ||= []).push(at[part]);
     await page.close();
   }
   return times;
@@ -246,7 +259,7 @@ async function offlineTimes(browser, site, visited = () => true) {
       await cdp.send('Emulation.setCPUThrottlingRate', { rate });
     };
     const unslowed = { drawn: [], acts: [] }, slowed = { drawn: [], acts: [] };
-    const add = (into, from) => { into.drawn.push(...from.drawn); into.acts.push(...from.acts); };
+    const add = (into, from) => { for (const [k, v] of Object.entries(from)) (into[k] ||= []).push(...v); };
     for (let i = 0; i < 2; ++i) {
       add(unslowed, await paintTimes(context, own.url, offline(1)));
       add(slowed, await paintTimes(context, own.url, offline(4)));
@@ -270,6 +283,9 @@ async function offlinePaint(browser) {
   const both = (v, what) => `${ms(median(v.unslowed[what]))} / ${ms(median(v.slowed[what]))}`;
   reference('7 browser offline start, press acts, CPU as it is / slowed 4x: the game; the least page (bench/least: a "Start Round" button, its worker\'s cache)',
     `${both(game, 'acts')}; ${both(least, 'acts')}`);
+  const at = (part) => ms(median(game.slowed[part]));
+  reference('7 browser offline start, CPU slowed 4x, where the game\'s start goes (medians from navigation): its script arrived; its wasm arrived; the WebAssembly ready; the game built and ready for a press',
+    `${at('script')}; ${at('wasm')}; ${at('runtime')}; ${at('acts')}`);
   const times = game.slowed.drawn;
   row(`7 browser offline start-up, CPU slowed 4x: first frame with "Start Round", median of ${times.length}`,
     `${ms(median(times))} (the least page ${(median(times) / median(least.slowed.drawn)).toFixed(2)} times)`, '<= 500 ms', median(times) <= 500);
