@@ -59,8 +59,11 @@ WEB_PORT ?= 8000
 web-run: web
 	@node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
 
+# The browser tests play the site, and the tests' build of it (test-site/)
+# where they plant a fault.
 web-test: web web-node
-	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node --test tests/web/browser.test.mjs tests/web/touch.test.mjs tests/web/progress.test.mjs
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) --target ossiby_test_site
+	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node --test tests/web/product.test.mjs tests/web/browser.test.mjs tests/web/touch.test.mjs tests/web/progress.test.mjs
 
 # Each fuzz target for FUZZ_SECONDS under libFuzzer (clang), new inputs into build/fuzz/out.
 FUZZ_SECONDS ?= 60

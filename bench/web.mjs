@@ -39,10 +39,28 @@ function watchReveal(pace) {
       k = 0;
     } else if (start !== null && records.some((r) => ids.includes(r.target.id))) {
       ++k;
-      changes.push({ k, error: now - (start + k * pace) });
+      // Where the time went: the term timer's tick came late into the game,
+      // the game's work in the tick, and of that the focus moving.
+      const due = start + k * pace;
+      changes.push({ k, error: now - due, late: tickAt - due, work: now - tickAt, focus: focusMs });
       if (k === 6) start = null;
     }
   }).observe(document.getElementById('game'), { attributes: true, attributeFilter: ['hidden'], subtree: true });
+  let tickAt = 0, focusMs = 0;
+  // The entry point's first call puts the WebAssembly's own function in its
+  // place: kept behind the wrapper.
+  let tick = Module._ossiby_tick;
+  const watched = (t) => {
+    if (t === 0) { tickAt = performance.now(); focusMs = 0; }
+    return tick(t);
+  };
+  Object.defineProperty(Module, '_ossiby_tick', { get: () => watched, set: (f) => { tick = f; } });
+  const focus = HTMLElement.prototype.focus;
+  HTMLElement.prototype.focus = function (...args) {
+    const from = performance.now();
+    focus.apply(this, args);
+    focusMs += performance.now() - from;
+  };
   // The plain chain: each call asks for one more period from its own call.
   const chain = [];
   const chainStart = performance.now();
@@ -74,11 +92,18 @@ async function reveal(browser, url, { viewport, where = '' } = {}) {
   const errors = changes.slice(0, 30).map((c) => c.error);
   console.error('bench/web.mjs: reveal errors (ms):', errors.map((e) => e.toFixed(1)).join(' '));
   console.error('bench/web.mjs: setTimeout chain errors (ms):', chain.map((e) => e.toFixed(1)).join(' '));
-  const questions = changes.filter((c) => c.k === 6).map((c) => c.error);
+  const asked = changes.filter((c) => c.k === 6);
+  const questions = asked.map((c) => c.error);
+  // What bounds the question: the answer box it shows takes the focus in
+  // the same tick, and focusing it makes the browser work out the page's
+  // style then, not as the frame is drawn.
+  const part = (name) => median(asked.map((c) => c[name]));
+  const bounds = `medians: the tick ${ms(part('late'))} late, the game's work in it ${ms(part('work'))}, of which moving the focus ` +
+    `${ms(part('focus'))}; a term's change ${ms(median(changes.filter((c) => c.k < 6).map((c) => c.work)))} of work`;
   row(`7 browser reveal${where}, pace ${pace}: worst error of ${errors.length} changes`, ms(worst(errors)), '<= 5 ms', errors.length === 30 && worst(errors) <= 5);
   row(`7 browser reveal${where}, pace ${pace}: median error`, ms(median(errors)), '<= 2 ms', median(errors) <= 2);
   if (where) return;
-  row(`7 browser reveal, pace ${pace}: last change of each problem (the question), worst of ${questions.length}`, ms(worst(questions)), 'within 2 ms', worst(questions) <= 2);
+  row(`7 browser reveal, pace ${pace}: last change of each problem (the question), worst of ${questions.length}`, `${ms(worst(questions))} (${bounds})`, 'within 2 ms', worst(questions) <= 2);
   reference(`7 a plain setTimeout(1000) chain in the same page: worst error of ${chain.length} ticks`, ms(worst(chain)));
   reference('7 a plain setTimeout(1000) chain: the 30th tick against its schedule', ms(chain[chain.length - 1]));
 }
@@ -160,37 +185,64 @@ async function leastTapLatency(browser, url) {
   return latency;
 }
 
-// From navigation to the first frame that shows "Start Round"; prepare, if
-// given, readies each new page before it goes to the address.
+// From navigation to the first frame that shows "Start Round" (drawn), and
+// to the first frame at which a press on it acts, once the page has marked
+// itself ready (acts); prepare, if given, readies each new page before it
+// goes to the address.
 async function paintTimes(browser, url, prepare) {
-  const times = [];
+  const times = { drawn: [], acts: [] };
   for (let i = 0; i < 10; ++i) {
     const page = await browser.newPage();
     if (prepare) await prepare(page);
     await page.evaluateOnNewDocument(() => {
+      const at = {};
+      window.benchPaint = at;
+      const frame = (name) => requestAnimationFrame(() => { at[name] = performance.now(); });
+      let drawn = false;
+      // Where the game's start goes: its WebAssembly ready, as the runtime
+      // hands over to the page (the page's own hook, called through this).
+      const module = {};
+      let ready = null;
+      Object.defineProperty(module, 'onRuntimeInitialized', {
+        get: () => ready && (() => { at.runtime = performance.now(); ready(); }),
+        set: (f) => { ready = f; },
+      });
+      window.Module = module;
       new MutationObserver((records, observer) => {
-        if (!document.getElementById('bStart')) return;
-        observer.disconnect();
-        requestAnimationFrame(() => { window.benchPaint = performance.now(); });
-      }).observe(document, { childList: true, subtree: true });
+        if (!drawn && document.getElementById('bStart')) {
+          drawn = true;
+          frame('drawn');
+        }
+        if (document.documentElement.dataset.ready) {
+          observer.disconnect();
+          frame('acts');
+        }
+      }).observe(document, { childList: true, subtree: true, attributes: true, attributeFilter: ['data-ready'] });
     });
     await page.goto(url);
-    await page.waitForFunction(() => window.benchPaint !== undefined, { timeout: 10000 });
-    times.push(await page.evaluate(() => window.benchPaint));
+    await page.waitForFunction(() => window.benchPaint.acts !== undefined && window.benchPaint.drawn !== undefined, { timeout: 10000 });
+    const at = await page.evaluate(() => {
+      const arrived = (file) => performance.getEntriesByType('resource').find((r) => r.name.endsWith(file))?.responseEnd;
+      return { ...window.benchPaint, script: arrived('/ossiby.js'), wasm: arrived('/ossiby.wasm') };
+    });
+    times.drawn.push(at.drawn);
+    times.acts.push(at.acts);
+    for (const part of ['script', 'wasm', 'runtime']) if (at[part] !== undefined) (times[part] ||= []).push(at[part]);
     await page.close();
   }
   return times;
 }
 
 async function firstPaint(browser, url) {
-  const times = await paintTimes(browser, url);
+  const times = (await paintTimes(browser, url)).drawn;
   reference(`7 browser start-up: navigation to the first frame with "Start Round", median of ${times.length}`, ms(median(times)));
 }
 
 // A site opened again with the network gone, once its worker has kept its
 // files and a first visit has started the game (visited, run in the page,
 // says when): its own server stopped, the page offline, every file from the
-// worker's cache, the CPU as it is and slowed four times.
+// worker's cache, the CPU as it is and slowed four times, alternating, so
+// that a change in the machine's load falls on both alike.
 async function offlineTimes(browser, site, visited = () => true) {
   const context = await browser.createBrowserContext();
   const own = await startServer(site);
@@ -206,30 +258,46 @@ async function offlineTimes(browser, site, visited = () => true) {
       const cdp = await page.createCDPSession();
       await cdp.send('Emulation.setCPUThrottlingRate', { rate });
     };
-    return { unslowed: await paintTimes(context, own.url, offline(1)), slowed: await paintTimes(context, own.url, offline(4)) };
+    const unslowed = { drawn: [], acts: [] }, slowed = { drawn: [], acts: [] };
+    const add = (into, from) => { for (const [k, v] of Object.entries(from)) (into[k] ||= []).push(...v); };
+    for (let i = 0; i < 2; ++i) {
+      add(unslowed, await paintTimes(context, own.url, offline(1)));
+      add(slowed, await paintTimes(context, own.url, offline(4)));
+    }
+    return { unslowed, slowed };
   } finally {
     await own.stop();
     await context.close();
   }
 }
 
+// Offline, the game's page beside the least page, both in this run: the
+// first frame at which a press on "Start Round" acts, and the first frame
+// that shows it.
 async function offlinePaint(browser) {
   const game = await offlineTimes(browser, join(webBuild, 'site'), () => document.documentElement.dataset.ready);
   const least = await offlineTimes(browser, leastSite);
-  reference(`7 browser offline start-up, the worker's cache, CPU as it is: median of ${game.unslowed.length}`, ms(median(game.unslowed)));
-  const times = game.slowed;
-  row(`7 browser offline start-up, the worker's cache, CPU slowed 4x: first frame with "Start Round", median of ${times.length}`,
-    `${ms(median(times))} (the least page ${(median(times) / median(least.slowed)).toFixed(2)} times)`, '<= 500 ms', median(times) <= 500);
-  reference('7 browser offline start-up, CPU slowed 4x: worst', ms(worst(times)));
-  reference(`7 the least page offline (bench/least: a "Start Round" button, its worker's cache), CPU as it is / slowed 4x: medians of ${least.slowed.length}`,
-    `${ms(median(least.unslowed))} / ${ms(median(least.slowed))}`);
+  const slowedActs = median(game.slowed.acts), leastActs = median(least.slowed.acts);
+  row(`7 browser offline start, the worker's cache, CPU slowed 4x: the first frame at which a press on "Start Round" acts, median of ${game.slowed.acts.length}, against the least page in the same run`,
+    `${ms(slowedActs)} (${(slowedActs / leastActs).toFixed(2)} times the least page's ${ms(leastActs)})`, '<= 1.15 times', slowedActs / leastActs <= 1.15);
+  const both = (v, what) => `${ms(median(v.unslowed[what]))} / ${ms(median(v.slowed[what]))}`;
+  reference('7 browser offline start, press acts, CPU as it is / slowed 4x: the game; the least page (bench/least: a "Start Round" button, its worker\'s cache)',
+    `${both(game, 'acts')}; ${both(least, 'acts')}`);
+  const at = (part) => ms(median(game.slowed[part]));
+  reference('7 browser offline start, CPU slowed 4x, where the game\'s start goes (medians from navigation): its script arrived; its wasm arrived; the WebAssembly ready; the game built and ready for a press',
+    `${at('script')}; ${at('wasm')}; ${at('runtime')}; ${at('acts')}`);
+  const times = game.slowed.drawn;
+  row(`7 browser offline start-up, CPU slowed 4x: first frame with "Start Round", median of ${times.length}`,
+    `${ms(median(times))} (the least page ${(median(times) / median(least.slowed.drawn)).toFixed(2)} times)`, '<= 500 ms', median(times) <= 500);
+  reference('7 browser offline start, "Start Round" drawn, CPU as it is / slowed 4x: the game; the least page', `${both(game, 'drawn')}; ${both(least, 'drawn')}`);
 }
 
 function downloadSize() {
   const site = join(webBuild, 'site');
   const gz = (f) => gzipSync(readFileSync(join(site, f)), { level: 9 }).length;
   const js = gz('ossiby.js'), wasm = gz('ossiby.wasm');
-  reference('7 browser download: ossiby.js + ossiby.wasm, gzip -9', `${((js + wasm) / 1024).toFixed(1)} KB (${(js / 1024).toFixed(1)} + ${(wasm / 1024).toFixed(1)})`);
+  const kb = (js + wasm) / 1024;
+  row('7 browser download: ossiby.js + ossiby.wasm, gzip -9', `${kb.toFixed(1)} KB (${(js / 1024).toFixed(1)} + ${(wasm / 1024).toFixed(1)})`, '<= 64 KB', kb <= 64);
   const files = readdirSync(site);
   const all = files.reduce((total, f) => total + gz(f), 0);
   reference(`7 browser download: the whole site (${files.length} files: page, scripts, wasm, style, manifest, icons, worker), gzip -9`, `${(all / 1024).toFixed(1)} KB`);

@@ -5,7 +5,6 @@
 #include "core/points.h"
 #include "core/ladder.h"
 #include "core/texts.h"
-#include <stdexcept>
 
 #include "runtime/convert.h"
 #include "text/descrambler.h"
@@ -99,13 +98,6 @@ void TGame::UpdateScoreLabels() {
     if (state_.problemsDone > 0) {
         SetCaption(Control::lPerSoFar, std::to_string(PercentOfPossible(state_.totalPoints, state_.problemsDone)));
     }
-}
-
-void TGame::ThrowIfFaultPlanted(TimerId t) {
-    if (!tickFault_ || tickFault_->timer != t) return;
-    const std::string message = std::move(tickFault_->message);
-    tickFault_.reset();
-    throw std::runtime_error(message);
 }
 
 void TGame::ShowException(const std::string& message) { Boxes().ShowErrorBox(ErrorBoxText(message)); }

@@ -119,16 +119,8 @@ public:
         SayAnnouncements(true);
     }
     void Tick(TimerId t) {
-        Guarded([&] {
-            ThrowIfFaultPlanted(t);
-            t == TimerId::tOneTerm ? tOneTermTimer() : tTimeTakenTimer();
-        });
+        Guarded([&] { t == TimerId::tOneTerm ? tOneTermTimer() : tTimeTakenTimer(); });
     }
-
-    // For the tests of the error path alone: the next tick of timer t throws
-    // a runtime error with this message inside its guard, before the tick
-    // handler runs. Nothing a player can do plants one.
-    void PlantTickFault(TimerId t, std::string message) { tickFault_ = TickFault{t, std::move(message)}; }
 
     // The enciphered contact line that page 4 of How To Play deciphers each time.
     std::string storedContactLine;
@@ -141,7 +133,6 @@ public:
 private:
     std::uint32_t R(std::uint32_t n) { return random_.Random(n); }
     void ShowException(const std::string& message);
-    void ThrowIfFaultPlanted(TimerId t);
     void QuestionStep();
     // The window's control operations, with the rule of what a screen reader is told.
     void SetVisible(Control c, bool visible);
@@ -200,11 +191,6 @@ private:
     std::array<bool, kControlCount> appeared_{};
     bool voiceHeard_ = false;
     bool voiceFailed_ = false;
-    struct TickFault {
-        TimerId timer;
-        std::string message;
-    };
-    std::optional<TickFault> tickFault_;
 };
 
 }  // namespace ossiby

@@ -8,8 +8,10 @@ import { copyFileSync, mkdirSync, readFileSync, readdirSync, writeFileSync } fro
 import { join } from 'node:path';
 import { renderIcons, writeWorker } from './offline.mjs';
 
-const [webDir, iconPath, buildDir] = process.argv.slice(2);
-const site = join(buildDir, 'site');
+// With a fourth argument, only a site of that name around buildDir's script
+// and wasm (the tests' build): no one-file game.
+const [webDir, iconPath, buildDir, siteDir] = process.argv.slice(2);
+const site = siteDir || join(buildDir, 'site');
 mkdirSync(site, { recursive: true });
 
 const page = readFileSync(join(webDir, 'index.html'), 'utf8');
@@ -30,6 +32,7 @@ copyFileSync(join(buildDir, 'ossiby.wasm'), join(site, 'ossiby.wasm'));
 copyFileSync(join(webDir, 'manifest.webmanifest'), join(site, 'manifest.webmanifest'));
 renderIcons(iconPath, site);
 writeWorker(webDir, site);
+if (siteDir) process.exit(0);
 
 function replaceOnce(text, from, to) {
   if (!text.includes(from)) throw new Error(`index.html no longer has ${from}`);
@@ -44,9 +47,8 @@ const scriptText = `\n${inline(script)}\n`;
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 let one = replaceOnce(page, '<link rel="stylesheet" href="style.css">', `<style>${styleText}</style>`);
 one = replaceOnce(one, 'href="ossiby.svg"', `href="data:image/svg+xml;base64,${icon}"`);
-// No start screen is kept for a page opened from a file: the game's script,
-// at the end of the page, starts the game at once.
-one = replaceOnce(one, '<script src="shell.js"></script>\n', '');
+// The game's script inline, at the end of the page, in place of the site's deferred one.
+one = replaceOnce(one, '<script src="ossiby.js" defer></script>\n', '');
 one = replaceOnce(one, '</body>', `<script>${scriptText}</script>\n</body>`);
 one = replaceOnce(one, '<link rel="manifest" href="manifest.webmanifest">\n', '');
 one = replaceOnce(one, '<link rel="apple-touch-icon" href="icon-192.png">\n', '');

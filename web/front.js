@@ -159,7 +159,6 @@ var OssibyPage = (function () {
   // Built in the stacking order of the design; the page order of each
   // parent's children is the Tab order, the controls Tab never reaches first.
   function create(language) {
-    if (window.OssibyShell) OssibyShell.clear();  // the start screen kept from the last start
     document.documentElement.lang = language;
     area = document.getElementById('game');
     area.tabIndex = -1;  // takes the focus the game leaves on its window, never reached by Tab
@@ -417,15 +416,10 @@ var OssibyPage = (function () {
     return query.has(key) ? query.get(key) : null;
   }
   function start() {
+    // A picture of the start screen that older builds kept: nothing reads it.
+    try { window.localStorage.removeItem('ossiby-start'); } catch (e) { /* no storage */ }
     const browserLanguages = (navigator.languages || [navigator.language || '']).join(',');
     return run('ossiby_start', ['string'], [browserLanguages]).then(() => {
-      if (window.OssibyShell && !closed) {
-        OssibyShell.keep();
-        // What was pressed on the kept start screen, now on the game's own control.
-        const id = OssibyShell.pressed();
-        const pressed = id && document.getElementById(id);
-        if (pressed) pressed.click();
-      }
       document.documentElement.dataset.ready = 'true';
     });
   }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,24 @@ TPageStore store;
 TPageClock wallClock;
 std::unique_ptr<TGame> game;
 
+#ifdef OSSIBY_TEST_HOOKS
+// A fault planted by a test: the timer's next tick throws a runtime error with
+// this message inside the game's guard, in place of its handler.
+struct PlantedFault {
+    int timer;
+    std::string message;
+};
+std::optional<PlantedFault> plantedFault;
+
+bool TakePlantedFault(int timer) {
+    if (!plantedFault || plantedFault->timer != timer) return false;
+    const std::string message = std::move(plantedFault->message);
+    plantedFault.reset();
+    game->Guarded([&] { throw std::runtime_error(message); });
+    return true;
+}
+#endif
+
 }  // namespace
 }  // namespace ossiby
 
@@ -353,12 +372,19 @@ EMSCRIPTEN_KEEPALIVE void ossiby_leave() {
 
 // Also runs while a box is open, inside its wait: neither tick handler opens
 // a box of its own, and an error box then waits its turn (ShowErrorBox).
-EMSCRIPTEN_KEEPALIVE void ossiby_tick(int timer) { game->Tick(static_cast<TimerId>(timer)); }
+EMSCRIPTEN_KEEPALIVE void ossiby_tick(int timer) {
+#ifdef OSSIBY_TEST_HOOKS
+    if (TakePlantedFault(timer)) return;
+#endif
+    game->Tick(static_cast<TimerId>(timer));
+}
 
-// For the browser tests of the error path alone: nothing on the page calls
-// these. The next tick of the timer throws; or the WebAssembly aborts.
+#ifdef OSSIBY_TEST_HOOKS
+// The browser tests' build alone (the site and the one-file game carry
+// neither): the next tick of the timer throws; or the WebAssembly aborts.
 EMSCRIPTEN_KEEPALIVE void ossiby_test_plant_tick_fault(int timer, const char* message) {
-    game->PlantTickFault(static_cast<TimerId>(timer), message);
+    plantedFault = PlantedFault{timer, message};
 }
 EMSCRIPTEN_KEEPALIVE void ossiby_test_abort() { std::abort(); }
+#endif
 }

@@ -36,15 +36,11 @@ export function renderIcons(iconPath, site) {
 }
 
 // The worker for the files the site holds now, written last, after every
-// other file; and the kept start screen's script (shell.js), which names the
-// same build so that a new build never shows an old build's screen.
+// other file.
 export function writeWorker(webDir, site) {
-  const shell = readFileSync(join(webDir, 'shell.js'), 'utf8');
-  const own = (f) => f !== 'sw.js' && f !== 'shell.js';
-  const hash = createHash('sha256').update(shell).update('\0');
-  for (const f of readdirSync(site).filter(own).sort()) hash.update(f).update('\0').update(readFileSync(join(site, f))).update('\0');
+  const hash = createHash('sha256');
+  for (const f of readdirSync(site).filter((f) => f !== 'sw.js').sort()) hash.update(f).update('\0').update(readFileSync(join(site, f))).update('\0');
   const build = hash.digest('hex').slice(0, 16);
-  writeFileSync(join(site, 'shell.js'), shell.replace('@HASH@', build));
   const files = readdirSync(site).filter((f) => f !== 'sw.js').sort();
   const worker = readFileSync(join(webDir, 'sw.js'), 'utf8')
     .replace('@HASH@', build)

@@ -8,7 +8,10 @@ const start = document.createElement('button');
 start.id = 'bStart';
 start.textContent = 'Start Round';
 game.appendChild(start);
+start.addEventListener('click', () => { start.disabled = true; });
 start.focus();
+// A press acts from here on.
+document.documentElement.dataset.ready = 'true';
 if (document.body.dataset.page === 'tap') {
   const key = document.createElement('button');
   key.className = 'enter';

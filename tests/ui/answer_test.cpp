@@ -2,11 +2,33 @@
 // the end of a set, and Enter held through a verdict.
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
+
+#include <memory>
+#include <stdexcept>
 
 #include "tests/ui/harness.h"
 
 using namespace ossiby;
 using namespace ossiby::uitest;
+
+namespace {
+
+// The timer's next tick throws a runtime error with this message inside the
+// game's guard, in place of its handler, as a fault in the handler would; the
+// ticks after it reach the game as before.
+void PlantTickFault(TGameForm& form, TimerId t, const std::string& message) {
+    QTimer* timer = form.Timer(t);
+    QObject::disconnect(timer, &QTimer::timeout, &form, nullptr);
+    auto planted = std::make_shared<bool>(true);
+    QObject::connect(timer, &QTimer::timeout, &form, [&form, t, message, planted] {
+        if (!*planted) return form.Game().Tick(t);
+        *planted = false;
+        form.Game().Guarded([&] { throw std::runtime_error(message); });
+    });
+}
+
+}  // namespace
 
 class AnswerTest : public QObject {
     Q_OBJECT
@@ -196,7 +218,7 @@ void AnswerTest::aTickThatThrowsShowsItsErrorAndTheGameGoesOn() {
     };
     auto form = ShowFormWithPace(20);
     TGame& game = form->Game();
-    game.PlantTickFault(TimerId::tOneTerm, "The term tick failed");
+    PlantTickFault(*form, TimerId::tOneTerm, "The term tick failed");
     QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
     QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
     QCOMPARE(boxes.seen.size(), std::size_t{1});
@@ -206,7 +228,7 @@ void AnswerTest::aTickThatThrowsShowsItsErrorAndTheGameGoesOn() {
     QCOMPARE(boxes.seen[0].buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(game.State().phase, 7);  // the reveal went on to the question
 
-    game.PlantTickFault(TimerId::tTimeTaken, "The point tick failed");
+    PlantTickFault(*form, TimerId::tTimeTaken, "The point tick failed");
     Type(*form, QStringLiteral("99"));
     QCOMPARE(boxes.seen.size(), std::size_t{3});
     QCOMPARE(boxes.seen[1].text, QStringLiteral("    Wrong"));

@@ -2,9 +2,10 @@
 // headless, on the site served from 127.0.0.1 and on the one-file game from
 // file://. The rules themselves are the core's and tested there; these play
 // through what the page does with them: elements, focus, keys, boxes, timers.
-import { describe, test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { oneFileUrl, openGame } from '../../web/drive.mjs';
+import { join } from 'node:path';
+import { oneFileUrl, openGame, startServer, webBuild } from '../../web/drive.mjs';
 import { catalogue, shippedLanguages } from './catalogue.mjs';
 import { browser, questionAsked, server, waitsWithin } from './session.mjs';
 
@@ -72,7 +73,7 @@ const countTicks = (page) => page.evaluate(() => {
 });
 const untilTicks = (page, timer, n) =>
   page.waitForFunction((t, k) => window.ticks[t] >= k, { timeout: 10000, polling: 20 }, timer, n);
-// The core's test hook: the next tick of the timer throws with this message.
+// The tests' build's hook: the next tick of the timer throws with this message.
 // Called straight, as the page calls a tick: a call through ccall while a
 // box's handler waits would take over that wait's promise, and come back
 // only once the box had closed.
@@ -407,8 +408,13 @@ describe('the site from 127.0.0.1', () => {
 });
 
 describe('a fault in the game', () => {
+  // The tests' build of the site: the site's game with the two entry points
+  // that plant a fault in a tick and abort the WebAssembly.
+  let faulty;
+  before(async () => { faulty = await startServer(join(webBuild, 'test-site')); });
+  after(async () => { await faulty?.stop(); });
   test('a tick that throws while a verdict is open shows its error once the verdict has closed; the game goes on', async () => {
-    const page = await openGame(browser, `${server.url}?pace=50`);
+    const page = await openGame(browser, `${faulty.url}?pace=50`);
     await press(page, 'bStart');
     await untilQuestion(page);
     const total = sum((await look(page)).terms);
@@ -458,7 +464,7 @@ describe('a fault in the game', () => {
   });
 
   test('a term tick that throws shows its error box while the reveal goes on behind it', async () => {
-    const page = await openGame(browser, `${server.url}?pace=100`);
+    const page = await openGame(browser, `${faulty.url}?pace=100`);
     await plantTickFault(page, 0, 'The term tick failed');
     await press(page, 'bStart');
     await untilBox(page);
@@ -476,7 +482,7 @@ describe('a fault in the game', () => {
   test('an abort replaces the game with a message in the page\'s language, and nothing runs after it', async () => {
     for (const language of ['en', 'de']) {
       const tr = language === 'en' ? english : catalogue(language);
-      const page = await openGame(browser, `${server.url}?pace=50&language=${language}`);
+      const page = await openGame(browser, `${faulty.url}?pace=50&language=${language}`);
       await press(page, 'bStart');
       await countTicks(page);
       await untilTicks(page, 0, 1);

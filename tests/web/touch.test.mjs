@@ -369,99 +369,49 @@ describe('installed and offline', () => {
   });
 });
 
-// Whether the start screen was on the page before the game's script had run:
-// run in the page before any script of its own.
-function watchPicture() {
-  new MutationObserver((records, observer) => {
-    if (!document.getElementById('bStart')) return;
-    observer.disconnect();
-    window.pictureShown = typeof OssibyPage === 'undefined';
-  }).observe(document, { childList: true, subtree: true });
-}
-// What the start screen shows: each element in and beside the game area, as drawn.
-const drawn = (page) => page.evaluate(() => {
-  const game = document.getElementById('game');
-  const beside = [];
-  for (let n = game.nextElementSibling; n && n.id !== 'announce'; n = n.nextElementSibling) beside.push(n);
-  return [game, ...game.querySelectorAll('*'), ...beside.flatMap((b) => [b, ...b.querySelectorAll('*')])].map((el) => {
-    const r = el.getBoundingClientRect();
-    const text = el.children.length ? '' : ('value' in el && el.localName !== 'button' ? el.value : el.textContent);
-    return [el.id || el.dataset.key || el.className, text, el.hidden, el.disabled, [r.left, r.top, r.width, r.height].map(Math.round)];
-  });
-});
+describe('no start screen kept in storage', () => {
+  // Pictures of the start screen as older builds kept them, under the name
+  // and for the situation they drew them for (their build named in the
+  // script that drew them, where a site still has one): one without its
+  // page's state, one that would send the page away, one with foreign
+  // elements.
+  async function plantPictures(page) {
+    return page.evaluate(async () => {
+      const shell = await fetch('shell.js').then((r) => (r.ok ? r.text() : ''), () => '');
+      const build = /kBuild = '(\w+)'/.exec(shell)?.[1] ?? '';
+      const situation = JSON.stringify([build, location.search, [...navigator.languages], innerWidth, innerHeight,
+        devicePixelRatio, matchMedia('(pointer: coarse)').matches]);
+      const root = { className: '', style: '', lang: 'en' };
+      const area = (...children) => ['div', [['id', 'game'], ['class', 'game']], '', null, children];
+      return [
+        { situation, title: 'Ossiby', area: area('Start Round'), beside: [], focus: '' },
+        { situation, root, title: 'Ossiby', area: area(['meta', [['http-equiv', 'refresh'], ['content', '0;url=?sent=away']], '', null, []]), beside: [], focus: '' },
+        { situation, root, title: 'Ossiby', area: area(['img', [['src', 'ossiby.svg'], ['id', 'foreign']], '', null, []]), beside: [['script', [['src', 'foreign.js']], '', null, []]], focus: '' },
+      ].map((p) => JSON.stringify(p));
+    });
+  }
 
-describe('the start screen kept for the next start', () => {
-  test('the next start draws the screen the game last drew before its script has run, and a press on it meanwhile counts', async () => {
+  test('a picture an older build kept neither stops the game nor sends the page away, and is forgotten', async () => {
     const context = await browser.createBrowserContext();
     try {
-      const url = `${server.url}?pace=20&language=de`;
-      let page = await openGame(context, url, { viewport: touchScreen(1024, 768) });
-      const screen = await drawn(page);
-      const title = await page.title();
-      await page.close();
-
-      // The game's script held back until the screen has been looked at and pressed.
-      page = await context.newPage();
-      await page.setViewport(touchScreen(1024, 768));
-      await page.setBypassServiceWorker(true);
-      await page.setRequestInterception(true);
-      const problems = [];
-      page.on('pageerror', (e) => problems.push(e.message));
-      let held = null;
-      const script = new Promise((resolve) => page.on('request', (r) => {
-        if (new URL(r.url()).pathname.endsWith('/ossiby.js')) resolve(held = r);
-        else r.continue();
-      }));
-      await page.goto(url);
-      await script;
-      assert.equal(await page.evaluate(() => typeof OssibyPage), 'undefined');
-      assert.deepEqual(await drawn(page), screen);
-      assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title]), ['de', title]);
-      // The focus comes as the frame is drawn, with no change to the page to look again at.
-      await page.waitForFunction(() => document.activeElement.id === 'bStart', { polling: 'raf', timeout: 10000 });
-      await tap(page, '#bStart');
-      await held.continue();
-
-      await page.waitForSelector('html[data-ready]');
-      await until(page, () => document.getElementById('bStart').disabled && !document.getElementById('lWhatDoes').hidden);
-      assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title]), ['de', title]);
-      const ids = await page.evaluate(() => [...document.querySelectorAll('[id]')].map((el) => el.id));
-      assert.deepEqual(ids.filter((id, i) => ids.indexOf(id) !== i), [], 'the kept screen has made way for the game');
-      assert.deepEqual(problems, []);
-      await page.close();
-    } finally {
-      await context.close();
-    }
-  });
-
-  test('nothing is put back for another address, language or screen', async () => {
-    const context = await browser.createBrowserContext();
-    try {
-      const shown = async (url, options) => {
-        const page = await openGame(context, url, { init: watchPicture, ...options });
-        const picture = await page.evaluate(() => window.pictureShown);
-        await page.close();
-        return picture;
-      };
       const url = `${server.url}?pace=20`;
-      assert.equal(await shown(url), false, 'the first start has nothing to put back');
-      // Each time after a start at url, which keeps its screen.
-      for (const [other, options, what] of [[url, {}, 'the same start'], [`${server.url}?pace=30`, {}, 'another address'],
-        [url, { languages: ['fr-FR'] }, 'another language'], [url, { viewport: touchScreen(390, 844) }, 'another screen']]) {
-        await shown(url);
-        assert.equal(await shown(other, options), other === url && !options.languages && !options.viewport, what);
+      const first = await openGame(context, url);
+      assert.equal(await first.evaluate(() => localStorage.getItem('ossiby-start')), null, 'nothing kept');
+      const pictures = await plantPictures(first);
+      await first.close();
+      for (const picture of pictures) {
+        const setup = await context.newPage();
+        await setup.goto(new URL('manifest.webmanifest', server.url).href);
+        await setup.evaluate((p) => localStorage.setItem('ossiby-start', p), picture);
+        await setup.close();
+        const page = await openGame(context, url, { waitReady: false });
+        await page.waitForSelector('html[data-ready]', { timeout: 10000 });
+        assert.equal(await page.evaluate(() => location.search), '?pace=20', picture);
+        assert.deepEqual(await page.evaluate(() => [document.querySelector('#game meta, #foreign, script[src="foreign.js"]'),
+          localStorage.getItem('ossiby-start')]), [null, null], picture);
+        assert.deepEqual(page.problems, []);
+        await page.close();
       }
-      // A kept picture that cannot be drawn: the game starts all the same, and keeps a good one.
-      const corrupt = () => {
-        const picture = JSON.parse(localStorage.getItem('ossiby-start'));
-        localStorage.setItem('ossiby-start', JSON.stringify({ ...picture, area: 5 }));
-      };
-      await shown(url);
-      const page = await openGame(context, url);
-      await page.evaluate(corrupt);
-      await page.close();
-      assert.equal(await shown(url), false, 'a picture that cannot be drawn');
-      assert.equal(await shown(url), true, 'and the next start keeps a good one');
     } finally {
       await context.close();
     }
@@ -474,7 +424,6 @@ async function playWatched(url) {
   const page = await browser.newPage();
   const requests = [];
   page.on('request', (r) => requests.push(r.url()));
-  await page.evaluateOnNewDocument(watchPicture);
   await page.evaluateOnNewDocument(() => {
     window.violations = [];
     document.addEventListener('securitypolicyviolation', (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
@@ -488,7 +437,6 @@ async function playWatched(url) {
     policy: await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content),
     manifest: await page.$eval('head', (h) => !!h.querySelector('link[rel="manifest"]')),
     violations: await page.evaluate(() => window.violations),
-    picture: await page.evaluate(() => window.pictureShown),
     kept: await page.evaluate(() => localStorage.getItem('ossiby-start') !== null),
     requests, problems, box: await boxText(page),
   };
@@ -498,10 +446,8 @@ async function playWatched(url) {
 
 describe('a safe page', () => {
   test('the site asks only its own origin for anything, and plays under its policy', async () => {
-    await playWatched(server.url);
-    // Again, drawing the start screen the first start kept.
     const seen = await playWatched(server.url);
-    assert.equal(seen.picture, true);
+    assert.equal(seen.kept, false, 'no start screen kept');
     const origin = new URL(server.url).origin;
     assert.deepEqual(seen.requests.filter((u) => new URL(u).origin !== origin), []);
     assert.ok(seen.requests.some((u) => u.endsWith('/ossiby.wasm')));
@@ -515,7 +461,7 @@ describe('a safe page', () => {
   test('the one-file game lets in only its own inline script and style, by hash, and has no manifest or worker', async () => {
     const seen = await playWatched(oneFileUrl);
     assert.ok(!seen.manifest);
-    assert.deepEqual([seen.picture, seen.kept], [false, false], 'no start screen kept');
+    assert.equal(seen.kept, false, 'no start screen kept');
     assert.ok(!seen.requests.some((u) => /sw\.js|manifest/.test(u)), `${seen.requests}`);
     assert.deepEqual(seen.requests.filter((u) => !u.startsWith(oneFileUrl.split('?')[0]) && !u.startsWith('data:')), []);
     assert.match(seen.policy, /script-src 'sha256-[A-Za-z0-9+/=]+' 'wasm-unsafe-eval'; style-src 'sha256-[A-Za-z0-9+/=]+'/);
