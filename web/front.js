@@ -565,7 +565,7 @@ var OssibyPage = (function () {
   }
 
   return {
-    speechSpeed, keepProgress, readProgress, forgetProgress, progressLink, progressView,
+    speechSpeed, keepProgress, readProgress, forgetProgress, progress: storedProgress, progressLink, progressView,
     control, design: () => designs, words, create, setVisible, setCaption, setEnabled, setFocus, setAlignClient, left, top,
     armTimer, disarmTimer, announce, setNotification, voice, say, terminate, box, boxIsOpen: coreWaits, errorLater, stop, start, setting,
   };

@@ -443,7 +443,7 @@ describe('a fault in the game', () => {
   });
 
   test('a tick that throws while the progress view is open shows its error once the view has closed; the game goes on', async () => {
-    const page = await openGame(browser, `${server.url}?keepProgress=1&pace=50`);
+    const page = await openGame(browser, `${faulty.url}?keepProgress=1&pace=50`);
     await page.click('#progressLink');
     await until(page, () => document.querySelector('dialog.progress[open]'));
     await countTicks(page);

@@ -251,7 +251,7 @@ describe('the same sums for a class, and progress in the page', () => {
       assert.equal(problems[3][1], second);
       assert.notEqual(second, first);
       assert.equal(second, problems[2][2], 'the set begins when its first problem was asked');
-      assert.ok(csv.includes(`\r\nset,${first},`) && csv.split('\r\n').find((l) => l.startsWith(`set,${first},`)).endsWith(',left'));
+      assert.ok(csv.includes(`\r\nset,${first},`) && csv.split('\r\n').find((l) => l.startsWith(`set,${first},`)).endsWith(',left,'));
       assert.deepEqual(page.problems, []);
     } finally {
       await context.close();
