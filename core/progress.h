@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/csv.h"
+#include "core/wall_time.h"
 #include "core/window.h"
 
 namespace ossiby {
@@ -33,18 +35,6 @@ inline constexpr const char* kProgressHeader =
 inline constexpr const char* kProgressHeaderWithoutKind =
     "record,set,time,pace,term1,term2,term3,term4,term5,term6,total,answers,points,seconds,result";
 
-inline constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
-
-// The local day t falls on at its offset, counted from 1970-01-01.
-std::int64_t LocalDay(TWallTime t);
-
-// "2026-12-16T19:15:22.123+01:00": the local time at the offset, to the millisecond.
-std::string IsoTime(TWallTime t);
-
-// Milliseconds as seconds to the nearest tenth: "4.2".
-std::string SecondsText(std::int64_t ms);
-// The same form, with or without the milliseconds, and "Z" for an offset of 0.
-std::optional<TWallTime> ParseIsoTime(std::string_view text);
 
 struct TProblemRecord {
     std::string set;  // the set's beginning, as IsoTime wrote it
@@ -70,8 +60,6 @@ struct TSetRecord {
 std::string ProblemLine(const TProblemRecord& r);
 std::string SetLine(const TSetRecord& r);
 
-// One field as RFC 4180 writes it: quoted only where it must be.
-std::string CsvField(std::string_view text);
 
 // A set as read back: its problems in the order they were written, and its
 // end if that was written.
