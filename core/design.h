@@ -54,4 +54,12 @@ using WindowDesign = std::array<ControlDesign, kControlCount>;
 const WindowDesign& TheDesign();
 inline const ControlDesign& Design(Control c) { return TheDesign()[static_cast<int>(c)]; }
 
+// The window drawn larger as one piece, in percent of its own size: from its
+// own size up to three times that, a quarter at a time.
+inline constexpr int kOwnZoom = 100, kLargestZoom = 300, kZoomStep = 25;
+constexpr bool IsZoom(long long zoom) {
+    return zoom >= kOwnZoom && zoom <= kLargestZoom && (zoom - kOwnZoom) % kZoomStep == 0;
+}
+
+
 }  // namespace ossiby

@@ -48,6 +48,13 @@ void TGame::FormCreate(const TSettings& settings) {
         seed = TryStrToUInt32(*settings.seed);
         if (!seed) window_.ShowMessage(Tr(inFile ? kSeedNotValid : kSeedNotValidInAddress));
     }
+    // The page is sized by the browser: only the settings file has a zoom.
+    state_.zoom = kOwnZoom;
+    if (settings.zoom) {
+        const auto zoom = TryStrToInt(*settings.zoom);
+        if (zoom && IsZoom(*zoom)) state_.zoom = *zoom;
+        else window_.ShowMessage(Tr(kZoomNotValid));
+    }
     adaptive_.NewSet(state_.paceMs);
     if (settings.problemKind) state_.problemKind = settings.problemKind->substr(0, settings.problemKind->find(' '));
 

@@ -35,6 +35,8 @@ struct TSettings {
     std::optional<std::string> seed = std::nullopt;
     std::optional<std::string> adaptivePace = std::nullopt;
     std::optional<std::string> keepProgress = std::nullopt;
+    // How large the window is drawn, in percent of its own size.
+    std::optional<std::string> zoom = std::nullopt;
 };
 
 inline constexpr const char* kApplicationTitle = "Ossiby";
@@ -79,6 +81,11 @@ inline constexpr const char* kKeepProgressNotValid =
 inline constexpr const char* kKeepProgressNotValidInAddress =
     N_("The keep-progress setting (keepProgress in the page address) should be 0 or 1. Make it 1 to keep a "
        "record of each set on this computer, or 0 to keep nothing");
+inline constexpr const char* kZoomNotValid =
+    // TRANSLATORS: a message box at start-up, as wide as it needs; zoom and ossiby/ossiby.ini stay as they are.
+    N_("The zoom setting (zoom in ossiby/ossiby.ini) should be 100, 125, 150, 175, 200, 225, 250, 275 or 300. "
+       "It sets how large the window is drawn, in percent of its own size: make it 200 for a window twice as "
+       "large");
 inline constexpr const char* kProgressNotKept =
     N_("The progress cannot be kept: it could not be written on this computer. The game plays on without "
        "keeping it");

@@ -24,6 +24,7 @@ struct TGameState {
     bool readAloud = false;  // the window says what the game says
     bool adaptivePace = false;  // paceMs follows the answers, from the chosen pace at each set's start
     bool keepProgress = false;  // each problem and set is recorded through the window
+    std::int32_t zoom = 100;    // the size the window is drawn at from the start, in percent
 };
 
 }  // namespace ossiby

@@ -37,6 +37,7 @@ TSettings LoadSettings(const QString& path) {
     settings.seed = Read(ini, QStringLiteral("seed"));
     settings.adaptivePace = Read(ini, QStringLiteral("adaptivePace"));
     settings.keepProgress = Read(ini, QStringLiteral("keepProgress"));
+    settings.zoom = Read(ini, QStringLiteral("zoom"));
     return settings;
 }
 

@@ -14,8 +14,8 @@ QString DefaultSettingsPath();
 // ~/.local/share), written only with keepProgress=1.
 QString DefaultProgressPath();
 
-// Reads pace, problemKind, readAloud, language, seed, adaptivePace and
-// keepProgress once; the file is never written.
+// Reads pace, problemKind, readAloud, language, seed, adaptivePace,
+// keepProgress and zoom once; the file is never written.
 TSettings LoadSettings(const QString& path);
 
 }  // namespace ossiby
