@@ -1,6 +1,7 @@
 // Checking the typed answer, the points on offer and the end of a set.
 #include "core/game.h"
 
+#include "core/design.h"
 #include "core/spoken.h"
 #include "runtime/convert.h"
 
@@ -101,7 +102,8 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
     UpdateScoreLabels();
     const bool right = state_.enteredAnswer == state_.expectedAnswer;
     Say([&] { return VerdictWords(right, right && state_.firstAttempt ? PraiseWord(state_.praiseDraw) : ""); });
-    window_.ShowMessagePos(verdict, window_.Left() + 155, window_.Top() + 60);
+    const TPoint verdictAt = BoxPlace(kVerdictPlace, window_.Left(), window_.Top(), window_.Layout());
+    window_.ShowMessagePos(verdict, verdictAt.x, verdictAt.y);
 
     if (!state_.firstAttempt)
         for (int i = 1; i <= 6; ++i) SetVisible(TermLabel(i), true);
@@ -112,7 +114,8 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         SetVisible(Control::eAns, false);
         if (state_.keepProgress) KeepSetEnd(true, true);
         Say([] { return Tr(kSetComplete); });
-        window_.ShowMessagePos(Tr(kSetComplete), window_.Left() + 20, window_.Top() + 30);
+        const TPoint completeAt = BoxPlace(kSetCompletePlace, window_.Left(), window_.Top(), window_.Layout());
+        window_.ShowMessagePos(Tr(kSetComplete), completeAt.x, completeAt.y);
         ResetRound();
         if (state_.keepProgress) window_.ShowProgress();
         window_.SetFocus(Control::bStart);
