@@ -45,7 +45,7 @@ std::string HelpText(const char* (*environment)(const char*)) {
            "  --version    show the version and exit\n"
            "\n"
            "Settings are read from " + config + "/ossiby/ossiby.ini\n"
-           "(pace, problemKind, language, readAloud, seed, adaptivePace, keepProgress).\n"
+           "(pace, problemKind, language, readAloud, seed, adaptivePace, keepProgress, zoom).\n"
            "With keepProgress=1 each set is kept in " + data + "/ossiby/progress.csv.\n"
            "See man 6 ossiby.\n";
 }
