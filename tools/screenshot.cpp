@@ -1,5 +1,6 @@
-// make screenshot: the real window in the middle of a round and with About
-// shown, each grabbed to a PNG in the folder given, on whatever display Qt opens.
+// make screenshot: the real window in the middle of a round, with About
+// shown and at twice its size, each grabbed to a PNG in the folder given, on
+// whatever display Qt opens.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -100,6 +101,21 @@ int main(int argc, char** argv) {
     static_cast<QPushButton*>(form.Widget(Control::bAbout))->click();
     if (!WaitFor([&] { return form.Widget(Control::meAbout)->isVisible(); }, 5000)) return 1;
     if (!Save(form, out.filePath(QStringLiteral("screenshot-about.png")))) return 1;
+    form.hide();
+
+    // The same moment of the same problem in a window zoomed to 200.
+    TSettings zoomed{std::string("1000"), std::nullopt};
+    zoomed.zoom = "200";
+    TGameForm large(zoomed, QStringLiteral("ossiby"), [] { return 20090726u; });
+    large.show();
+    if (!WaitFor([&] { return large.windowHandle() && large.windowHandle()->isExposed(); }, 5000)) return 1;
+    static_cast<QPushButton*>(large.Widget(Control::bStart))->click();
+    if (!WaitFor([&] { return large.Widget(Control::lTerm3)->isVisible(); }, 20000)) {
+        std::fprintf(stderr, "screenshot: the zoomed round did not reach its third term\n");
+        return 1;
+    }
+    if (!Save(large, out.filePath(QStringLiteral("screenshot-zoom.png")))) return 1;
+    large.hide();
 
     // The progress window, from a file of eight weeks of sets.
     const QString progress = out.filePath(QStringLiteral("screenshot-progress.csv"));
