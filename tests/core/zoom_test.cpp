@@ -17,25 +17,20 @@ TSettings WithZoom(std::optional<std::string> zoom) {
 }
 
 TEST(ZoomSetting, TakesAQuarterStepFromOwnSizeToThreeTimesElseSaysSoAndStaysAtOwnSize) {
-    const struct {
-        std::optional<std::string> value;
-        int zoom;
-        bool told;
-    } cases[] = {
-        {std::nullopt, 100, false}, {"100", 100, false}, {"125", 125, false}, {"200", 200, false},
-        {"300", 300, false},        {"$C8", 200, false},  // whole numbers are read as every setting's are
-        {"", 100, true},            {"75", 100, true},    {"110", 100, true},  {"325", 100, true},
-        {"0", 100, true},           {"-200", 100, true},  {"200%", 100, true}, {"1.5", 100, true},
-        {"99999999999", 100, true},
+    const std::pair<std::optional<std::string>, int> taken[] = {
+        {std::nullopt, 100}, {"100", 100}, {"125", 125}, {"200", 200}, {"300", 300},
+        {"$C8", 200},  // whole numbers are read as every setting's are
     };
-    for (const auto& c : cases) {
-        GameFixture f(WithZoom(c.value));
-        const std::string name = c.value.value_or("(absent)");
-        EXPECT_EQ(f.S().zoom, c.zoom) << name;
-        ASSERT_EQ(f.window.boxes.size(), c.told ? 1u : 0u) << name;
-        if (c.told) {
-            EXPECT_EQ(f.window.boxes[0].text, kZoomNotValid) << name;
-        }
+    for (const auto& [value, zoom] : taken) {
+        GameFixture f(WithZoom(value));
+        EXPECT_EQ(f.S().zoom, zoom) << value.value_or("(absent)");
+        EXPECT_TRUE(f.window.boxes.empty()) << value.value_or("(absent)");
+    }
+    for (const char* refused : {"", "75", "110", "325", "0", "-200", "200%", "1.5", "99999999999"}) {
+        GameFixture f(WithZoom(refused));
+        EXPECT_EQ(f.S().zoom, 100) << refused;
+        ASSERT_EQ(f.window.boxes.size(), 1u) << refused;
+        EXPECT_EQ(f.window.boxes[0].text, kZoomNotValid) << refused;
     }
 }
 
