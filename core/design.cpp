@@ -58,10 +58,7 @@ const WindowDesign& TheDesign() { return kDesign; }
 
 int NextZoom(int zoom, ZoomKey key) {
     if (key == ZoomKey::OwnSize) return kOwnZoom;
-    // A zoom between the steps goes to the next step in the key's direction.
-    const int below = kOwnZoom + (std::clamp(zoom, kOwnZoom, kLargestZoom) - kOwnZoom) / kZoomStep * kZoomStep;
-    const int next = key == ZoomKey::Larger ? below + kZoomStep : (below == zoom ? below - kZoomStep : below);
-    return std::clamp(next, kOwnZoom, kLargestZoom);
+    return std::clamp(zoom + (key == ZoomKey::Larger ? kZoomStep : -kZoomStep), kOwnZoom, kLargestZoom);
 }
 
 TSize GameArea(int frameWidth, int frameHeight) {

@@ -61,7 +61,6 @@ constexpr bool IsZoom(long long zoom) {
     return zoom >= kOwnZoom && zoom <= kLargestZoom && (zoom - kOwnZoom) % kZoomStep == 0;
 }
 
-
 // Ctrl+plus, Ctrl+minus and Ctrl+0: a step larger, a step smaller, its own size.
 enum class ZoomKey { Larger, Smaller, OwnSize };
 int NextZoom(int zoom, ZoomKey key);

@@ -81,7 +81,7 @@ public:
     virtual void SetAlignClient(Control c) = 0;  // the control fills the client area from now on
     virtual int Left() const = 0;                // the window's outer corner, screen coordinates
     virtual int Top() const = 0;
-    virtual TLayout Layout() const = 0;
+    virtual TLayout Layout() const = 0;          // how the design is drawn now: the boxes stand by it
 
     // Timers: start (or restart) a full period of ms, or stop. The game's
     // TTimer decides when; the window only carries it out.
