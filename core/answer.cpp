@@ -3,6 +3,7 @@
 #include "core/progress_view.h"
 #include "core/ladder.h"
 
+#include "core/design.h"
 #include "core/spoken.h"
 #include "runtime/convert.h"
 
@@ -127,7 +128,8 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
     UpdateScoreLabels();
     const bool right = state_.enteredAnswer == state_.expectedAnswer;
     Say([&] { return VerdictWords(right, right && state_.firstAttempt ? PraiseWord(state_.praiseDraw) : ""); });
-    Boxes().ShowMessagePos(verdict, window_.Left() + 155, window_.Top() + 60);
+    const TPoint verdictAt = BoxPlace(kVerdictPlace, window_.Left(), window_.Top(), window_.Layout());
+    Boxes().ShowMessagePos(verdict, verdictAt.x, verdictAt.y);
 
     if (!state_.firstAttempt)
         for (int i = 1; i <= 6; ++i) SetVisible(TermLabel(i), true);
@@ -138,7 +140,8 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         SetVisible(Control::eAns, false);
         if (state_.keepProgress) KeepSetEnd(true, true);
         Say([] { return Tr(kSetComplete); });
-        Boxes().ShowMessagePos(Tr(kSetComplete), window_.Left() + 20, window_.Top() + 30);
+        const TPoint completeAt = BoxPlace(kSetCompletePlace, window_.Left(), window_.Top(), window_.Layout());
+        Boxes().ShowMessagePos(Tr(kSetComplete), completeAt.x, completeAt.y);
         if (state_.adaptiveLevel) FollowLevel();
         ResetRound();
         if (state_.keepProgress) ProgressView();

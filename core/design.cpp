@@ -1,6 +1,8 @@
 // The window's design table.
 #include "core/design.h"
 
+#include <algorithm>
+#include <cmath>
 #include "core/game.h"
 #include "core/ladder.h"
 
@@ -71,6 +73,53 @@ const WindowDesign& DesignFor(const TSettings& settings) {
     // A level that follows the child may climb to kind 7 from any kind of the ladder.
     const int kind = KindNumber(KindSetting(settings.problemKind));
     return kind == 7 || (kind != 0 && settings.adaptiveLevel == "1") ? wide : kDesign;
+}
+
+int NextZoom(int zoom, ZoomKey key) {
+    if (key == ZoomKey::OwnSize) return kOwnZoom;
+    return std::clamp(zoom + (key == ZoomKey::Larger ? kZoomStep : -kZoomStep), kOwnZoom, kLargestZoom);
+}
+
+TSize GameArea(int frameWidth, int frameHeight) {
+    const ControlDesign& form = Design(Control::Form);
+    return {form.width - frameWidth, form.height - frameHeight};
+}
+
+int ScaledLength(int length, double scale) { return static_cast<int>(std::lround(length * scale)); }
+
+TSize ZoomedArea(TSize area, int zoom) {
+    const double scale = zoom / 100.0;
+    return {ScaledLength(area.width, scale), ScaledLength(area.height, scale)};
+}
+
+TLayout LayoutIn(TSize area, int zoom, TSize client) {
+    if (client == ZoomedArea(area, zoom)) return {zoom / 100.0, 0, 0};
+    if (area.width <= 0 || area.height <= 0) return {};
+    const double scale = std::max(0.0, std::min(static_cast<double>(client.width) / area.width,
+                                                static_cast<double>(client.height) / area.height));
+    return {scale, std::max(0, (client.width - ScaledLength(area.width, scale)) / 2),
+            std::max(0, (client.height - ScaledLength(area.height, scale)) / 2)};
+}
+
+ControlDesign Scaled(const ControlDesign& d, const TLayout& layout) {
+    const double s = layout.scale;
+    ControlDesign r = d;
+    r.font.pixelSize = std::max(1, ScaledLength(d.font.pixelSize, s));
+    if (d.kind == ControlKind::Form) {
+        r.width = ScaledLength(d.width, s);
+        r.height = ScaledLength(d.height, s);
+        return r;
+    }
+    const bool onForm = d.parent == Control::Form;
+    r.left = ScaledLength(d.left, s) + (onForm ? layout.x : 0);
+    r.top = ScaledLength(d.top, s) + (onForm ? layout.y : 0);
+    r.width = ScaledLength(d.left + d.width, s) - ScaledLength(d.left, s);
+    r.height = ScaledLength(d.top + d.height, s) - ScaledLength(d.top, s);
+    return r;
+}
+
+TPoint BoxPlace(TPoint place, int left, int top, const TLayout& layout) {
+    return {left + layout.x + ScaledLength(place.x, layout.scale), top + layout.y + ScaledLength(place.y, layout.scale)};
 }
 
 }  // namespace ossiby

@@ -61,4 +61,52 @@ struct TSettings;
 const WindowDesign& DesignFor(const TSettings& settings);
 inline const ControlDesign& Design(Control c) { return TheDesign()[static_cast<int>(c)]; }
 
+// The window drawn larger as one piece, in percent of its own size: from its
+// own size up to three times that, a quarter at a time.
+inline constexpr int kOwnZoom = 100, kLargestZoom = 300, kZoomStep = 25;
+constexpr bool IsZoom(long long zoom) {
+    return zoom >= kOwnZoom && zoom <= kLargestZoom && (zoom - kOwnZoom) % kZoomStep == 0;
+}
+
+// Ctrl+plus, Ctrl+minus and Ctrl+0: a step larger, a step smaller, its own size.
+enum class ZoomKey { Larger, Smaller, OwnSize };
+int NextZoom(int zoom, ZoomKey key);
+
+struct TSize {
+    int width = 0, height = 0;
+    bool operator==(const TSize& o) const { return width == o.width && height == o.height; }
+};
+struct TPoint {
+    int x = 0, y = 0;
+    bool operator==(const TPoint& o) const { return x == o.x && y == o.y; }
+};
+
+// The game area: the window's client area at its own size, inside a frame
+// whose margins add up to frameWidth across and frameHeight down.
+TSize GameArea(int frameWidth, int frameHeight);
+// The client area a window zoomed to zoom percent has.
+TSize ZoomedArea(TSize area, int zoom);
+// How a client area of the given size draws the game area: at the zoom
+// exactly where it is the zoomed size; at any other size (resized by its
+// frame, maximised) at the largest scale that fits, keeping its proportions,
+// centred.
+TLayout LayoutIn(TSize area, int zoom, TSize client);
+
+// A length of the design at a scale, in whole pixels, rounded half away
+// from zero. A control's edges are scaled, not its size, so that controls
+// that meet in the design meet at every scale.
+int ScaledLength(int length, double scale);
+// A control's row drawn at a layout: its place and size, and its font's
+// size (never below a pixel). The window's own row keeps its place on the
+// screen; the controls on it are moved by the layout's corner, those on the
+// score panel go with the panel.
+ControlDesign Scaled(const ControlDesign& d, const TLayout& layout);
+
+// Where the boxes stand, from the window's outer corner at its own size.
+inline constexpr TPoint kVerdictPlace{155, 60};
+inline constexpr TPoint kSetCompletePlace{20, 30};
+// A box's corner on the screen, for a window whose outer corner is at left,
+// top: the design's place scaled with the window.
+TPoint BoxPlace(TPoint place, int left, int top, const TLayout& layout);
+
 }  // namespace ossiby

@@ -40,6 +40,7 @@ void TGame::FormCreate(const TSettings& settings) {
     state_.adaptivePace = Read("adaptivePace", settings).On();
     state_.keepProgress = Read("keepProgress", settings).On();
     const std::optional<std::int64_t> seed = Read("seed", settings).number;
+    state_.zoom = static_cast<std::int32_t>(*Read("zoom", settings).number);
     adaptive_.NewSet(state_.paceMs);
     state_.problemKind = Read("problemKind", settings).text;
     state_.adaptiveLevel = Read("adaptiveLevel", settings).On();

@@ -1,6 +1,8 @@
 // The settings table and the reading of a value by its row.
 #include "core/settings.h"
 
+#include "core/design.h"
+
 #include <stdexcept>
 
 #include "runtime/convert.h"
@@ -108,6 +110,16 @@ const std::vector<TSettingRow>& TheSettings() {
             // TRANSLATORS: the message for a keepProgress value in the page address that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The keep-progress setting (keepProgress in the page address) should be 0 or 1. Make it 1 to keep a record of each set on this computer, or 0 to keep nothing")),
+        {"zoom", T::Number, "100", kOwnZoom, kLargestZoom, kZoomStep, {},
+         // TRANSLATORS: a message box at start-up, as wide as it needs; zoom and ossiby/ossiby.ini stay as they are.
+         {N_("The zoom setting (zoom in ossiby/ossiby.ini) should be 100, 125, 150, 175, 200, 225, 250, 275 or 300. "
+             "It sets how large the window is drawn, in percent of its own size: make it 200 for a window twice as "
+             "large"),
+          nullptr},
+         kNone,
+         // TRANSLATORS: the zoom setting's help, one line for a parent under its control and in --help.
+         N_("How large the window is drawn, in percent of its own size; Ctrl+plus and Ctrl+minus change it."),
+         &TSettings::zoom, SettingApplied::OnTheDesktop},
         {"seed", T::Unsigned, nullptr, 0, 4294967295, 1, {},
          // TRANSLATORS: the message for a seed value in the settings file that is not allowed; a message box
          // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.

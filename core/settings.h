@@ -32,6 +32,8 @@ struct TSettings {
     std::optional<std::string> keepProgress = std::nullopt;
     // Bigger or smaller problems after a set, as the child does.
     std::optional<std::string> adaptiveLevel = std::nullopt;
+    // How large the window is drawn, in percent of its own size.
+    std::optional<std::string> zoom = std::nullopt;
 };
 
 enum class SettingType {
@@ -46,6 +48,7 @@ enum class SettingType {
 enum class SettingApplied {
     AtStartUp,        // the game, once, as it starts
     BeforeTheWindow,  // the front end, before it builds the window
+    OnTheDesktop,     // the game as it starts, on the desktop alone: the page is sized by the browser
 };
 
 // One message in whole sentences for the translators: naming the settings

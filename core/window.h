@@ -58,6 +58,17 @@ struct TWallTime {
     int offsetMinutes = 0;
 };
 
+// How the window draws its design now: at scale times the design's size,
+// the design's corner x, y pixels from its client area's corner (where a
+// window larger than the design centres it).
+struct TLayout {
+    double scale = 1;
+    int x = 0, y = 0;
+
+    bool operator==(const TLayout& o) const { return scale == o.scale && x == o.x && y == o.y; }
+    bool operator!=(const TLayout& o) const { return !(*this == o); }
+};
+
 enum class MsgDlgType { mtInformation, mtCustom };
 enum class MsgDlgButtons { mbOK, mbYesNo };
 enum class ModalResult { mrOk, mrYes, mrNo };
@@ -113,6 +124,7 @@ public:
     virtual void SetAlignClient(Control c) = 0;  // the control fills the client area from now on
     virtual int Left() const = 0;                // the window's outer corner, screen coordinates
     virtual int Top() const = 0;
+    virtual TLayout Layout() const = 0;          // how the design is drawn now: the boxes stand by it
 
     // Timers: start (or restart) a full period of ms, or stop. The game's
     // TTimer decides when; the window only carries it out.

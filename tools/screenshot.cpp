@@ -1,5 +1,6 @@
-// make screenshot: the real window in the middle of a round and with About
-// shown, each grabbed to a PNG in the folder given, on whatever display Qt opens.
+// make screenshot: the real window in the middle of a round, with About
+// shown and at twice its size, each grabbed to a PNG in the folder given, on
+// whatever display Qt opens.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,19 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
     poll.start(10);
     limit.start(ms);
     return done() || loop.exec() == 0;
+}
+
+bool Shown(QWidget& w) {
+    w.show();
+    return WaitFor([&] { return w.windowHandle() && w.windowHandle()->isExposed(); }, 5000);
+}
+
+// The third term of the first problem, with "What does...." above the row.
+bool AtTheThirdTerm(TGameForm& form) {
+    static_cast<QPushButton*>(form.Widget(Control::bStart))->click();
+    if (WaitFor([&] { return form.Widget(Control::lTerm3)->isVisible(); }, 20000)) return true;
+    std::fprintf(stderr, "screenshot: the round did not reach its third term\n");
+    return false;
 }
 
 bool Save(QWidget& w, const QString& path) {
@@ -86,28 +100,26 @@ int main(int argc, char** argv) {
     const QDir out(QString::fromLocal8Bit(argv[1]));
     // A fixed seed shows the same problem every time; a brisk pace keeps the wait short.
     TGameForm form(TSettings{std::string("1000"), std::nullopt}, QStringLiteral("ossiby"), [] { return 20090726u; });
-    form.show();
-    if (!WaitFor([&] { return form.windowHandle() && form.windowHandle()->isExposed(); }, 5000)) return 1;
-
-    // The third term of the first problem, with "What does...." above the row.
-    static_cast<QPushButton*>(form.Widget(Control::bStart))->click();
-    if (!WaitFor([&] { return form.Widget(Control::lTerm3)->isVisible(); }, 20000)) {
-        std::fprintf(stderr, "screenshot: the round did not reach its third term\n");
-        return 1;
-    }
-    if (!Save(form, out.filePath(QStringLiteral("screenshot-round.png")))) return 1;
+    if (!Shown(form) || !AtTheThirdTerm(form) || !Save(form, out.filePath(QStringLiteral("screenshot-round.png")))) return 1;
 
     static_cast<QPushButton*>(form.Widget(Control::bAbout))->click();
     if (!WaitFor([&] { return form.Widget(Control::meAbout)->isVisible(); }, 5000)) return 1;
     if (!Save(form, out.filePath(QStringLiteral("screenshot-about.png")))) return 1;
+    form.hide();
+
+    // The same moment of the same problem in a window zoomed to 200.
+    TSettings zoomed{std::string("1000"), std::nullopt};
+    zoomed.zoom = "200";
+    TGameForm large(zoomed, QStringLiteral("ossiby"), [] { return 20090726u; });
+    if (!Shown(large) || !AtTheThirdTerm(large) || !Save(large, out.filePath(QStringLiteral("screenshot-zoom.png")))) return 1;
+    large.hide();
 
     // The progress window, from a file of eight weeks of sets.
     const QString progress = out.filePath(QStringLiteral("screenshot-progress.csv"));
     QFile::remove(progress);
     if (!AppendRecords(progress.toStdString(), kProgressHeader, EightWeeksOfSets(WallNow()))) return 1;
     TProgressWindow view(progress, nullptr);
-    view.show();
-    if (!WaitFor([&] { return view.windowHandle() && view.windowHandle()->isExposed(); }, 5000)) return 1;
+    if (!Shown(view)) return 1;
     const bool saved = Save(view, out.filePath(QStringLiteral("screenshot-progress.png")));
     QFile::remove(progress);
     return saved ? 0 : 1;

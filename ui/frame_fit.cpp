@@ -4,8 +4,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "core/design.h"
-
 namespace ossiby {
 namespace {
 
@@ -25,9 +23,23 @@ void TFrameFit::Fit() {
     const QMargins m = handle ? handle->frameMargins() : QMargins();
     if (framed_ || !placed_ || m.isNull()) return;
     framed_ = true;
-    const ControlDesign& form = Design(Control::Form);
-    window_.resize(form.width - m.left() - m.right(), form.height - m.top() - m.bottom());
+    const TSize client = ZoomedArea(Area(), zoom_);
+    window_.resize(client.width, client.height);
     handle->setFramePosition(Corner());
+}
+
+void TFrameFit::Zoom(int zoom) {
+    zoom_ = zoom;
+    // A key asks for a size: a maximised window gives up the screen for it.
+    if (window_.isMaximized() || window_.isFullScreen()) window_.showNormal();
+    const TSize client = ZoomedArea(Area(), zoom_);
+    window_.resize(client.width, client.height);
+}
+
+TSize TFrameFit::Area() const {
+    const QWindow* handle = window_.windowHandle();
+    const QMargins m = framed_ && handle ? handle->frameMargins() : QMargins();
+    return GameArea(m.left() + m.right(), m.top() + m.bottom());
 }
 
 }  // namespace ossiby

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -92,6 +93,18 @@ TGameForm::TGameForm(const TSettings& settings, const QString& programPath, Time
     Widget(Control::eAns)->installEventFilter(this);
 
     game_->Start(settings);
+
+    // The browsers' keys; Qt takes the keypad's plus, minus and 0 for the others.
+    const std::pair<QKeySequence, ZoomKey> zoomKeys[] = {{Qt::CTRL | Qt::Key_Plus, ZoomKey::Larger},
+                                                         {Qt::CTRL | Qt::Key_Equal, ZoomKey::Larger},
+                                                         {Qt::CTRL | Qt::Key_Minus, ZoomKey::Smaller},
+                                                         {Qt::CTRL | Qt::Key_0, ZoomKey::OwnSize}};
+    for (const auto& [keys, zoom] : zoomKeys)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, zoom = zoom] { Zoom(zoom); });
+    if (game_->State().zoom != kOwnZoom) {
+        frame_.Zoom(game_->State().zoom);
+        FitDesign();
+    }
 }
 
 TGameForm::~TGameForm() {
@@ -286,6 +299,32 @@ void TGameForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (alignedClient_) alignedClient_->setGeometry(rect());
     frame_.Fit();
+    FitDesign();
+}
+
+// The focus stays where it is and the timers run on: only sizes change.
+void TGameForm::Zoom(ZoomKey key) {
+    frame_.Zoom(NextZoom(frame_.ZoomLevel(), key));
+    FitDesign();
+}
+
+void TGameForm::FitDesign() {
+    const TLayout layout = LayoutIn(frame_.Area(), frame_.ZoomLevel(), {width(), height()});
+    if (layout == layout_) return;
+    layout_ = layout;
+    // The window's font first: the controls that share it follow it.
+    for (const ControlDesign& design : design_) {
+        const ControlDesign d = Scaled(design, layout);
+        QWidget* w = Widget(d.control);
+        if (d.kind == ControlKind::Form) {
+            setFont(FontOf(d.font));
+            continue;
+        }
+        if (design.font != design_[static_cast<int>(design.parent)].font) w->setFont(FontOf(d.font));
+        if (w == alignedClient_) continue;
+        w->setGeometry(d.left, d.top, d.width, d.height);
+        if (d.autoSize) w->resize(w->sizeHint());
+    }
 }
 
 void TGameForm::showEvent(QShowEvent* event) {

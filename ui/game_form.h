@@ -53,6 +53,7 @@ public:
     void SetAlignClient(Control c) override;
     int Left() const override;
     int Top() const override;
+    TLayout Layout() const override { return layout_; }
     void ArmTimer(TimerId t, std::uint32_t ms) override;
     void DisarmTimer(TimerId t) override;
     void SetApplicationTitle(const std::string& title) override;
@@ -88,11 +89,17 @@ private:
     template <class F>
     auto WithBox(F&& show);
     void Heard(const VoiceEvent& e);
+    // Ctrl+plus, Ctrl+minus, Ctrl+0: the window a step larger, smaller, its own size.
+    void Zoom(ZoomKey key);
+    // Draws the design as the window's size now asks: every control's place,
+    // size and font scaled from the design table.
+    void FitDesign();
 
     TAnnouncer announcer_;  // first: its accessible interfaces are there before any control
     std::array<QWidget*, kControlCount> widgets_{};
     std::array<QTimer*, 2> timers_{};
     QWidget* alignedClient_ = nullptr;
+    TLayout layout_;  // as the controls were built: the design at its own size
     QString title_;
     TFrameFit frame_;
     const WindowDesign& design_;  // the places for the kind of problem chosen

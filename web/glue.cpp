@@ -178,6 +178,8 @@ public:
     void SetAlignClient(Control c) override { page_set_align_client(Id(c)); }
     int Left() const override { return page_left(); }
     int Top() const override { return page_top(); }
+    // The page scales the game area itself and places a box from the game's own coordinates.
+    TLayout Layout() const override { return {}; }
     void ArmTimer(TimerId t, std::uint32_t ms) override { page_arm_timer(static_cast<int>(t), ms); }
     void DisarmTimer(TimerId t) override { page_disarm_timer(static_cast<int>(t)); }
     void SetApplicationTitle(const std::string& title) override { title_ = title; }
@@ -293,6 +295,7 @@ TSettings AddressSettings() {
     TSettings settings;
     settings.store = SettingsStore::PageAddress;
     for (const TSettingRow& row : TheSettings()) {
+        if (row.applied == SettingApplied::OnTheDesktop) continue;  // the page is sized by the browser
         if (char* text = page_setting(row.key)) {
             settings.*row.text = std::string(text);
             std::free(text);

@@ -80,6 +80,7 @@ public:
     void SetAlignClient(Control c) override { alignedClient = c; }
     int Left() const override { return left; }
     int Top() const override { return top; }
+    TLayout Layout() const override { return layout; }
     void ArmTimer(TimerId t, std::uint32_t ms) override {
         auto& s = timers[static_cast<int>(t)];
         s.armed = true;
@@ -213,6 +214,7 @@ public:
     Control alignedClient = Control::Form;
     std::string title = "ossiby";
     int left = 67, top = 98;
+    TLayout layout;
     int terminations = 0;
     std::int64_t now = 0;
     int openBoxes = 0;

@@ -41,9 +41,11 @@ TEST(SettingsTable, EveryRowIsSound) {
         // but for where the value was found.
         const bool refuses = row.type != SettingType::Word && row.type != SettingType::Language;
         EXPECT_EQ(row.notValid.inFile != nullptr, refuses);
+        // A row of the desktop's alone is never read from the page address.
+        const bool inAddress = row.applied != SettingApplied::OnTheDesktop;
         for (const TSettingMessage& m : {row.notValid, row.outOfRange}) {
-            EXPECT_EQ(m.inFile == nullptr, m.inAddress == nullptr);
-            if (m.inFile) {
+            EXPECT_EQ(m.inFile != nullptr && inAddress, m.inAddress != nullptr);
+            if (m.inFile && inAddress) {
                 EXPECT_EQ(AsInFile(m.inAddress, row.key), m.inFile);
             }
         }

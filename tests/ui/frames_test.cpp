@@ -51,6 +51,7 @@ class FramesTest : public QObject {
 private slots:
     void aVerdictBelongsToTheGameWindowWhereItStood();
     void aPaceMessageAtStartUpBelongsToTheWindowToCome();
+    void aZoomedWindowIsItsClientAreaTimesTheScaleInsideItsFrame();
 };
 
 void FramesTest::aVerdictBelongsToTheGameWindowWhereItStood() {
@@ -94,6 +95,35 @@ void FramesTest::aPaceMessageAtStartUpBelongsToTheWindowToCome() {
     std::optional<QPoint> corner;
     QTRY_VERIFY((corner = FrameCorner(form->winId())) && *corner == QPoint(67, 98));
     QCOMPARE(form->frameGeometry().size(), QSize(473, 306));
+}
+
+// The frame stays the window manager's size; what is zoomed is the client
+// area the window has at its own size, so the design is drawn at exactly the
+// zoom, and the verdict stands beside the larger window.
+void FramesTest::aZoomedWindowIsItsClientAreaTimesTheScaleInsideItsFrame() {
+    BoxCloser boxes;
+    TSettings settings{std::string("20"), std::nullopt};
+    settings.zoom = "200";
+    auto form = ShowForm(settings);
+    std::optional<QPoint> corner;
+    QTRY_VERIFY((corner = FrameCorner(form->winId())) && *corner == QPoint(67, 98));
+    QTRY_VERIFY(!form->windowHandle()->frameMargins().isNull());
+    const QMargins m = form->windowHandle()->frameMargins();
+    const QSize own(473 - m.left() - m.right(), 306 - m.top() - m.bottom());
+    QTRY_COMPARE(form->size(), own * 2);
+    QCOMPARE(form->Layout(), (TLayout{2, 0, 0}));
+    QCOMPARE(form->Widget(Control::lTerm6)->geometry(), QRect(758, 256, 90, 44));
+
+    std::optional<QPoint> boxCorner;
+    boxes.whileOpen = [&](QMessageBox* box) {
+        (void)QTest::qWaitFor([&] { return (boxCorner = FrameCorner(box->winId())).has_value(); });
+    };
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+    Type(*form, QStringLiteral("99"));
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QVERIFY(boxCorner);
+    QCOMPARE(*boxCorner, *corner + QPoint(310, 120));
 }
 
 QTEST_MAIN(FramesTest)

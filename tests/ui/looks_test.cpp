@@ -1,6 +1,7 @@
 // Every text the window can show fits its control, measured in the fonts the
 // set-up installs: nothing is clipped at either end or cut at the bottom.
-// CTest runs it once per language, named by OSSIBY_TEST_LANGUAGE (English when unset).
+// CTest runs it once per language, named by OSSIBY_TEST_LANGUAGE (English when
+// unset), and again with the window zoomed to OSSIBY_TEST_ZOOM percent.
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -42,6 +43,15 @@ QString Misfit(QWidget* w, const QString& text, const QRect& area) {
         .arg(area.height());
 }
 
+// The game's window, at the zoom the run asks for.
+std::unique_ptr<TGameForm> Shown(TSettings settings = {}) {
+    if (qEnvironmentVariableIsSet("OSSIBY_TEST_ZOOM")) settings.zoom = qEnvironmentVariable("OSSIBY_TEST_ZOOM").toStdString();
+    auto form = ShowForm(settings);
+    // A zoom that was not taken would measure the window at its own size.
+    if (settings.zoom && form->Layout().scale != std::stoi(*settings.zoom) / 100.0) return nullptr;
+    return form;
+}
+
 #define VERIFY_FITS(w, text, area)                         \
     do {                                                   \
         const QString misfit = Misfit((w), (text), (area)); \
@@ -65,7 +75,8 @@ private slots:
 
 // Against a fallback font the measurements below would prove nothing.
 void LooksTest::measuredInTheInstalledFonts() {
-    auto form = ShowForm();
+    auto form = Shown();
+    QVERIFY(form);
     QCOMPARE(QFontInfo(form->Widget(Control::lTerm1)->font()).family(), QStringLiteral("Liberation Sans"));
     // The answer box takes its font once the window has painted.
     QTRY_COMPARE(QFontInfo(form->Widget(Control::eAns)->font()).family(), QStringLiteral("Liberation Sans"));
@@ -77,7 +88,8 @@ void LooksTest::measuredInTheInstalledFonts() {
 // and every fallback is one of the fonts the set-up installs, so the widths
 // measured below are the ones a child sees.
 void LooksTest::everyTextIsDrawnInAFontTheSetUpInstalls() {
-    auto form = ShowForm();
+    auto form = Shown();
+    QVERIFY(form);
     const QStringList installed = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
                                    QStringLiteral("VL Gothic"), QStringLiteral("VL PGothic"),
                                    QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Lohit Devanagari")};
@@ -103,7 +115,8 @@ void LooksTest::everyTextIsDrawnInAFontTheSetUpInstalls() {
 void LooksTest::labelsHoldEveryTextTheyShow() {
     // At every kind of problem its widest terms; kind 1's run from -8 to + 14.
     for (int kind = kLowestKind; kind <= kHighestKind; ++kind) {
-        auto form = ShowForm(TSettings{std::nullopt, std::to_string(kind)});
+        auto form = Shown(TSettings{std::nullopt, std::to_string(kind)});
+        QVERIFY(form);
         QStringList terms;
         if (kind == 1) {
             for (int n = -8; n <= 14; ++n) terms << QString::fromStdString(TermText(n));
@@ -144,7 +157,8 @@ void LooksTest::labelsHoldEveryTextTheyShow() {
 }
 
 void LooksTest::autoSizedCaptionsStayClearOfTheirNeighbours() {
-    auto form = ShowForm();
+    auto form = Shown();
+    QVERIFY(form);
     // Each auto-sized label with its design text and, for the caption beside
     // the last answer's points, the two it takes in play.
     std::vector<std::pair<Control, QString>> table;
@@ -171,7 +185,8 @@ void LooksTest::autoSizedCaptionsStayClearOfTheirNeighbours() {
 }
 
 void LooksTest::buttonCaptionsFit() {
-    auto form = ShowForm();
+    auto form = Shown();
+    QVERIFY(form);
     for (const ControlDesign& d : TheDesign()) {
         if (d.kind != ControlKind::Button) continue;
         QPushButton* b = Button(*form, d.control);
@@ -187,7 +202,8 @@ void LooksTest::buttonCaptionsFit() {
 
 // Five characters, the most it takes, stay in view without scrolling.
 void LooksTest::theAnswerBoxHoldsAsMuchAsItTakes() {
-    auto form = ShowForm();
+    auto form = Shown();
+    QVERIFY(form);
     QLineEdit* edit = AnswerBox(*form);
     QVERIFY(QFontInfo(edit->font()).bold());  // measured in its own font
     QStyleOptionFrame option;
@@ -200,7 +216,8 @@ void LooksTest::theAnswerBoxHoldsAsMuchAsItTakes() {
 }
 
 void LooksTest::theAboutTextFitsTheMemo() {
-    auto form = ShowForm();
+    auto form = Shown();
+    QVERIFY(form);
     form->Game().bAboutClick();
     auto* memo = static_cast<QPlainTextEdit*>(form->Widget(Control::meAbout));
     QVERIFY(memo->isVisible());
