@@ -19,6 +19,7 @@
 #include "core/texts.h"
 #include "runtime/convert.h"
 #include "runtime/translate.h"
+#include "web/classlink.h"
 #include "web/keypad.h"
 
 // clang-format off
@@ -266,9 +267,11 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* pace, const char* problemKind
     if (seed) settings.seed = seed;
     if (adaptivePace) settings.adaptivePace = adaptivePace;
     if (keepProgress) settings.keepProgress = keepProgress;
+    if (language) settings.language = language;
     settings.store = SettingsStore::PageAddress;
     game->Guarded([&] { game->FormCreate(settings); });
     page_progress_link(Tr("Progress"), kProgressHeader, game->State().keepProgress);
+    HandClassLink(settings, game->State());
     game->Guarded([] { game->FormShow(); });  // the page is on screen already
 }
 
