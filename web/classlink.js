@@ -167,7 +167,9 @@ var OssibyClassLink = (function () {
     const numberLine = make('div', 'class-number');
     numberLine.append(number);
     if (withoutNumber) numberLine.append(draw);
-    body.append(make('p', 'intro', words.intro), shown, copy, said, figure, numberLine, sameSums);
+    const told = make('div', 'told');
+    told.append(make('p', 'intro', words.intro), shown, copy, said, numberLine, sameSums);
+    body.append(told, figure);
     dlg.append(bar, body, row);
     update();
     modal(dlg, link);
@@ -187,7 +189,13 @@ var OssibyClassLink = (function () {
       e.preventDefault();
       if (!document.querySelector('dialog[open]')) open();
     });
-    (document.getElementById('progressLink') || area).after(link);
+    // Beside "Progress", the two under the game; on a page fitted to the
+    // screen, in its corner, where the game is not (style.css).
+    const links = make('div', 'page-links');
+    const progress = document.getElementById('progressLink');
+    area.after(links);
+    if (progress) links.append(progress);
+    links.append(link);
     const follow = () => { link.hidden = start.disabled || area.hidden; };
     const watch = new MutationObserver(follow);
     watch.observe(start, { attributes: true, attributeFilter: ['disabled'] });

@@ -49,6 +49,16 @@ const texts = (page) => page.evaluate(() => {
   };
 });
 
+// fn with a browser context of its own, closed after it.
+async function inContext(fn) {
+  const context = await browser.createBrowserContext();
+  try {
+    await fn(context);
+  } finally {
+    await context.close();
+  }
+}
+
 describe('the class link', () => {
   test('served under a sub-path with ?seed=42&pace=2000&language=de: the QR code scans as the link shown, in German throughout', async () => {
     // The build folder served whole: the site is at /site/, as a school's host may put it.
@@ -106,8 +116,7 @@ describe('the class link', () => {
   });
 
   test('Copy link puts the link on the clipboard; a clipboard the browser refuses is said, and the link is selected to copy by hand', async () => {
-    const context = await browser.createBrowserContext();
-    try {
+    await inContext(async (context) => {
       await context.overridePermissions(new URL(server.url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
       let page = await openGame(context, `${server.url}?pace=1500&problemKind=1&keypad=0`);
       const expected = `${server.url}?pace=1500&problemKind=1`;
@@ -128,9 +137,7 @@ describe('the class link', () => {
       assert.deepEqual(await page.evaluate(() => [document.querySelector('#classLinkDialog .said').textContent, String(getSelection())]),
         ['This browser did not let the page copy the link: select it and copy it by hand.', `${server.url}?pace=1500`]);
       await page.close();
-    } finally {
-      await context.close();
-    }
+    });
   });
 
   test('without a class number, New number draws one from 0 to 4294967295 and the link and its QR code carry it first', async () => {
@@ -178,9 +185,8 @@ describe('the class link', () => {
   });
 
   test('its QR code is drawn offline from the kept site, and in the one-file game under its policy', async () => {
-    const context = await browser.createBrowserContext();
-    try {
-      let page = await openGame(context, `${server.url}?seed=7`);
+    await inContext(async (context) => {
+      const page = await openGame(context, `${server.url}?seed=7`);
       await untilWorkerActive(page);
       await page.setOfflineMode(true);
       await page.reload();
@@ -188,9 +194,7 @@ describe('the class link', () => {
       await openClassLink(page);
       assert.deepEqual(await scan(page, kDrawn), [`${server.url}?seed=7&pace=3000`]);
       await page.close();
-    } finally {
-      await context.close();
-    }
+    });
     const page = await openGame(browser, `${oneFileUrl}?seed=7`);
     await openClassLink(page);
     assert.deepEqual(await scan(page, kDrawn), [`${oneFileUrl}?seed=7&pace=3000`]);
