@@ -13,6 +13,7 @@ var OssibyClassLink = (function () {
   const settings = [];   // [key, value], in the link's order
   let words = null;
   let link = null;       // the "Class link" link under the game
+  let drawsNumber = false;  // the page came without a class number: "New number" draws one
 
   function setting(key, value) { settings.push([key, value]); }
 
@@ -123,8 +124,7 @@ var OssibyClassLink = (function () {
     const copy = button(words.copy, 'copy');
     const said = make('p', 'said');
     said.setAttribute('role', 'status');
-    const figure = make('div', 'qr');
-    figure.append(codeFor('code'));
+    const figure = make('div', 'qr');  // the code, drawn by update()
     const number = make('p', 'number');
     const sameSums = make('p', 'same-sums', words.sameSums);
     const row = make('div', 'buttons');
@@ -132,7 +132,6 @@ var OssibyClassLink = (function () {
     const close = button(words.close, 'close');
     row.append(large, close);
 
-    const withoutNumber = classNumber() === undefined;
     const draw = button(words.newNumber, 'new-number');
     function update() {
       shown.textContent = address();
@@ -166,7 +165,7 @@ var OssibyClassLink = (function () {
 
     const numberLine = make('div', 'class-number');
     numberLine.append(number);
-    if (withoutNumber) numberLine.append(draw);
+    if (drawsNumber) numberLine.append(draw);
     const told = make('div', 'told');
     told.append(make('p', 'intro', words.intro), shown, copy, said, numberLine, sameSums);
     body.append(told, figure);
@@ -180,6 +179,7 @@ var OssibyClassLink = (function () {
   // pressed) and the game is there.
   function create(w) {
     words = w;
+    drawsNumber = classNumber() === undefined;
     const area = document.getElementById('game');
     const start = document.getElementById('bStart');
     link = make('a', 'class-link', words.title);

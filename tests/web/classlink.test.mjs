@@ -154,6 +154,13 @@ describe('the class link', () => {
     await page.waitForSelector(kDrawn);
     assert.equal(await page.$eval('#classLinkDialog .class-number p', (el) => el.textContent), 'Class number: 4294967295');
     assert.deepEqual(await scan(page, kDrawn), [expected]);
+    // Opened again: the number drawn is kept, and another can still be drawn.
+    await page.keyboard.press('Escape');
+    await until(page, () => !document.querySelector('dialog'));
+    await openClassLink(page);
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('classLinkAddress').textContent,
+      document.querySelector('#classLinkDialog .class-number p').textContent, !!document.querySelector('#classLinkDialog button.new-number')]),
+    [expected, 'Class number: 4294967295', true]);
     await page.close();
   });
 
