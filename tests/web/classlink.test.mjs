@@ -164,6 +164,15 @@ describe('the class link', () => {
     await page.close();
   });
 
+  test('on a touch tablet the link and every button of the dialog are a finger\'s size', async () => {
+    const page = await openGame(browser, server.url, { viewport: { width: 1024, height: 768, hasTouch: true, isMobile: true } });
+    await openClassLink(page);
+    const small = await page.evaluate(() => [document.getElementById('classLink'), ...document.querySelectorAll('#classLinkDialog button')]
+      .map((el) => [el.textContent, el.getBoundingClientRect().height]).filter(([, h]) => h < 44));
+    assert.deepEqual(small, []);
+    await page.close();
+  });
+
   // A right answer starts the next round at once: the rounds run on until the set's end.
   test('is offered only while no round runs: before a set and after it, not in between', async () => {
     const page = await openGame(browser, `${server.url}?pace=20`);
