@@ -43,16 +43,20 @@ test:
 # emscripten finds Debian's acorn through NODE_PATH.
 WEB_BUILD := build/web
 WEB_ENV := NODE_PATH=/usr/share/nodejs
+# The pinned npm packages (package-lock.json): the QR code library the site
+# carries and puppeteer-core for the tests, from the npm registry alone.
+NPM_CI := [ web/node_modules/.package-lock.json -nt web/package-lock.json ] || \
+  (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 web:
 	@sh scripts/setup web
+	@$(NPM_CI)
 	@[ -f $(WEB_BUILD)/build.ninja ] || $(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@$(WEB_ENV) cmake --build $(WEB_BUILD)
 
 # Debian's Chromium and the pinned puppeteer-core (npm ci), never a downloaded browser.
 web-node:
 	@sh scripts/setup web browser
-	@[ web/node_modules/.package-lock.json -nt web/package-lock.json ] || \
-	  (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+	@$(NPM_CI)
 
 # Serves the site on 127.0.0.1:WEB_PORT until Ctrl+C (WEB_PORT=0: any free port).
 WEB_PORT ?= 8000
@@ -60,10 +64,12 @@ web-run: web
 	@node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
 
 # The browser tests play the site, and the tests' build of it (test-site/)
-# where they plant a fault.
+# where they plant a fault; zbarimg reads the class link's QR code as a
+# tablet's camera would.
 web-test: web web-node
+	@sh scripts/setup zbar-tools
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) --target ossiby_test_site
-	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node --test tests/web/product.test.mjs tests/web/browser.test.mjs tests/web/touch.test.mjs tests/web/progress.test.mjs
+	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node --test tests/web/product.test.mjs tests/web/browser.test.mjs tests/web/touch.test.mjs tests/web/progress.test.mjs tests/web/classlink.test.mjs
 
 # Each fuzz target for FUZZ_SECONDS under libFuzzer (clang), new inputs into build/fuzz/out.
 FUZZ_SECONDS ?= 60

@@ -3,14 +3,16 @@
 // sheet, icon and script (wasm inside) in the page itself, its security
 // policy naming those two by their hashes. The site also gets its manifest,
 // icons and service worker (offline.mjs); the one-file game none of them.
+// The class link's QR code library is a file of the site, and the one-file
+// game's second inline script.
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { renderIcons, writeWorker } from './offline.mjs';
 
-// With a fourth argument, only a site of that name around buildDir's script
+// With a fifth argument, only a site of that name around buildDir's script
 // and wasm (the tests' build): no one-file game.
-const [webDir, iconPath, buildDir, siteDir] = process.argv.slice(2);
+const [webDir, iconPath, buildDir, qrLibrary, siteDir] = process.argv.slice(2);
 const site = siteDir || join(buildDir, 'site');
 mkdirSync(site, { recursive: true });
 
@@ -30,6 +32,7 @@ copyFileSync(iconPath, join(site, 'ossiby.svg'));
 copyFileSync(join(buildDir, 'ossiby.js'), join(site, 'ossiby.js'));
 copyFileSync(join(buildDir, 'ossiby.wasm'), join(site, 'ossiby.wasm'));
 copyFileSync(join(webDir, 'manifest.webmanifest'), join(site, 'manifest.webmanifest'));
+copyFileSync(qrLibrary, join(site, 'qrcode.js'));
 renderIcons(iconPath, site);
 writeWorker(webDir, site);
 if (siteDir) process.exit(0);
@@ -44,12 +47,14 @@ const icon = readFileSync(iconPath).toString('base64');
 const script = readFileSync(join(buildDir, 'ossiby-one.js'), 'utf8');
 const styleText = `\n${style.replace(/<\//g, '')}`;
 const scriptText = `\n${inline(script)}\n`;
+const qrText = `\n${inline(readFileSync(qrLibrary, 'utf8'))}\n`;
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 let one = replaceOnce(page, '<link rel="stylesheet" href="style.css">', `<style>${styleText}</style>`);
 one = replaceOnce(one, 'href="ossiby.svg"', `href="data:image/svg+xml;base64,${icon}"`);
-// The game's script inline, at the end of the page, in place of the site's deferred one.
+// The game's script inline, at the end of the page, in place of the site's
+// deferred one, after the QR code library's.
 one = replaceOnce(one, '<script src="ossiby.js" defer></script>\n', '');
-one = replaceOnce(one, '</body>', `<script>${scriptText}</script>\n</body>`);
+one = replaceOnce(one, '</body>', `<script>${qrText}</script>\n<script>${scriptText}</script>\n</body>`);
 one = replaceOnce(one, '<link rel="manifest" href="manifest.webmanifest">\n', '');
 one = replaceOnce(one, '<link rel="apple-touch-icon" href="icon-192.png">\n', '');
 one = replaceOnce(one, '<link rel="preload" href="ossiby.wasm" as="fetch" type="application/wasm" crossorigin>\n', '');
@@ -57,6 +62,6 @@ one = replaceOnce(one, '<link rel="preload" href="ossiby.wasm" as="fetch" type="
 // by hash, and its icon and wasm inside it (the script reads the wasm with
 // fetch).
 one = one.replace(/(<meta http-equiv="Content-Security-Policy" content=")[^"]*"/, (_, start) =>
-  `${start}default-src 'none'; script-src ${sha256(scriptText)} 'wasm-unsafe-eval'; style-src ${sha256(styleText)}; ` +
+  `${start}default-src 'none'; script-src ${sha256(scriptText)} ${sha256(qrText)} 'wasm-unsafe-eval'; style-src ${sha256(styleText)}; ` +
   `img-src data:; connect-src data:; base-uri 'none'; form-action 'none'"`);
 writeFileSync(join(buildDir, 'ossiby.html'), one);

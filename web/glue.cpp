@@ -23,6 +23,7 @@
 #include "runtime/convert.h"
 #include "runtime/translate.h"
 #include "web/box_codes.h"
+#include "web/classlink.h"
 #include "web/keypad.h"
 
 // clang-format off
@@ -347,6 +348,7 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* browserLanguages) {
     game = std::make_unique<TGame>(*window, *window, store, wallClock);
     game->Start(settings);
     page_progress_link(Tr("Progress"), kProgressHeader, game->State().keepProgress);
+    HandClassLink(settings, game->State());
     game->Shown();  // the page is on screen already
 }
 

@@ -458,13 +458,13 @@ describe('a safe page', () => {
     assert.match(seen.box, /^Right ! /);
   });
 
-  test('the one-file game lets in only its own inline script and style, by hash, and has no manifest or worker', async () => {
+  test('the one-file game lets in only its own inline scripts (the game, the QR code library) and style, by hash, and has no manifest or worker', async () => {
     const seen = await playWatched(oneFileUrl);
     assert.ok(!seen.manifest);
     assert.equal(seen.kept, false, 'no start screen kept');
     assert.ok(!seen.requests.some((u) => /sw\.js|manifest/.test(u)), `${seen.requests}`);
     assert.deepEqual(seen.requests.filter((u) => !u.startsWith(oneFileUrl.split('?')[0]) && !u.startsWith('data:')), []);
-    assert.match(seen.policy, /script-src 'sha256-[A-Za-z0-9+/=]+' 'wasm-unsafe-eval'; style-src 'sha256-[A-Za-z0-9+/=]+'/);
+    assert.match(seen.policy, /script-src 'sha256-[A-Za-z0-9+/=]+' 'sha256-[A-Za-z0-9+/=]+' 'wasm-unsafe-eval'; style-src 'sha256-[A-Za-z0-9+/=]+'/);
     assert.doesNotMatch(seen.policy, /'unsafe-inline'|'unsafe-eval'|'self'/);
     assert.deepEqual([seen.violations, seen.problems], [[], []]);
     assert.match(seen.box, /^Right ! /);

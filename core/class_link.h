@@ -1,0 +1,44 @@
+// The class link: the game's own address with a class's settings in it, for
+// a teacher to hand out or show as a QR code, and the class number that
+// gives every child with it the same sums. The front end makes the address
+// from its own location; the settings it carries and every text it shows
+// come from here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+
+namespace ossiby {
+
+struct ClassSetting {
+    std::string key, value;
+};
+
+// The settings a class link carries, in the order it names them: the class
+// number (seed) where a valid one was given, the pace the game plays at, and
+// the kind of problems and the language where they were chosen, each as the
+// game took it. asked is what the settings' store held, state the game's
+// state once it has read them.
+std::vector<ClassSetting> ClassLinkSettings(const TSettings& asked, const TGameState& state);
+
+// The class link's texts, in the player's language.
+struct ClassLinkWords {
+    std::string title;        // the link under the game that opens it, and its dialog's caption
+    std::string intro;        // what the link is for
+    std::string copy;         // the button that puts the link on the clipboard
+    std::string copied;       // said once it is there
+    std::string copyRefused;  // said where the browser refuses the clipboard
+    std::string qrName;       // what a screen reader calls the QR code
+    std::string showLarge;    // the button that fills the screen with the QR code
+    std::string close;        // closes the dialog
+    std::string classNumber;  // "Class number: %1"
+    std::string noNumber;     // where the game has no class number yet
+    std::string newNumber;    // the button that draws one
+    std::string sameSums;     // what the number does
+    std::string leaveLarge;   // how to close the full-screen QR code
+};
+ClassLinkWords TheClassLinkWords();
+
+}  // namespace ossiby

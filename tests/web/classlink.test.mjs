@@ -1,0 +1,220 @@
+// The class link in headless Chromium: the address shown, made from the
+// page's own location; its QR code read back by a real decoder (zbar's
+// zbarimg) from the pixels Chromium drew; the clipboard; the class number;
+// the board's full-screen code; offline and in the one-file game.
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { promisify } from 'node:util';
+import { oneFileUrl, openGame, startServer, untilWorkerActive, webBuild } from '../../web/drive.mjs';
+import { catalogue } from './catalogue.mjs';
+import { browser, questionAsked, server, waitsWithin } from './session.mjs';
+
+const until = waitsWithin(20000);
+const kDrawn = '#classLinkDialog[open] svg.code[data-drawn]';
+
+async function openClassLink(page) {
+  await page.click('#classLink');
+  await page.waitForSelector(kDrawn);
+}
+const shownAddress = (page) => page.$eval('#classLinkAddress', (el) => el.textContent);
+
+// Every QR code zbarimg finds in a screenshot of the element, as it reads it.
+async function scan(page, selector) {
+  const dir = mkdtempSync(join(tmpdir(), 'ossiby-qr-'));
+  try {
+    const file = join(dir, 'code.png');
+    await (await page.$(selector)).screenshot({ path: file });
+    const { stdout } = await promisify(execFile)('zbarimg', ['--quiet', '--raw', '-Sdisable', '-Sqrcode.enable', file])
+      .catch((e) => (e.code === 4 ? { stdout: '' } : Promise.reject(e)));  // 4: no code found
+    return stdout.split('\n').filter(Boolean);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The dialog's and the board's texts and names, read off the page.
+const texts = (page) => page.evaluate(() => {
+  const d = document.getElementById('classLinkDialog');
+  const t = (selector) => d.querySelector(selector).textContent;
+  return {
+    link: document.getElementById('classLink').textContent,
+    caption: t('.caption'), intro: t('.intro'), copy: t('button.copy'), number: t('.class-number p'),
+    sameSums: t('.same-sums'), large: t('button.large'), close: t('button.close'),
+    qrName: d.querySelector('svg.code').getAttribute('aria-label'),
+    dialogName: document.getElementById(d.getAttribute('aria-labelledby')).textContent,
+  };
+});
+
+// fn with a browser context of its own, closed after it.
+async function inContext(fn) {
+  const context = await browser.createBrowserContext();
+  try {
+    await fn(context);
+  } finally {
+    await context.close();
+  }
+}
+
+describe('the class link', () => {
+  test('served under a sub-path with ?seed=42&pace=2000&language=de: the QR code scans as the link shown, in German throughout', async () => {
+    // The build folder served whole: the site is at /site/, as a school's host may put it.
+    const sub = await startServer(webBuild);
+    try {
+      const page = await openGame(browser, `${sub.url}site/index.html?seed=42&pace=2000&language=de`);
+      const expected = `${sub.url}site/index.html?seed=42&pace=2000&language=de`;
+      await openClassLink(page);
+      assert.equal(await shownAddress(page), expected);
+      assert.deepEqual(await scan(page, kDrawn), [expected]);
+
+      const de = catalogue('de');
+      const tr = (english) => {
+        assert.ok(de.has(english), `no German for ${english}`);
+        return de.get(english);
+      };
+      assert.deepEqual(await texts(page), {
+        link: tr('Class link'), caption: tr('Class link'),
+        intro: tr('Give the children this link, or let them scan the QR code from the board: the game opens with the same settings for each of them.'),
+        copy: tr('Copy link'), number: tr('Class number: %1').replace('%1', '42'),
+        sameSums: tr('Children with the same class number get the same sums.'), large: tr('Show large'), close: tr('Close'),
+        qrName: tr('QR code of the class link'), dialogName: tr('Class link'),
+      });
+      // Large enough to scan from across a table in the dialog.
+      const size = await page.$eval(kDrawn, (svg) => svg.getBoundingClientRect().width);
+      assert.ok(size >= 250, `the QR code is ${size} pixels wide`);
+
+      await page.click('#classLinkDialog button.large');
+      await page.waitForSelector('#classLinkBoard[open] svg.code[data-drawn]');
+      const board = await page.evaluate(() => {
+        const b = document.getElementById('classLinkBoard');
+        const code = b.querySelector('svg.code').getBoundingClientRect();
+        return { number: b.querySelector('.number').textContent, leave: b.querySelector('.leave').textContent,
+          name: b.querySelector('svg.code').getAttribute('aria-label'),
+          code: Math.min(code.width, code.height), screen: Math.min(innerWidth, innerHeight), box: b.getBoundingClientRect().toJSON() };
+      });
+      assert.equal(board.number, tr('Class number: %1').replace('%1', '42'));
+      assert.equal(board.leave, tr('Press Escape to close.'));
+      assert.equal(board.name, tr('QR code of the class link'));
+      assert.deepEqual([board.box.x, board.box.y, board.box.width, board.box.height], [0, 0, 800, 600], 'the board fills the screen');
+      assert.ok(board.code >= 0.7 * board.screen, `the board's code is ${board.code} of ${board.screen} pixels`);
+      assert.deepEqual(await scan(page, '#classLinkBoard svg.code'), [expected]);
+
+      await page.keyboard.press('Escape');
+      await until(page, () => !document.getElementById('classLinkBoard'));
+      assert.equal(await page.evaluate(() => document.activeElement.className), 'large', 'back on Show large');
+      await page.keyboard.press('Escape');
+      await until(page, () => !document.querySelector('dialog'));
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'classLink');
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    } finally {
+      await sub.stop();
+    }
+  });
+
+  test('Copy link puts the link on the clipboard; a clipboard the browser refuses is said, and the link is selected to copy by hand', async () => {
+    await inContext(async (context) => {
+      await context.overridePermissions(new URL(server.url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      let page = await openGame(context, `${server.url}?pace=1500&problemKind=1&keypad=0`);
+      const expected = `${server.url}?pace=1500&problemKind=1`;
+      await openClassLink(page);
+      assert.equal(await shownAddress(page), expected, 'settings that are no class\'s stay out');
+      await page.click('#classLinkDialog button.copy');
+      await until(page, () => document.querySelector('#classLinkDialog .said').textContent !== '');
+      assert.equal(await page.$eval('#classLinkDialog .said', (el) => el.textContent), 'The link has been copied.');
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), expected);
+      await page.close();
+
+      page = await openGame(context, `${server.url}?pace=1500`, {
+        init: () => { Clipboard.prototype.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError')); },
+      });
+      await openClassLink(page);
+      await page.click('#classLinkDialog button.copy');
+      await until(page, () => document.querySelector('#classLinkDialog .said').textContent !== '');
+      assert.deepEqual(await page.evaluate(() => [document.querySelector('#classLinkDialog .said').textContent, String(getSelection())]),
+        ['This browser did not let the page copy the link: select it and copy it by hand.', `${server.url}?pace=1500`]);
+      await page.close();
+    });
+  });
+
+  test('without a class number, New number draws one from 0 to 4294967295 and the link and its QR code carry it first', async () => {
+    // The largest number the generator can give: seed's own limit.
+    const page = await openGame(browser, `${server.url}?language=en`, {
+      init: () => { Crypto.prototype.getRandomValues = (a) => a.fill(0xffffffff); },
+    });
+    await openClassLink(page);
+    assert.equal(await page.$eval('#classLinkDialog .class-number p', (el) => el.textContent), 'This page has no class number yet.');
+    assert.equal(await shownAddress(page), `${server.url}?pace=3000&language=en`);
+    await page.click('#classLinkDialog button.new-number');
+    const expected = `${server.url}?seed=4294967295&pace=3000&language=en`;
+    await until(page, (e) => document.getElementById('classLinkAddress').textContent === e, expected);
+    await page.waitForSelector(kDrawn);
+    assert.equal(await page.$eval('#classLinkDialog .class-number p', (el) => el.textContent), 'Class number: 4294967295');
+    assert.deepEqual(await scan(page, kDrawn), [expected]);
+    // Opened again: the number drawn is kept, and another can still be drawn.
+    await page.keyboard.press('Escape');
+    await until(page, () => !document.querySelector('dialog'));
+    await openClassLink(page);
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('classLinkAddress').textContent,
+      document.querySelector('#classLinkDialog .class-number p').textContent, !!document.querySelector('#classLinkDialog button.new-number')]),
+    [expected, 'Class number: 4294967295', true]);
+    await page.close();
+  });
+
+  test('on a touch tablet the link and every button of the dialog are a finger\'s size', async () => {
+    const page = await openGame(browser, server.url, { viewport: { width: 1024, height: 768, hasTouch: true, isMobile: true } });
+    await openClassLink(page);
+    const small = await page.evaluate(() => [document.getElementById('classLink'), ...document.querySelectorAll('#classLinkDialog button')]
+      .map((el) => [el.textContent, el.getBoundingClientRect().height]).filter(([, h]) => h < 44));
+    assert.deepEqual(small, []);
+    await page.close();
+  });
+
+  // A right answer starts the next round at once: the rounds run on until the set's end.
+  test('is offered only while no round runs: before a set and after it, not in between', async () => {
+    const page = await openGame(browser, `${server.url}?pace=20`);
+    const offered = () => page.$eval('#classLink', (el) => !el.hidden);
+    const box = () => page.evaluate(() => document.querySelector('dialog.box[open] p')?.textContent ?? '');
+    assert.equal(await offered(), true);
+    await page.keyboard.press('Enter');  // "Start Round" has the focus
+    for (let i = 0; i < 20; ++i) {
+      await until(page, questionAsked);
+      assert.equal(await offered(), false, `offered during round ${i + 1}`);
+      const sum = await page.evaluate(() => [1, 2, 3, 4, 5, 6]
+        .reduce((t, n) => t + Number(document.getElementById('lTerm' + n).textContent.replace(/\s/g, '')), 0));
+      await page.keyboard.type(String(sum));
+      await page.keyboard.press('Enter');
+      await until(page, () => document.querySelector('dialog.box[open]'));
+      assert.equal(await offered(), false);
+      await page.keyboard.press('Enter');  // the verdict's OK
+    }
+    await until(page, () => document.querySelector('dialog.box[open] p')?.textContent.startsWith('Well done!'));
+    assert.equal(await offered(), false, 'not while the end of the set is told');
+    await page.keyboard.press('Enter');
+    await until(page, () => !document.getElementById('classLink').hidden);
+    assert.equal(await box(), '');
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('its QR code is drawn offline from the kept site, and in the one-file game under its policy', async () => {
+    await inContext(async (context) => {
+      const page = await openGame(context, `${server.url}?seed=7`);
+      await untilWorkerActive(page);
+      await page.setOfflineMode(true);
+      await page.reload();
+      await page.waitForSelector('html[data-ready]');
+      await openClassLink(page);
+      assert.deepEqual(await scan(page, kDrawn), [`${server.url}?seed=7&pace=3000`]);
+      await page.close();
+    });
+    const page = await openGame(browser, `${oneFileUrl}?seed=7`);
+    await openClassLink(page);
+    assert.deepEqual(await scan(page, kDrawn), [`${oneFileUrl}?seed=7&pace=3000`]);
+    assert.deepEqual(page.problems, [], 'nothing refused by the page\'s policy');
+    await page.close();
+  });
+});

@@ -1,0 +1,207 @@
+// The class link: this site's own address with a class's settings in it,
+// for a teacher to hand out, copy, or show on the board as a QR code that
+// each child's tablet scans. The settings and every word come from the core
+// (classlink.cpp); the address is the page's own location, so a school's
+// host and path are named as they are. The QR code is drawn by the site's
+// copy of the qrcode-generator library (qrcode.js), loaded the first time
+// the dialog opens; the one-file game carries it inline.
+var OssibyClassLink = (function () {
+  'use strict';
+
+  const kSvg = 'http://www.w3.org/2000/svg';
+  const kQuietZone = 4;  // modules of white round the code, as a reader needs
+  const settings = [];   // [key, value], in the link's order
+  let words = null;
+  let link = null;       // the "Class link" link under the game
+  let drawsNumber = false;  // the page came without a class number: "New number" draws one
+
+  function setting(key, value) { settings.push([key, value]); }
+
+  // The page's own address, without its settings or fragment (and without
+  // any user name an address might carry); a page opened from a file has
+  // no origin, only its path.
+  function address() {
+    const here = location.origin !== 'null' ? location.origin + location.pathname : 'file://' + location.pathname;
+    return here + '?' + new URLSearchParams(settings).toString();
+  }
+  const classNumber = () => (settings.find(([key]) => key === 'seed') || [])[1];
+
+  let library = null;
+  function qrLibrary() {
+    if (typeof window.qrcode === 'function') return Promise.resolve(window.qrcode);
+    if (!library) {
+      library = new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = 'qrcode.js';
+        script.onload = () => resolve(window.qrcode);
+        script.onerror = () => { library = null; reject(new Error('qrcode.js could not be loaded')); };
+        document.head.appendChild(script);
+      });
+    }
+    return library;
+  }
+
+  // The code as SVG, black on white with its quiet zone, one unit a module;
+  // the element it is drawn in gives it its size.
+  function drawCode(svg, qrcode, text) {
+    const code = qrcode(0, 'M');  // the smallest version that holds the text
+    code.addData(text, 'Byte');
+    code.make();
+    const n = code.getModuleCount(), size = n + 2 * kQuietZone;
+    let d = '';
+    for (let r = 0; r < n; ++r) {
+      for (let c = 0; c < n; ++c) if (code.isDark(r, c)) d += `M${c + kQuietZone} ${r + kQuietZone}h1v1h-1z`;
+    }
+    svg.textContent = '';
+    svg.setAttribute('viewBox', `0 0 ${size} ${size}`);
+    const ground = document.createElementNS(kSvg, 'rect');
+    ground.setAttribute('width', String(size));
+    ground.setAttribute('height', String(size));
+    ground.setAttribute('fill', '#fff');
+    const modules = document.createElementNS(kSvg, 'path');
+    modules.setAttribute('d', d);
+    modules.setAttribute('fill', '#000');
+    svg.append(ground, modules);
+  }
+  function codeFor(className) {
+    const svg = document.createElementNS(kSvg, 'svg');
+    svg.setAttribute('class', className);
+    svg.setAttribute('role', 'img');
+    svg.setAttribute('aria-label', words.qrName);
+    svg.setAttribute('shape-rendering', 'crispEdges');
+    const text = address();
+    qrLibrary().then((qrcode) => {
+      drawCode(svg, qrcode, text);
+      svg.dataset.drawn = 'true';
+    }, (e) => console.error(e));
+    return svg;
+  }
+
+  const make = (tag, className, text) => {
+    const el = document.createElement(tag);
+    if (className) el.className = className;
+    if (text !== undefined) el.textContent = text;
+    return el;
+  };
+  const button = (text, className) => {
+    const b = make('button', className, text);
+    b.type = 'button';
+    return b;
+  };
+  const numberText = () => words.classNumber.replace('%1', classNumber());
+
+  // A modal dialog of the page's, removed once closed, the focus back where it was.
+  function modal(dlg, back) {
+    dlg.addEventListener('close', () => {
+      dlg.remove();
+      if (back && back.isConnected && !back.hidden) back.focus({ preventScroll: true });
+    });
+    document.body.appendChild(dlg);
+    dlg.showModal();
+  }
+
+  // The QR code and the class number filling the screen, for the board;
+  // Escape closes it.
+  function showLarge(back) {
+    const board = make('dialog', 'board');
+    board.id = 'classLinkBoard';
+    board.setAttribute('aria-label', words.title);
+    board.append(codeFor('code'));
+    if (classNumber() !== undefined) board.append(make('p', 'number', numberText()));
+    board.append(make('p', 'leave', words.leaveLarge));
+    modal(board, back);
+  }
+
+  function open() {
+    const dlg = make('dialog', 'box classlink');
+    dlg.id = 'classLinkDialog';
+    dlg.setAttribute('aria-labelledby', 'classLinkCaption');
+    const bar = make('div', 'caption', words.title);
+    bar.id = 'classLinkCaption';
+    const body = make('div', 'sheet');
+    const shown = make('p', 'address', address());
+    shown.id = 'classLinkAddress';
+    const copy = button(words.copy, 'copy');
+    const said = make('p', 'said');
+    said.setAttribute('role', 'status');
+    const figure = make('div', 'qr');  // the code, drawn by update()
+    const number = make('p', 'number');
+    const sameSums = make('p', 'same-sums', words.sameSums);
+    const row = make('div', 'buttons');
+    const large = button(words.showLarge, 'large');
+    const close = button(words.close, 'close');
+    row.append(large, close);
+
+    const draw = button(words.newNumber, 'new-number');
+    function update() {
+      shown.textContent = address();
+      figure.replaceChildren(codeFor('code'));
+      number.textContent = classNumber() === undefined ? words.noNumber : numberText();
+      said.textContent = '';
+    }
+    // Any of seed's values, 0 to 4294967295, each as likely; the class
+    // number comes first in the link.
+    draw.addEventListener('click', () => {
+      const seed = String(crypto.getRandomValues(new Uint32Array(1))[0]);
+      const at = settings.findIndex(([key]) => key === 'seed');
+      if (at >= 0) settings[at][1] = seed;
+      else settings.unshift(['seed', seed]);
+      update();
+    });
+    // The clipboard is refused outside a secure page, or by the browser's
+    // own settings: the link is still there to copy by hand.
+    copy.addEventListener('click', async () => {
+      try {
+        if (!navigator.clipboard || !navigator.clipboard.writeText) throw new Error('no clipboard');
+        await navigator.clipboard.writeText(address());
+        said.textContent = words.copied;
+      } catch (e) {
+        said.textContent = words.copyRefused;
+        getSelection().selectAllChildren(shown);
+      }
+    });
+    large.addEventListener('click', () => showLarge(large));
+    close.addEventListener('click', () => dlg.close());
+
+    const numberLine = make('div', 'class-number');
+    numberLine.append(number);
+    if (drawsNumber) numberLine.append(draw);
+    const told = make('div', 'told');
+    told.append(make('p', 'intro', words.intro), shown, copy, said, numberLine, sameSums);
+    body.append(told, figure);
+    dlg.append(bar, body, row);
+    update();
+    modal(dlg, link);
+    close.focus();
+  }
+
+  // Offered under the game while no round runs ("Start Round" can be
+  // pressed) and the game is there.
+  function create(w) {
+    words = w;
+    drawsNumber = classNumber() === undefined;
+    const area = document.getElementById('game');
+    const start = document.getElementById('bStart');
+    link = make('a', 'class-link', words.title);
+    link.id = 'classLink';
+    link.href = '#class-link';
+    link.addEventListener('click', (e) => {
+      e.preventDefault();
+      if (!document.querySelector('dialog[open]')) open();
+    });
+    // Beside "Progress", the two under the game; on a page fitted to the
+    // screen, in its corner, where the game is not (style.css).
+    const links = make('div', 'page-links');
+    const progress = document.getElementById('progressLink');
+    area.after(links);
+    if (progress) links.append(progress);
+    links.append(link);
+    const follow = () => { link.hidden = start.disabled || area.hidden; };
+    const watch = new MutationObserver(follow);
+    watch.observe(start, { attributes: true, attributeFilter: ['disabled'] });
+    watch.observe(area, { attributes: true, attributeFilter: ['hidden'] });
+    follow();
+  }
+
+  return { setting, create };
+})();
