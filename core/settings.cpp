@@ -37,9 +37,9 @@ TSettingValue Take(const TSettingRow& row, const std::string& text, SettingsStor
 }
 
 // A 0 or 1 setting that is off by default, read by the game as it starts.
-TSettingRow FlagRow(const char* key, std::optional<std::string> TSettings::*text, const char* help,
+TSettingRow FlagRow(const char* key, std::optional<std::string> TSettings::*text, const char* label, const char* help,
                     const char* inFile, const char* inAddress) {
-    return {key, T::Flag, "0", 0, 1, 1, {}, {inFile, inAddress}, kNone, help, text, SettingApplied::AtStartUp};
+    return {key, T::Flag, "0", 0, 1, 1, {}, {inFile, inAddress}, kNone, help, text, SettingApplied::AtStartUp, label, {}};
 }
 
 }  // namespace
@@ -60,24 +60,38 @@ const std::vector<TSettingRow>& TheSettings() {
              "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term")},
          // TRANSLATORS: the pace setting's help, one line for a parent under its control and in --help.
          N_("How long each number stays on the screen, in milliseconds (1000 is one second)."),
-         &TSettings::pace, SettingApplied::AtStartUp},
+         &TSettings::pace, SettingApplied::AtStartUp,
+         // TRANSLATORS: the pace setting's label in the settings window.
+         N_("Seconds each number stays on screen"), {}},
         // TRANSLATORS: the read-aloud setting's help, one line for a parent under its control and in --help.
-        FlagRow("readAloud", &TSettings::readAloud, N_("Reads each number aloud as it appears, then the question and the verdict."),
+        FlagRow("readAloud", &TSettings::readAloud,
+            // TRANSLATORS: the read-aloud setting's label in the settings window.
+            N_("Read the numbers aloud"), N_("Reads each number aloud as it appears, then the question and the verdict."),
             N_("The read-aloud setting (readAloud in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence"),
             N_("The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence")),
         {"problemKind", T::Word, "1", kNoLimit, kNoLimit, 1, {"1"}, kNone, kNone,
          // TRANSLATORS: the problem kind setting's help, one line for a parent under its control and in --help.
-         N_("Which kind of problems the game makes."), &TSettings::problemKind, SettingApplied::AtStartUp},
+         N_("Which kind of problems the game makes."), &TSettings::problemKind, SettingApplied::AtStartUp,
+         // TRANSLATORS: the problem kind setting's label in the settings window.
+         N_("Kind of problems"),
+         // TRANSLATORS: problem kind 1 in the settings window's list of kinds.
+         {N_("Small sums, as the game began")}},
         // TRANSLATORS: the adaptive pace setting's help, one line for a parent under its control and in --help.
-        FlagRow("adaptivePace", &TSettings::adaptivePace, N_("Quickens the pace after right answers and slows it after wrong ones."),
+        FlagRow("adaptivePace", &TSettings::adaptivePace,
+            // TRANSLATORS: the adaptive pace setting's label in the settings window.
+            N_("Pace follows the child"), N_("Quickens the pace after right answers and slows it after wrong ones."),
             N_("The adaptive pace setting (adaptivePace in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace"),
             N_("The adaptive pace setting (adaptivePace in the page address) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace")),
         {"language", T::Language, "", kNoLimit, kNoLimit, 1, {}, kNone, kNone,
          // TRANSLATORS: the language setting's help, one line for a parent under its control and in --help.
          N_("The language the game speaks; left empty, the one the computer is set to."), &TSettings::language,
-         SettingApplied::BeforeTheWindow},
+         SettingApplied::BeforeTheWindow,
+         // TRANSLATORS: the language setting's label in the settings window.
+         N_("Language"), {}},
         // TRANSLATORS: the keep-progress setting's help, one line for a parent under its control and in --help.
-        FlagRow("keepProgress", &TSettings::keepProgress, N_("Keeps a record of each set on this computer; nothing is sent anywhere."),
+        FlagRow("keepProgress", &TSettings::keepProgress,
+            // TRANSLATORS: the keep-progress setting's label in the settings window.
+            N_("Keep a record of progress on this computer"), N_("Keeps a record of each set on this computer; nothing is sent anywhere."),
             N_("The keep-progress setting (keepProgress in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to keep a record of each set on this computer, or 0 to keep nothing"),
             N_("The keep-progress setting (keepProgress in the page address) should be 0 or 1. Make it 1 to keep a record of each set on this computer, or 0 to keep nothing")),
         {"seed", T::Unsigned, nullptr, 0, 4294967295, 1, {},
@@ -87,11 +101,19 @@ const std::vector<TSettingRow>& TheSettings() {
              "seed every player gets the same problems; without one the game draws new problems each time")}, kNone,
          // TRANSLATORS: the seed setting's help, one line for a parent under its control and in --help.
          N_("Gives everyone with the same seed the same problems; left empty, new problems each time."),
-         &TSettings::seed, SettingApplied::AtStartUp},
+         &TSettings::seed, SettingApplied::AtStartUp,
+         // TRANSLATORS: the seed setting's label in the settings window.
+         N_("Class number (the same sums for everyone with it)"), {}},
     };
     return table;
 }
 // clang-format on
+
+const std::vector<std::string_view>& SettingsWindowOrder() {
+    static const std::vector<std::string_view> order = {"pace",         "language",    "readAloud", "adaptivePace",
+                                                        "keepProgress", "problemKind", "seed"};
+    return order;
+}
 
 const TSettingRow& Setting(std::string_view key) {
     for (const TSettingRow& row : TheSettings())

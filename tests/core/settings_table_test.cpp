@@ -31,6 +31,10 @@ TEST(SettingsTable, EveryRowIsSound) {
         EXPECT_TRUE(row.step >= 1 && row.minimum <= row.maximum);
         const std::string help = row.help;
         EXPECT_TRUE(!help.empty() && help.back() == '.' && help.find('\n') == std::string::npos) << help;
+        // A settings window labels it, names each of its words and shows it once.
+        EXPECT_TRUE(row.label && *row.label);
+        EXPECT_EQ(row.choiceNames.size(), row.type == SettingType::Word ? row.choices.size() : 0);
+        EXPECT_EQ(std::count(SettingsWindowOrder().begin(), SettingsWindowOrder().end(), row.key), 1);
         // Its own default is a value it takes without a word.
         if (row.byDefault) {
             TSettings s;
@@ -48,6 +52,7 @@ TEST(SettingsTable, EveryRowIsSound) {
             }
         }
     }
+    EXPECT_EQ(SettingsWindowOrder().size(), TheSettings().size());
     EXPECT_THROW(Setting("paceMs"), std::out_of_range);
 }
 
