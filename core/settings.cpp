@@ -115,6 +115,32 @@ const std::vector<std::string_view>& SettingsWindowOrder() {
     return order;
 }
 
+namespace {
+
+// A language as its own speakers name it; the code where the game has no name for it.
+std::string OwnName(const std::string& language) {
+    static const std::vector<std::pair<std::string_view, std::string_view>> names = {
+        {"en", "English"}, {"de", "Deutsch"}, {"fr", "Fran\u00e7ais"}, {"es", "Espa\u00f1ol"}};
+    for (const auto& [code, name] : names)
+        if (code == language) return std::string(name);
+    return language;
+}
+
+}  // namespace
+
+std::vector<TSettingChoice> WindowChoices(const TSettingRow& row) {
+    std::vector<TSettingChoice> list;
+    if (row.type == T::Word) {
+        for (std::size_t i = 0; i < row.choices.size() && i < row.choiceNames.size(); ++i)
+            list.push_back({row.choices[i], Tr(row.choiceNames[i])});
+    } else if (row.type == T::Language) {
+        // TRANSLATORS: the first choice of the language setting: no language of the game's own choosing.
+        list.push_back({"", Tr(N_("The computer's language"))});
+        for (const std::string& l : SettingChoices(row)) list.push_back({l, OwnName(l)});
+    }
+    return list;
+}
+
 const TSettingRow& Setting(std::string_view key) {
     for (const TSettingRow& row : TheSettings())
         if (key == row.key) return row;

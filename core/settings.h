@@ -89,6 +89,17 @@ const TSettingRow& Setting(std::string_view key);
 // The keys in the order a settings window shows them.
 const std::vector<std::string_view>& SettingsWindowOrder();
 
+// One choice of a settings window's list: the value's text ("" for none)
+// and its name as the list shows it, translated.
+struct TSettingChoice {
+    std::string value;
+    std::string name;
+};
+// Word: the known words by their descriptions. Language: "The computer's
+// language" (no value), then English and each language with a catalogue,
+// each by its own name. Empty for the other rows.
+std::vector<TSettingChoice> WindowChoices(const TSettingRow& row);
+
 // A settings window shows the pace in seconds with one decimal, from 0.3 to
 // 10; a value outside that, written by hand, is shown as it is.
 inline constexpr std::int64_t kPaceShownLeast = 300, kPaceShownMost = 10000, kPaceShownStep = 100;
