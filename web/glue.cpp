@@ -75,6 +75,17 @@ EM_JS(char*, page_setting, (const char* key), {
     stringToUTF8(text, at, size);
     return at;
 });
+// The same from the settings kept on this device (settings.js); null for an absent key.
+EM_JS(char*, page_kept_setting, (const char* key), {
+    const text = OssibySettings.kept(UTF8ToString(key));
+    if (text === null) return 0;
+    const size = lengthBytesUTF8(text) + 1;
+    const at = _malloc(size);
+    stringToUTF8(text, at, size);
+    return at;
+});
+// The "Settings" link's text.
+EM_JS(void, page_settings_link, (const char* text), { OssibySettings.link(UTF8ToString(text)); });
 EM_JS(void, page_speech_speed, (double speed), { OssibyPage.speechSpeed(speed); });
 // The wall clock: milliseconds since 1970 and the local offset in minutes.
 EM_JS(double, page_now_ms, (), { return Date.now(); });
@@ -95,6 +106,10 @@ EM_ASYNC_JS(int, page_box, (int kind, const char* caption, const char* text, int
 // The progress view as JSON (the view, then the view once forgotten); resolves once closed.
 EM_ASYNC_JS(void, page_progress_view, (const char* view, const char* forgotten), {
     await OssibyPage.progressView(JSON.parse(UTF8ToString(view)), JSON.parse(UTF8ToString(forgotten)));
+});
+// The settings dialog as JSON; resolves once closed (a saved choice reloads the page).
+EM_ASYNC_JS(void, page_settings_view, (const char* view), {
+    await OssibySettings.view(JSON.parse(UTF8ToString(view)));
 });
 // clang-format on
 
@@ -252,17 +267,72 @@ void ShowProgressView() {
     page_progress_view(Json(BuildProgressView(progress, now)).c_str(), Json(BuildProgressView({}, now)).c_str());
 }
 
-// Every key of the settings table, from the page address.
-TSettings AddressSettings() {
+// Every key of the settings table, as one of the page's stores gives it.
+TSettings ReadSettings(char* (*store)(const char*)) {
     TSettings settings;
     settings.store = SettingsStore::PageAddress;
     for (const TSettingRow& row : TheSettings()) {
-        if (char* text = page_setting(row.key)) {
+        if (char* text = store(row.key)) {
             settings.*row.text = std::string(text);
             std::free(text);
         }
     }
     return settings;
+}
+
+bool AnyGiven(const TSettings& settings) {
+    for (const TSettingRow& row : TheSettings())
+        if (settings.*row.text) return true;
+    return false;
+}
+
+// The settings the game starts with: the page address's, where it gives any
+// (for that visit alone), else those kept on this device.
+bool fromAddress = false;
+TSettings PageSettings() {
+    const TSettings address = ReadSettings(page_setting);
+    fromAddress = AnyGiven(address);
+    return fromAddress ? address : ReadSettings(page_kept_setting);
+}
+TSettings started;
+
+// The settings dialog: for each setting in the window's order, its label,
+// help, control and the value the game started with.
+std::string SettingsView() {
+    std::string rows = "[";
+    for (std::string_view key : SettingsWindowOrder()) {
+        const TSettingRow& row = Setting(key);
+        const TSettingValue v = ReadSetting(row, started);
+        const bool pace = key == "pace";
+        std::string control, value;
+        if (pace) control = "seconds";
+        else if (row.type == SettingType::Flag) control = "switch";
+        else if (row.type == SettingType::Unsigned) control = "number";
+        else control = "list";
+        if (row.type == SettingType::Language) value = started.language ? SupportedLanguage(*started.language) : "";
+        else if (row.type == SettingType::Word) value = v.text;
+        else if (v.number) value = std::to_string(*v.number);
+        std::string choices = "[";
+        for (const TSettingChoice& c : WindowChoices(row))
+            choices += (choices.size() > 1 ? "," : "") + std::string("{\"value\":") + Json(c.value) + ",\"name\":" + Json(c.name) + "}";
+        choices += "]";
+        const std::int64_t least = pace ? kPaceShownLeast : row.minimum, most = pace ? kPaceShownMost : row.maximum,
+                           step = pace ? kPaceShownStep : row.step;
+        rows += std::string(rows.size() > 1 ? "," : "") + "{\"key\":" + Json(row.key) + ",\"label\":" + Json(Tr(row.label)) +
+                ",\"help\":" + Json(Tr(row.help)) + ",\"control\":" + Json(control) + ",\"value\":" + Json(value) +
+                ",\"least\":" + std::to_string(least) + ",\"most\":" + std::to_string(most) +
+                ",\"step\":" + std::to_string(step) + ",\"choices\":" + choices + "}";
+    }
+    rows += "]";
+    // TRANSLATORS: the Save button of the browser's settings dialog when the page address gives the settings.
+    const char* save = fromAddress ? Tr(N_("Keep these on this device")) : Tr(N_("Save"));
+    return "{\"caption\":" + Json(Tr(N_("Ossiby Settings"))) + ",\"save\":" + Json(save) +
+           ",\"cancel\":" + Json(Tr(N_("Cancel"))) +
+           // TRANSLATORS: the button beside the class number that draws a new one.
+           ",\"newNumber\":" + Json(Tr(N_("New number"))) +
+           // TRANSLATORS: shown when the browser's storage will not take the settings (none, or full).
+           ",\"notKept\":" + Json(Tr(N_("The settings could not be kept in this browser's storage for this site."))) +
+           ",\"rows\":" + rows + "}";
 }
 
 std::unique_ptr<TWebWindow> window;
@@ -279,7 +349,8 @@ extern "C" {
 // language if it has it, else the first of the browser's languages
 // (comma-separated, most wanted first) that it has.
 EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* browserLanguages) {
-    const TSettings settings = AddressSettings();
+    started = PageSettings();
+    const TSettings& settings = started;
     std::vector<std::string> preferences;
     if (settings.language) preferences.push_back(*settings.language);
     for (std::string& l : LanguageList(browserLanguages ? browserLanguages : "", ',')) preferences.push_back(std::move(l));
@@ -288,6 +359,7 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* browserLanguages) {
     game = std::make_unique<TGame>(*window);
     game->Guarded([&] { game->FormCreate(settings); });
     page_progress_link(Tr("Progress"), kProgressHeader, game->State().keepProgress);
+    page_settings_link(Tr(N_("Settings")));
     game->Guarded([] { game->FormShow(); });  // the page is on screen already
 }
 
@@ -307,6 +379,11 @@ EMSCRIPTEN_KEEPALIVE void ossiby_voice(int heard) {
 // The "Progress" link: the view without playing.
 EMSCRIPTEN_KEEPALIVE void ossiby_progress() {
     game->Guarded([] { ShowProgressView(); });
+}
+
+// The "Settings" link: the dialog, while no round runs.
+EMSCRIPTEN_KEEPALIVE void ossiby_settings() {
+    game->Guarded([] { page_settings_view(SettingsView().c_str()); });
 }
 
 // The page is going away: a set in the middle is kept as left.
