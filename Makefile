@@ -60,7 +60,7 @@ web-run: web
 	@node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
 
 web-test: web web-node
-	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node --test tests/web/browser.test.mjs tests/web/touch.test.mjs tests/web/progress.test.mjs
+	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node --test tests/web/browser.test.mjs tests/web/touch.test.mjs tests/web/progress.test.mjs tests/web/settings.test.mjs
 
 # Each fuzz target for FUZZ_SECONDS under libFuzzer (clang), new inputs into build/fuzz/out.
 FUZZ_SECONDS ?= 60

@@ -66,18 +66,10 @@ EM_JS(void, page_error_later, (const char* caption, const char* text), {
 EM_JS(void, page_progress_link, (const char* text, const char* header, int keep), {
     OssibyPage.progressLink(UTF8ToString(text), UTF8ToString(header), keep !== 0);
 });
-// A setting's text as the page address gives it, once decoded; null for an absent key.
-EM_JS(char*, page_setting, (const char* key), {
-    const text = OssibyPage.setting(UTF8ToString(key));
-    if (text === null) return 0;
-    const size = lengthBytesUTF8(text) + 1;
-    const at = _malloc(size);
-    stringToUTF8(text, at, size);
-    return at;
-});
-// The same from the settings kept on this device (settings.js); null for an absent key.
-EM_JS(char*, page_kept_setting, (const char* key), {
-    const text = OssibySettings.kept(UTF8ToString(key));
+// A setting's text as the page address gives it, once decoded, or (kept 1)
+// as this device keeps it (settings.js); null for an absent key.
+EM_JS(char*, page_setting, (const char* key, int kept), {
+    const text = kept ? OssibySettings.kept(UTF8ToString(key)) : OssibyPage.setting(UTF8ToString(key));
     if (text === null) return 0;
     const size = lengthBytesUTF8(text) + 1;
     const at = _malloc(size);
@@ -267,12 +259,12 @@ void ShowProgressView() {
     page_progress_view(Json(BuildProgressView(progress, now)).c_str(), Json(BuildProgressView({}, now)).c_str());
 }
 
-// Every key of the settings table, as one of the page's stores gives it.
-TSettings ReadSettings(char* (*store)(const char*)) {
+// Every key of the settings table, from the page address or as kept.
+TSettings ReadSettings(bool kept) {
     TSettings settings;
     settings.store = SettingsStore::PageAddress;
     for (const TSettingRow& row : TheSettings()) {
-        if (char* text = store(row.key)) {
+        if (char* text = page_setting(row.key, kept)) {
             settings.*row.text = std::string(text);
             std::free(text);
         }
@@ -290,9 +282,9 @@ bool AnyGiven(const TSettings& settings) {
 // (for that visit alone), else those kept on this device.
 bool fromAddress = false;
 TSettings PageSettings() {
-    const TSettings address = ReadSettings(page_setting);
+    const TSettings address = ReadSettings(false);
     fromAddress = AnyGiven(address);
-    return fromAddress ? address : ReadSettings(page_kept_setting);
+    return fromAddress ? address : ReadSettings(true);
 }
 TSettings started;
 

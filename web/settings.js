@@ -46,8 +46,14 @@ var OssibySettings = (function () {
       e.preventDefault();
       if (a.hasAttribute('href')) OssibyPage.run('ossiby_settings', [], []);
     });
-    document.getElementById('progressLink').after(a);
+    // Both links in a row of their own, under the game.
+    const progress = document.getElementById('progressLink');
+    const row = make('div', 'links');
+    row.id = 'links';
+    progress.replaceWith(row);
+    row.append(progress, a);
     OssibyPage.offerLink(a, '#settings');
+    OssibyFit.refit();
   }
 
   // Parts the dialog shows at its end, after the settings, each built anew
