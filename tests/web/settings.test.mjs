@@ -203,6 +203,30 @@ describe('the browser\'s Settings', () => {
     assert.deepEqual([...plain.problems, ...page.problems], []);
   }));
 
+  test('a part at the dialog\'s end sees the settings as they would be kept, after each change', () => inContext(async (context) => {
+    const page = await openGame(context, `${server.url}?seed=7`);
+    await page.evaluate(() => OssibySettings.part((d) => {
+      const p = document.createElement('p');
+      p.id = 'part';
+      const show = () => { p.textContent = JSON.stringify(d.values()); };
+      show();
+      d.changed(show);
+      return p;
+    }));
+    await openSettings(page);
+    const part = () => page.evaluate(() => {
+      const p = document.getElementById('part');
+      return { text: p.textContent, last: !p.parentElement.nextElementSibling && p.closest('.body').lastElementChild === p.parentElement };
+    });
+    assert.deepEqual(await part(), { text: JSON.stringify({ pace: '3000', readAloud: '0', adaptivePace: '0', keepProgress: '0', problemKind: '1', seed: '7' }), last: true });
+    await setValue(page, 'seed', '');
+    await setValue(page, 'pace', '2');
+    assert.equal(JSON.parse((await part()).text).pace, '2000');
+    assert.equal(JSON.parse((await part()).text).seed, undefined, 'no class number');
+    await setValue(page, 'pace', '11');
+    assert.equal((await part()).text, 'null', 'while a value is not allowed');
+  }));
+
   test('storage that will not take the settings: a box says so and the dialog stays', () => inContext(async (context) => {
     const page = await openGame(context, server.url);
     await page.evaluate(() => { Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); }; });
