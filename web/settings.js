@@ -75,7 +75,8 @@ var OssibySettings = (function () {
   }
 
   // One setting: its label, control and explanation; read() gives its text
-  // to keep (null for none), or undefined while what is typed is not allowed.
+  // to keep (null for none), or undefined while what is typed is not allowed,
+  // and fixup() makes what is typed an allowed value.
   function control(row, changed) {
     const id = 'setting-' + row.key;
     const box = make('div', 'setting');
@@ -84,7 +85,7 @@ var OssibySettings = (function () {
     label.htmlFor = id;
     const help = make('p', 'help', row.help);
     help.id = id + '-help';
-    let input, read;
+    let input, read, fixup = () => {};
     if (row.control === 'switch') {
       input = make('input');
       input.type = 'checkbox';
@@ -100,37 +101,43 @@ var OssibySettings = (function () {
       input.value = row.value;
       read = () => input.value || null;
     } else {
+      // A number in whole steps of the row's unit, seconds shown for milliseconds.
       input = make('input');
       input.type = 'number';
-      if (row.control === 'seconds') {
-        input.required = true;
-        input.min = String(row.least / 1000);
-        input.max = String(row.most / 1000);
-        input.step = String(row.step / 1000);
-        input.value = row.value === '' ? '' : seconds(row.value);
-      } else {
-        input.min = String(row.least);
-        input.max = String(row.most);
-        input.step = String(row.step);
-        input.value = row.value;
-      }
+      const scale = row.control === 'seconds' ? 1000 : 1;
+      input.min = String(row.least / scale);
+      input.max = String(row.most / scale);
+      input.step = String(row.step / scale);
+      input.value = row.value === '' ? '' : scale === 1 ? row.value : seconds(row.value);
       const shown = input.value;
-      read = () => {
-        // A value written by hand outside what the dialog offers is kept as it is until changed.
-        if (input.value === shown) return row.value === '' ? null : row.value;
-        if (!input.checkValidity()) return undefined;
-        if (input.value === '') return row.control === 'seconds' ? undefined : null;
-        return String(Math.round(Number(input.value) * (row.control === 'seconds' ? 1000 : 1)));
+      // Once changed, as a spin box does: into the range, to the nearest step;
+      // what is no number at all (or an empty pace) goes back to what was shown.
+      // A value written by hand outside the range is kept as it is until changed.
+      fixup = () => {
+        if (input.value === shown) return;
+        if (input.value === '') {
+          if (input.validity.badInput || scale !== 1) input.value = shown;
+          return;
+        }
+        const units = row.least + Math.round((Number(input.value) * scale - row.least) / row.step) * row.step;
+        const n = Math.min(row.most, Math.max(row.least, units));
+        input.value = scale === 1 ? String(n) : seconds(n);
       };
+      read = () => {
+        if (input.value === shown) return row.value === '' ? null : row.value;
+        if (!input.checkValidity() || (input.value === '' && scale !== 1)) return undefined;
+        return input.value === '' ? null : String(Math.round(Number(input.value) * scale));
+      };
+      input.addEventListener('change', () => { fixup(); changed(); });
     }
     input.id = id;
     input.name = row.key;
     input.setAttribute('aria-describedby', help.id);
-    input.addEventListener(input.tagName === 'INPUT' && input.type === 'number' ? 'input' : 'change', changed);
+    input.addEventListener(input.type === 'number' ? 'input' : 'change', changed);
     if (row.control === 'switch') box.append(input, label);
     else box.append(label, input);
     box.append(help);
-    return { row, box, input, read };
+    return { row, box, input, read, fixup };
   }
 
   // The dialog the core waits on as on a box; resolves once closed.
@@ -156,7 +163,8 @@ var OssibySettings = (function () {
         });
         seed.input.after(draw);
       }
-      // The settings as they would be kept now; null while one is not allowed.
+      // The settings as they would be kept now; null while what is typed in
+      // one is not allowed (Save makes it one that is first).
       function values() {
         const chosen = {};
         for (const c of controls) {
@@ -186,11 +194,9 @@ var OssibySettings = (function () {
         resolve();
       }
       save.addEventListener('click', async () => {
+        for (const c of controls) c.fixup();
+        changed();
         const chosen = values();
-        if (chosen === null) {
-          controls.find((c) => c.read() === undefined).input.reportValidity();
-          return;
-        }
         if (!keep(chosen)) {
           await OssibyPage.box(OssibyConstants.boxIcon.error, v.caption, v.notKept, false, -1, -1);
           save.focus();

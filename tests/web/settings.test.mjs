@@ -188,12 +188,7 @@ describe('the browser\'s Settings', () => {
     assert.deepEqual(await values(page), { pace: '0.02', language: '', readAloud: false, adaptivePace: false, keepProgress: false, problemKind: '1', seed: '7' },
       'the address\'s values alone');
     assert.equal(seen.buttons.at(-2), 'Keep these on this device');
-    // A pace the dialog does not offer, once changed, must be one it does.
-    await setValue(page, 'pace', '20');
-    await page.click('dialog.settings button.save');
-    assert.notEqual(await dialog(page), null, 'not saved');
-    assert.equal((await kept(page))[1].seed, '42');
-    await setValue(page, 'pace', '0.02');
+    assert.equal((await kept(page))[1].seed, '42', 'the kept ones are left as they are');
     await saveAndReload(page);
     assert.equal(new URL(page.url()).search, '');
     assert.deepEqual((await kept(page))[1], { pace: '20', readAloud: '0', adaptivePace: '0', keepProgress: '0', problemKind: '1', seed: '7' });
@@ -225,6 +220,22 @@ describe('the browser\'s Settings', () => {
     assert.equal(JSON.parse((await part()).text).seed, undefined, 'no class number');
     await setValue(page, 'pace', '11');
     assert.equal((await part()).text, 'null', 'while a value is not allowed');
+  }));
+
+  test('a typed number becomes an allowed one once changed, as a spin box makes it, and before Save', () => inContext(async (context) => {
+    const page = await openGame(context, server.url);
+    await openSettings(page);
+    const cases = [['pace', '20', '10.0'], ['pace', '0.04', '0.3'], ['pace', '1.26', '1.3'], ['pace', '', '3.0'],
+      ['seed', '-5', '0'], ['seed', '99999999999', '4294967295'], ['seed', '12.6', '13'], ['seed', '', '']];
+    for (const [key, typed, shown] of cases) {
+      await setValue(page, key, typed);
+      await page.$eval(`#setting-${key}`, (el) => el.dispatchEvent(new Event('change', { bubbles: true })));
+      assert.equal((await values(page))[key], shown, `${key} typed as "${typed}"`);
+    }
+    await setValue(page, 'pace', '0.1');  // typed, not yet left
+    await setValue(page, 'seed', '5e20');
+    await saveAndReload(page);
+    assert.deepEqual((await kept(page))[1], { pace: '300', readAloud: '0', adaptivePace: '0', keepProgress: '0', problemKind: '1', seed: '4294967295' });
   }));
 
   test('storage that will not take the settings: a box says so and the dialog stays', () => inContext(async (context) => {
