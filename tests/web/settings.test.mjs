@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { openGame, untilWorkerActive } from '../../web/drive.mjs';
 import { catalogue } from './catalogue.mjs';
-import { browser, questionAsked, server, waitsWithin } from './session.mjs';
+import { browser, countTicks, plantTickFault, questionAsked, server, untilTicks, waitsWithin } from './session.mjs';
 
 const until = waitsWithin(20000);
 const kOrder = ['pace', 'language', 'readAloud', 'adaptivePace', 'keepProgress', 'problemKind', 'seed'];
@@ -236,6 +236,21 @@ describe('the browser\'s Settings', () => {
     await setValue(page, 'seed', '5e20');
     await saveAndReload(page);
     assert.deepEqual((await kept(page))[1], { pace: '300', readAloud: '0', adaptivePace: '0', keepProgress: '0', problemKind: '1', seed: '4294967295' });
+  }));
+
+  test('a tick that throws while the dialog is open shows its error once the dialog has closed', () => inContext(async (context) => {
+    const page = await openGame(context, server.url);
+    await openSettings(page);
+    await countTicks(page);
+    await plantTickFault(page, 1, 'The point tick failed');
+    await untilTicks(page, 1, 2);  // the failing tick and the next, with the dialog open
+    assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('dialog[open]')].map((d) => d.id)), ['settings']);
+    await page.keyboard.press('Escape');
+    await until(page, () => document.querySelector('dialog[open] p')?.textContent === 'The point tick failed.');
+    await page.keyboard.press('Enter');
+    await until(page, () => !document.querySelector('dialog[open]'));
+    await openSettings(page);  // the game still answers
+    assert.deepEqual(page.problems, []);
   }));
 
   test('storage that will not take the settings: a box says so and the dialog stays', () => inContext(async (context) => {
