@@ -155,7 +155,10 @@ describe('the browser\'s Settings', () => {
     const app = await openGame(context, start);
     await openSettings(app);
     assert.deepEqual(await values(app), { pace: '0.5', language: 'fr', readAloud: false, adaptivePace: false, keepProgress: true, problemKind: '1', seed: '42' });
-    assert.deepEqual([...page.problems, ...app.problems], []);
+    // An address with only what is no setting (the page's fit) plays with them too.
+    const unfitted = await openGame(context, `${server.url}?fit=0`);
+    assert.equal(await firstProblem(unfitted), kSeed42First);
+    assert.deepEqual([...page.problems, ...app.problems, ...unfitted.problems], []);
   }));
 
   test('offline, the kept settings are played from the service worker', () => inContext(async (context) => {
