@@ -98,6 +98,12 @@ var OssibySettings = (function () {
         option.value = c.value;
         input.append(option);
       }
+      // A word the list does not have, written by hand, shown as it is.
+      if (row.value && !row.choices.some((c) => c.value === row.value)) {
+        const option = make('option', '', row.value);
+        option.value = row.value;
+        input.append(option);
+      }
       input.value = row.value;
       read = () => input.value || null;
     } else {

@@ -174,7 +174,7 @@ describe('the browser\'s Settings', () => {
     assert.deepEqual(page.problems, []);
   }));
 
-  test('the address wins for its visit; "Keep these on this device" keeps its values, a hand-written pace as it is', () => inContext(async (context) => {
+  test('the address wins for its visit; "Keep these on this device" keeps its values, hand-written ones as they are', () => inContext(async (context) => {
     const plain = await openGame(context, server.url);
     await openSettings(plain);
     await setValue(plain, 'seed', '42');
@@ -185,16 +185,16 @@ describe('the browser\'s Settings', () => {
     assert.notEqual(await firstProblem(played), kSeed42First, 'not the kept class number\'s sums');
     await played.close();
 
-    const page = await openGame(context, `${server.url}?seed=7&pace=20`);
+    const page = await openGame(context, `${server.url}?seed=7&pace=20&problemKind=9`);
     await openSettings(page);
     const seen = await dialog(page);
-    assert.deepEqual(await values(page), { pace: '0.02', language: '', readAloud: false, adaptivePace: false, keepProgress: false, problemKind: '1', seed: '7' },
-      'the address\'s values alone');
+    assert.deepEqual(await values(page), { pace: '0.02', language: '', readAloud: false, adaptivePace: false, keepProgress: false, problemKind: '9', seed: '7' },
+      'the address\'s values alone, as they are');
     assert.equal(seen.buttons.at(-2), 'Keep these on this device');
     assert.equal((await kept(page))[1].seed, '42', 'the kept ones are left as they are');
     await saveAndReload(page);
     assert.equal(new URL(page.url()).search, '');
-    assert.deepEqual((await kept(page))[1], { pace: '20', readAloud: '0', adaptivePace: '0', keepProgress: '0', problemKind: '1', seed: '7' });
+    assert.deepEqual((await kept(page))[1], { pace: '20', readAloud: '0', adaptivePace: '0', keepProgress: '0', problemKind: '9', seed: '7' });
     await openSettings(page);
     assert.equal((await dialog(page)).buttons.at(-2), 'Save');
     assert.equal((await values(page)).seed, '7');
