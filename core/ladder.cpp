@@ -46,7 +46,7 @@ void DrawLadderTerms(int kind, TRandom& random, std::array<std::int32_t, 6>& ter
 const char* KindDescription(int kind) {
     // TRANSLATORS: the kinds of problem, each in a few words, as the player chooses them.
     static const char* const descriptions[] = {
-        N_("Six small numbers, sums 4 to 34"),
+        N_("Small sums, as the game began"),
         N_("Numbers 1 to 9, added"),
         N_("Numbers 1 to 9, added and taken away"),
         N_("Numbers 10 to 99, added"),

@@ -2,6 +2,7 @@
 #include "core/settings.h"
 
 #include "core/design.h"
+#include "core/ladder.h"
 
 #include <stdexcept>
 
@@ -39,9 +40,9 @@ TSettingValue Take(const TSettingRow& row, const std::string& text, SettingsStor
 }
 
 // A 0 or 1 setting that is off by default, read by the game as it starts.
-TSettingRow FlagRow(const char* key, std::optional<std::string> TSettings::*text, const char* help,
+TSettingRow FlagRow(const char* key, std::optional<std::string> TSettings::*text, const char* label, const char* help,
                     const char* inFile, const char* inAddress) {
-    return {key, T::Flag, "0", 0, 1, 1, {}, {inFile, inAddress}, kNone, help, text, SettingApplied::AtStartUp};
+    return {key, T::Flag, "0", 0, 1, 1, {}, {inFile, inAddress}, kNone, help, text, SettingApplied::AtStartUp, label, {}};
 }
 
 }  // namespace
@@ -70,9 +71,14 @@ const std::vector<TSettingRow>& TheSettings() {
              "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term")},
          // TRANSLATORS: the pace setting's help, one line for a parent under its control and in --help.
          N_("How long each number stays on the screen, in milliseconds (1000 is one second)."),
-         &TSettings::pace, SettingApplied::AtStartUp},
-        // TRANSLATORS: the read-aloud setting's help, one line for a parent under its control and in --help.
-        FlagRow("readAloud", &TSettings::readAloud, N_("Reads each number aloud as it appears, then the question and the verdict."),
+         &TSettings::pace, SettingApplied::AtStartUp,
+         // TRANSLATORS: the pace setting's label in the settings window.
+         N_("Seconds each number stays on screen"), {}},
+        FlagRow("readAloud", &TSettings::readAloud,
+            // TRANSLATORS: the read-aloud setting's label in the settings window.
+            N_("Read the numbers aloud"),
+            // TRANSLATORS: the read-aloud setting's help, one line for a parent under its control and in --help.
+            N_("Reads each number aloud as it appears, then the question and the verdict."),
             // TRANSLATORS: the message for a readAloud value in the settings file that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The read-aloud setting (readAloud in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence"),
@@ -81,17 +87,27 @@ const std::vector<TSettingRow>& TheSettings() {
             N_("The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence")),
         {"problemKind", T::Word, "1", kNoLimit, kNoLimit, 1, {"1", "2", "3", "4", "5", "6", "7"}, kNone, kNone,
          // TRANSLATORS: the problem kind setting's help, one line for a parent under its control and in --help.
-         N_("Which kind of problems the game makes."), &TSettings::problemKind, SettingApplied::AtStartUp},
-        // TRANSLATORS: the adaptive pace setting's help, one line for a parent under its control and in --help.
-        FlagRow("adaptivePace", &TSettings::adaptivePace, N_("Quickens the pace after right answers and slows it after wrong ones."),
+         N_("Which kind of problems the game makes."), &TSettings::problemKind, SettingApplied::AtStartUp,
+         // TRANSLATORS: the problem kind setting's label in the settings window.
+         N_("Kind of problems"),
+         {KindDescription(1), KindDescription(2), KindDescription(3), KindDescription(4), KindDescription(5),
+          KindDescription(6), KindDescription(7)}},
+        FlagRow("adaptivePace", &TSettings::adaptivePace,
+            // TRANSLATORS: the adaptive pace setting's label in the settings window.
+            N_("Pace follows the child"),
+            // TRANSLATORS: the adaptive pace setting's help, one line for a parent under its control and in --help.
+            N_("Quickens the pace after right answers and slows it after wrong ones."),
             // TRANSLATORS: the message for a adaptivePace value in the settings file that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The adaptive pace setting (adaptivePace in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace"),
             // TRANSLATORS: the message for a adaptivePace value in the page address that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The adaptive pace setting (adaptivePace in the page address) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace")),
-        // TRANSLATORS: the adaptive level setting's help, one line for a parent under its control and in --help.
-        FlagRow("adaptiveLevel", &TSettings::adaptiveLevel, N_("Bigger numbers after a set with 18 right at the first try, smaller after one with fewer than 12."),
+        FlagRow("adaptiveLevel", &TSettings::adaptiveLevel,
+            // TRANSLATORS: the adaptive level setting's label in the settings window.
+            N_("Problems grow with the child"),
+            // TRANSLATORS: the adaptive level setting's help, one line for a parent under its control and in --help.
+            N_("Bigger numbers after a set with 18 right at the first try, smaller after one with fewer than 12."),
             // TRANSLATORS: the message for a adaptiveLevel value in the settings file that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The adaptive level setting (adaptiveLevel in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for problems that grow after a set with 18 right at the first try and shrink after one with fewer than 12, or 0 to keep the kind of problem"),
@@ -101,9 +117,14 @@ const std::vector<TSettingRow>& TheSettings() {
         {"language", T::Language, "", kNoLimit, kNoLimit, 1, {}, kNone, kNone,
          // TRANSLATORS: the language setting's help, one line for a parent under its control and in --help.
          N_("The language the game speaks; left empty, the one the computer is set to."), &TSettings::language,
-         SettingApplied::BeforeTheWindow},
-        // TRANSLATORS: the keep-progress setting's help, one line for a parent under its control and in --help.
-        FlagRow("keepProgress", &TSettings::keepProgress, N_("Keeps a record of each set on this computer; nothing is sent anywhere."),
+         SettingApplied::BeforeTheWindow,
+         // TRANSLATORS: the language setting's label in the settings window.
+         N_("Language"), {}},
+        FlagRow("keepProgress", &TSettings::keepProgress,
+            // TRANSLATORS: the keep-progress setting's label in the settings window.
+            N_("Keep a record of progress on this computer"),
+            // TRANSLATORS: the keep-progress setting's help, one line for a parent under its control and in --help.
+            N_("Keeps a record of each set on this computer; nothing is sent anywhere."),
             // TRANSLATORS: the message for a keepProgress value in the settings file that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The keep-progress setting (keepProgress in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to keep a record of each set on this computer, or 0 to keep nothing"),
@@ -119,7 +140,9 @@ const std::vector<TSettingRow>& TheSettings() {
          kNone,
          // TRANSLATORS: the zoom setting's help, one line for a parent under its control and in --help.
          N_("How large the window is drawn, in percent of its own size; Ctrl+plus and Ctrl+minus change it."),
-         &TSettings::zoom, SettingApplied::OnTheDesktop},
+         &TSettings::zoom, SettingApplied::OnTheDesktop,
+         // TRANSLATORS: the zoom setting's label in the desktop's settings window.
+         N_("Size of the game"), {}},
         {"seed", T::Unsigned, nullptr, 0, 4294967295, 1, {},
          // TRANSLATORS: the message for a seed value in the settings file that is not allowed; a message box
          // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
@@ -131,11 +154,45 @@ const std::vector<TSettingRow>& TheSettings() {
              "seed every player gets the same problems; without one the game draws new problems each time")}, kNone,
          // TRANSLATORS: the seed setting's help, one line for a parent under its control and in --help.
          N_("Gives everyone with the same seed the same problems; left empty, new problems each time."),
-         &TSettings::seed, SettingApplied::AtStartUp},
+         &TSettings::seed, SettingApplied::AtStartUp,
+         // TRANSLATORS: the seed setting's label in the settings window.
+         N_("Class number (the same sums for everyone with it)"), {}},
     };
     return table;
 }
 // clang-format on
+
+const std::vector<std::string_view>& SettingsWindowOrder() {
+    static const std::vector<std::string_view> order = {"pace",         "language",    "readAloud",     "adaptivePace",
+                                                        "keepProgress", "problemKind", "adaptiveLevel", "seed"};
+    return order;
+}
+
+namespace {
+
+// A language as its own speakers name it; the code where the game has no name for it.
+std::string OwnName(const std::string& language) {
+    static const std::vector<std::pair<std::string_view, std::string_view>> names = {
+        {"en", "English"}, {"de", "Deutsch"}, {"fr", "Fran\u00e7ais"}, {"es", "Espa\u00f1ol"}};
+    for (const auto& [code, name] : names)
+        if (code == language) return std::string(name);
+    return language;
+}
+
+}  // namespace
+
+std::vector<TSettingChoice> WindowChoices(const TSettingRow& row) {
+    std::vector<TSettingChoice> list;
+    if (row.type == T::Word) {
+        for (std::size_t i = 0; i < row.choices.size() && i < row.choiceNames.size(); ++i)
+            list.push_back({row.choices[i], Tr(row.choiceNames[i])});
+    } else if (row.type == T::Language) {
+        // TRANSLATORS: the first choice of the language setting: no language of the game's own choosing.
+        list.push_back({"", Tr(N_("The computer's language"))});
+        for (const std::string& l : SettingChoices(row)) list.push_back({l, OwnName(l)});
+    }
+    return list;
+}
 
 const TSettingRow& Setting(std::string_view key) {
     for (const TSettingRow& row : TheSettings())

@@ -80,12 +80,34 @@ struct TSettingRow {
     // Where the store's text for the key is kept.
     std::optional<std::string> TSettings::*text;
     SettingApplied applied;
+    // The setting's label in a settings window; in English, for Tr().
+    const char* label = nullptr;
+    // Word: a short description of each of the choices, in their order.
+    std::vector<const char*> choiceNames = {};
 };
 
 // In the order --help lists them.
 const std::vector<TSettingRow>& TheSettings();
 // The row of key; std::out_of_range for a key the table does not have.
 const TSettingRow& Setting(std::string_view key);
+
+// The keys in the order a settings window shows them.
+const std::vector<std::string_view>& SettingsWindowOrder();
+
+// One choice of a settings window's list: the value's text ("" for none)
+// and its name as the list shows it, translated.
+struct TSettingChoice {
+    std::string value;
+    std::string name;
+};
+// Word: the known words by their descriptions. Language: "The computer's
+// language" (no value), then English and each language with a catalogue,
+// each by its own name. Empty for the other rows.
+std::vector<TSettingChoice> WindowChoices(const TSettingRow& row);
+
+// A settings window shows the pace in seconds with one decimal, from 0.3 to
+// 10; a value outside that, written by hand, is shown as it is.
+inline constexpr std::int64_t kPaceShownLeast = 300, kPaceShownMost = 10000, kPaceShownStep = 100;
 
 // A setting's value as its row reads the store's text: the default's where
 // the text is absent or refused, and the message for a refused one.

@@ -67,7 +67,10 @@ var OssibyFit = (function () {
       if (keypad) keypad.style.setProperty('--key', kKey + 'px');
       return;
     }
-    const { vw, vh } = measured || view();
+    const { vw, vh: whole } = measured || view();
+    // The links under the game (settings.js) keep a row of the view for themselves.
+    const links = document.getElementById('links');
+    const vh = whole - (links ? links.offsetHeight : 0);
     const needed = touch ? kFinger / smallestTarget : 0;
     let best;
     if (keypad) {
@@ -143,5 +146,6 @@ var OssibyFit = (function () {
     dlg.style.top = Math.round(py) / s + 'px';
   }
 
-  return { begin, created, placeBox };
+  // Fitted again once the links under the game are in the page.
+  return { begin, created, placeBox, refit: () => fit() };
 })();

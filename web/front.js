@@ -456,24 +456,36 @@ var OssibyPage = (function () {
       if (link.hasAttribute('href')) run('ossiby_progress', [], []);
     });
     area.after(link);
-    offerProgress(progressOffered);
+    offerLink(link, '#progress');
     if (keep || OssibyStore.any()) showProgressLink();
   }
   function showProgressLink() { if (link) link.hidden = false; }
-  // The view is offered only while no round runs, that is while "Start
-  // Round" can be pressed: a link without its address cannot be followed.
+  // The views under the game (progress, settings) are offered only while no
+  // round runs, that is while "Start Round" can be pressed: a link without
+  // its address cannot be followed.
   let progressOffered = true;
+  const offeredLinks = [];  // { a: the link, href: its address }
+  function offerLink(a, href) {
+    offeredLinks.push({ a, href });
+    offerProgress(progressOffered);
+  }
   function offerProgress(offered) {
     progressOffered = offered;
-    if (!link) return;
-    if (offered) {
-      link.href = '#progress';
-      link.removeAttribute('aria-disabled');
-    } else {
-      keepFocusOff(link);
-      link.removeAttribute('href');
-      link.setAttribute('aria-disabled', 'true');
+    for (const one of offeredLinks) {
+      if (offered) {
+        one.a.href = one.href;
+        one.a.removeAttribute('aria-disabled');
+      } else {
+        keepFocusOff(one.a);
+        one.a.removeAttribute('href');
+        one.a.setAttribute('aria-disabled', 'true');
+      }
     }
+  }
+  // Another view the core waits on as on the progress view (the settings, settings.js).
+  function waitOnView(shown) {
+    viewOpen = true;
+    return shown.finally(() => { viewOpen = false; });
   }
 
   // The progress view: the core's chart inline, a real table, the problems
@@ -565,7 +577,7 @@ var OssibyPage = (function () {
   }
 
   return {
-    speechSpeed, keepProgress, readProgress, forgetProgress, progress: storedProgress, progressLink, progressView,
+    speechSpeed, keepProgress, readProgress, forgetProgress, progress: storedProgress, progressLink, progressView, offerLink, waitOnView, run,
     control, design: () => designs, words, create, setVisible, setCaption, setEnabled, setFocus, setAlignClient, left, top,
     armTimer, disarmTimer, announce, setNotification, voice, say, terminate, box, boxIsOpen: coreWaits, errorLater, stop, start, setting,
   };

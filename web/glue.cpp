@@ -70,15 +70,18 @@ EM_JS(void, page_error_later, (const char* caption, const char* text), {
 EM_JS(void, page_progress_link, (const char* text, const char* header, int keep), {
     OssibyPage.progressLink(UTF8ToString(text), UTF8ToString(header), keep !== 0);
 });
-// A setting's text as the page address gives it, once decoded; null for an absent key.
-EM_JS(char*, page_setting, (const char* key), {
-    const text = OssibyPage.setting(UTF8ToString(key));
+// A setting's text as the page address gives it, once decoded, or (kept 1)
+// as this device keeps it (settings.js); null for an absent key.
+EM_JS(char*, page_setting, (const char* key, int kept), {
+    const text = kept ? OssibySettings.kept(UTF8ToString(key)) : OssibyPage.setting(UTF8ToString(key));
     if (text === null) return 0;
     const size = lengthBytesUTF8(text) + 1;
     const at = _malloc(size);
     stringToUTF8(text, at, size);
     return at;
 });
+// The "Settings" link's text.
+EM_JS(void, page_settings_link, (const char* text), { OssibySettings.link(UTF8ToString(text)); });
 EM_JS(void, page_speech_speed, (double speed), { OssibyPage.speechSpeed(speed); });
 // The wall clock: milliseconds since 1970 and the local offset in minutes.
 EM_JS(double, page_now_ms, (), { return Date.now(); });
@@ -109,6 +112,10 @@ EM_ASYNC_JS(int, page_confirm, (const char* caption, const char* text), {
 // "Forget all progress" is pressed, the view still open, or 0 once it is closed.
 EM_ASYNC_JS(int, page_progress_view, (const char* view), {
     return await OssibyPage.progressView(JSON.parse(UTF8ToString(view)));
+});
+// The settings dialog as JSON; resolves once closed (a saved choice reloads the page).
+EM_ASYNC_JS(void, page_settings_view, (const char* view), {
+    await OssibySettings.view(JSON.parse(UTF8ToString(view)));
 });
 // clang-format on
 
@@ -291,18 +298,73 @@ std::string Json(const TProgressView& v) {
            ",\"download\":" + Json(v.download) + "}";
 }
 
-// Every key of the settings table, from the page address.
-TSettings AddressSettings() {
+// Every key of the settings table, from the page address or as kept.
+TSettings ReadSettings(bool kept) {
     TSettings settings;
     settings.store = SettingsStore::PageAddress;
     for (const TSettingRow& row : TheSettings()) {
         if (row.applied == SettingApplied::OnTheDesktop) continue;  // the page is sized by the browser
-        if (char* text = page_setting(row.key)) {
+        if (char* text = page_setting(row.key, kept)) {
             settings.*row.text = std::string(text);
             std::free(text);
         }
     }
     return settings;
+}
+
+bool AnyGiven(const TSettings& settings) {
+    for (const TSettingRow& row : TheSettings())
+        if (settings.*row.text) return true;
+    return false;
+}
+
+// The settings the game starts with: the page address's, where it gives any
+// (for that visit alone), else those kept on this device.
+bool fromAddress = false;
+TSettings PageSettings() {
+    const TSettings address = ReadSettings(false);
+    fromAddress = AnyGiven(address);
+    return fromAddress ? address : ReadSettings(true);
+}
+TSettings started;
+
+// The settings dialog: for each setting in the window's order, its label,
+// help, control and the value the game started with.
+std::string SettingsView() {
+    std::string rows = "[";
+    for (std::string_view key : SettingsWindowOrder()) {
+        const TSettingRow& row = Setting(key);
+        const TSettingValue v = ReadSetting(row, started);
+        const bool pace = key == "pace";
+        std::string control, value;
+        if (pace) control = "seconds";
+        else if (row.type == SettingType::Flag) control = "switch";
+        else if (row.type == SettingType::Unsigned) control = "number";
+        else control = "list";
+        if (row.type == SettingType::Language) value = started.language ? SupportedLanguage(*started.language) : "";
+        else if (row.type == SettingType::Word) value = v.text;
+        else if (v.number) value = std::to_string(*v.number);
+        std::string choices = "[";
+        for (const TSettingChoice& c : WindowChoices(row))
+            choices += (choices.size() > 1 ? "," : "") + std::string("{\"value\":") + Json(c.value) + ",\"name\":" + Json(c.name) + "}";
+        choices += "]";
+        const std::int64_t least = pace ? kPaceShownLeast : row.minimum, most = pace ? kPaceShownMost : row.maximum,
+                           step = pace ? kPaceShownStep : row.step;
+        rows += std::string(rows.size() > 1 ? "," : "") + "{\"key\":" + Json(row.key) + ",\"label\":" + Json(Tr(row.label)) +
+                ",\"help\":" + Json(Tr(row.help)) + ",\"control\":" + Json(control) + ",\"value\":" + Json(value) +
+                ",\"least\":" + std::to_string(least) + ",\"most\":" + std::to_string(most) +
+                ",\"step\":" + std::to_string(step) + ",\"choices\":" + choices + "}";
+    }
+    rows += "]";
+    // TRANSLATORS: the Save button of the browser's settings dialog when the page address gives the settings.
+    const char* save = fromAddress ? Tr(N_("Keep these on this device")) : Tr(N_("Save"));
+    return "{\"caption\":" + Json(Tr(N_("Ossiby Settings"))) + ",\"save\":" + Json(save) +
+           ",\"cancel\":" + Json(Tr(N_("Cancel"))) +
+           // TRANSLATORS: the button beside the class number that draws a new one.
+           ",\"newNumber\":" + Json(Tr(N_("New number"))) +
+           // TRANSLATORS: shown when the browser's storage will not take the settings (none, or full).
+           ",\"notKept\":" + Json(Tr(N_("The settings could not be kept in this browser's storage for this site."))) +
+           ",\"rows\":" + rows + "}";
 }
 
 std::unique_ptr<TWebWindow> window;
@@ -339,7 +401,8 @@ extern "C" {
 // language if it has it, else the first of the browser's languages
 // (comma-separated, most wanted first) that it has.
 EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* browserLanguages) {
-    const TSettings settings = AddressSettings();
+    started = PageSettings();
+    const TSettings& settings = started;
     std::vector<std::string> preferences;
     if (settings.language) preferences.push_back(*settings.language);
     for (std::string& l : LanguageList(browserLanguages ? browserLanguages : "", ',')) preferences.push_back(std::move(l));
@@ -348,6 +411,7 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* browserLanguages) {
     game = std::make_unique<TGame>(*window, *window, store, wallClock);
     game->Start(settings);
     page_progress_link(Tr("Progress"), kProgressHeader, game->State().keepProgress);
+    page_settings_link(Tr(N_("Settings")));
     HandClassLink(settings, game->State());
     game->Shown();  // the page is on screen already
 }
@@ -368,6 +432,11 @@ EMSCRIPTEN_KEEPALIVE void ossiby_voice(int heard) {
 // The "Progress" link: the view without playing.
 EMSCRIPTEN_KEEPALIVE void ossiby_progress() {
     game->ShowProgress();
+}
+
+// The "Settings" link: the dialog, while no round runs.
+EMSCRIPTEN_KEEPALIVE void ossiby_settings() {
+    game->Guarded([] { page_settings_view(SettingsView().c_str()); });
 }
 
 // The page is going away: a set in the middle is kept as left.

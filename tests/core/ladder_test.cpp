@@ -159,7 +159,7 @@ TEST(AdaptiveLevel, TheBoxSaysBiggerNumbersOrWhatTheNewKindIs) {
         {2, 3, "Numbers 1 to 9, added and taken away"},
         {5, 6, "Numbers 10 to 99, added and taken away, answers below 0 too"},
         {4, 3, "Numbers 1 to 9, added and taken away"},
-        {2, 1, "Six small numbers, sums 4 to 34"},
+        {2, 1, "Small sums, as the game began"},
     };
     for (const auto& [from, to, text] : table) EXPECT_STREQ(LevelChangeText(from, to), text) << from << " to " << to;
 }

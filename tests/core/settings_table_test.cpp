@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/settings.h"
+#include "runtime/translate.h"
 
 namespace ossiby::testing {
 namespace {
@@ -31,6 +32,10 @@ TEST(SettingsTable, EveryRowIsSound) {
         EXPECT_TRUE(row.step >= 1 && row.minimum <= row.maximum);
         const std::string help = row.help;
         EXPECT_TRUE(!help.empty() && help.back() == '.' && help.find('\n') == std::string::npos) << help;
+        // A settings window labels it, names each of its words and shows it once.
+        EXPECT_TRUE(row.label && *row.label);
+        EXPECT_EQ(row.choiceNames.size(), row.type == SettingType::Word ? row.choices.size() : 0);
+        EXPECT_EQ(std::count(SettingsWindowOrder().begin(), SettingsWindowOrder().end(), row.key), 1);
         // Its own default is a value it takes without a word.
         if (row.byDefault) {
             TSettings s;
@@ -50,6 +55,7 @@ TEST(SettingsTable, EveryRowIsSound) {
             }
         }
     }
+    EXPECT_EQ(SettingsWindowOrder().size(), TheSettings().size());
     EXPECT_THROW(Setting("paceMs"), std::out_of_range);
 }
 
@@ -103,6 +109,21 @@ TEST(SettingsTable, AValueIsReadByItsRow) {
         EXPECT_EQ(v.text, c.word);
         EXPECT_STREQ(v.refused, c.refused);
     }
+}
+
+TEST(SettingsTable, AWindowNamesEachChoice) {
+    // Every language the game has by its own name, after the computer's.
+    const std::vector<TSettingChoice> languages = WindowChoices(Setting("language"));
+    ASSERT_EQ(languages.size(), TranslatedLanguages().size() + 2);
+    EXPECT_EQ(languages[0].value, "");
+    EXPECT_EQ(languages[0].name, "The computer's language");
+    for (std::size_t i = 1; i < languages.size(); ++i) EXPECT_NE(languages[i].name, languages[i].value) << "no own name";
+    EXPECT_EQ(languages[1].name, "English");
+    const std::vector<TSettingChoice> kinds = WindowChoices(Setting("problemKind"));
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds[0].value, "1");
+    EXPECT_EQ(kinds[0].name, "Small sums, as the game began");
+    EXPECT_TRUE(WindowChoices(Setting("pace")).empty());
 }
 
 // The keys the manual page's SETTINGS section gives an entry of its own: ".BI key= ...".

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { oneFileUrl, openGame, startServer, webBuild } from '../../web/drive.mjs';
 import { catalogue, shippedLanguages } from './catalogue.mjs';
-import { browser, questionAsked, server, waitsWithin } from './session.mjs';
+import { browser, countTicks, plantTickFault, questionAsked, server, untilTicks, waitsWithin } from './session.mjs';
 
 const kFormCaption = 'Arithmetic Game Nubra, version 26 Jul 09';
 const kQuit = 'This is for closing the application, not just ending a round. Do you want the application to close?';
@@ -62,29 +62,6 @@ const untilNoBox = (page) => until(page, () => !document.querySelector('dialog[o
 const untilQuestion = (page) => until(page, questionAsked);
 const sum = (terms) => terms.reduce((total, t) => total + Number(t.text.replace(/\s/g, '')), 0);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-// Counts the ticks the page hands the core, by timer (0 the term's, 1 the point's).
-// The export's first call puts the bare function in its place: that goes
-// behind the count, which stays.
-const countTicks = (page) => page.evaluate(() => {
-  window.ticks = [0, 0];
-  let tick = Module._ossiby_tick;
-  const counted = (t) => { ++window.ticks[t]; window.lastTick = performance.now(); return tick(t); };
-  Object.defineProperty(Module, '_ossiby_tick', { configurable: true, get: () => counted, set: (f) => { tick = f; } });
-});
-const untilTicks = (page, timer, n) =>
-  page.waitForFunction((t, k) => window.ticks[t] >= k, { timeout: 10000, polling: 20 }, timer, n);
-// The tests' build's hook: the next tick of the timer throws with this message.
-// Called straight, as the page calls a tick: a call through ccall while a
-// box's handler waits would take over that wait's promise, and come back
-// only once the box had closed.
-const plantTickFault = (page, timer, message) => page.evaluate((t, m) => {
-  const size = lengthBytesUTF8(m) + 1;
-  const at = Module._malloc(size);
-  stringToUTF8(m, at, size);
-  Module._ossiby_test_plant_tick_fault(t, at);
-  Module._free(at);
-}, timer, message);
-
 async function press(page, id, key = 'Enter') {
   await page.focus('#' + id);
   await page.keyboard.press(key);
