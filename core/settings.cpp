@@ -1,6 +1,7 @@
 // The settings table and the reading of a value by its row.
 #include "core/settings.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "runtime/convert.h"
@@ -36,11 +37,28 @@ TSettingValue Take(const TSettingRow& row, const std::string& text, SettingsStor
     return v;
 }
 
-// A 0 or 1 setting that is off by default, read by the game as it starts.
+// A 0 or 1 setting that is off by default, read by the game as it starts,
+// and a check box in the settings window.
 TSettingRow FlagRow(const char* key, std::optional<std::string> TSettings::*text, const char* help,
-                    const char* inFile, const char* inAddress) {
-    return {key, T::Flag, "0", 0, 1, 1, {}, {inFile, inAddress}, kNone, help, text, SettingApplied::AtStartUp};
+                    const char* inFile, const char* inAddress, int order, const char* label) {
+    return {key,  T::Flag, "0", 0, 1, 1, {}, {inFile, inAddress}, kNone, help, text, SettingApplied::AtStartUp,
+            {SettingControl::OnOff, order, label}};
 }
+
+std::vector<std::string> KindNames() {
+    std::vector<std::string> names;
+    for (const TProblemKind& k : ProblemKinds()) names.push_back(k.kind);
+    return names;
+}
+
+// Each language by the name its speakers give it, so a parent finds their own
+// whatever language the game speaks now.
+constexpr std::pair<const char*, const char*> kLanguageNames[] = {
+    {"en", "English"},  {"de", "Deutsch"},     {"fr", "Fran\u00e7ais"},       {"es", "Espa\u00f1ol"},
+    {"ar", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"}, {"he", "\u05e2\u05d1\u05e8\u05d9\u05ea"},
+    {"hi", "\u0939\u093f\u0928\u094d\u0926\u0940"}, {"ja", "\u65e5\u672c\u8a9e"},
+    {"zh_CN", "\u7b80\u4f53\u4e2d\u6587"},
+};
 
 }  // namespace
 
@@ -60,26 +78,43 @@ const std::vector<TSettingRow>& TheSettings() {
              "the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term")},
          // TRANSLATORS: the pace setting's help, one line for a parent under its control and in --help.
          N_("How long each number stays on the screen, in milliseconds (1000 is one second)."),
-         &TSettings::pace, SettingApplied::AtStartUp},
+         &TSettings::pace, SettingApplied::AtStartUp,
+         {SettingControl::Seconds, 1,
+          // TRANSLATORS: the pace's label in the Settings window, beside a number of seconds.
+          N_("Seconds each number stays on screen"),
+          // TRANSLATORS: under the pace in the Settings window, one line for a parent.
+          N_("More time for a young child or a beginner, less as the sums become easy."), 300, 10000, 100}},
         // TRANSLATORS: the read-aloud setting's help, one line for a parent under its control and in --help.
         FlagRow("readAloud", &TSettings::readAloud, N_("Reads each number aloud as it appears, then the question and the verdict."),
             N_("The read-aloud setting (readAloud in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence"),
-            N_("The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence")),
-        {"problemKind", T::Word, "1", kNoLimit, kNoLimit, 1, {"1"}, kNone, kNone,
+            N_("The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence"),
+            // TRANSLATORS: a check box in the Settings window.
+            3, N_("Read the numbers aloud")),
+        {"problemKind", T::Word, "1", kNoLimit, kNoLimit, 1, KindNames(), kNone, kNone,
          // TRANSLATORS: the problem kind setting's help, one line for a parent under its control and in --help.
-         N_("Which kind of problems the game makes."), &TSettings::problemKind, SettingApplied::AtStartUp},
+         N_("Which kind of problems the game makes."), &TSettings::problemKind, SettingApplied::AtStartUp,
+         // TRANSLATORS: the problem kind's label in the Settings window, beside a list of kinds.
+         {SettingControl::Choice, 6, N_("Kind of problems")}},
         // TRANSLATORS: the adaptive pace setting's help, one line for a parent under its control and in --help.
         FlagRow("adaptivePace", &TSettings::adaptivePace, N_("Quickens the pace after right answers and slows it after wrong ones."),
             N_("The adaptive pace setting (adaptivePace in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace"),
-            N_("The adaptive pace setting (adaptivePace in the page address) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace")),
+            N_("The adaptive pace setting (adaptivePace in the page address) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace"),
+            // TRANSLATORS: a check box in the Settings window.
+            4, N_("Pace follows the child")),
         {"language", T::Language, "", kNoLimit, kNoLimit, 1, {}, kNone, kNone,
          // TRANSLATORS: the language setting's help, one line for a parent under its control and in --help.
          N_("The language the game speaks; left empty, the one the computer is set to."), &TSettings::language,
-         SettingApplied::BeforeTheWindow},
+         SettingApplied::BeforeTheWindow,
+         // TRANSLATORS: the language's label in the Settings window, beside a list of languages.
+         {SettingControl::Choice, 2, N_("Language"),
+          // TRANSLATORS: under the language in the Settings window: the game is built in one language as it starts.
+          N_("The language of the game's texts and voice, from the game's next start.")}},
         // TRANSLATORS: the keep-progress setting's help, one line for a parent under its control and in --help.
         FlagRow("keepProgress", &TSettings::keepProgress, N_("Keeps a record of each set on this computer; nothing is sent anywhere."),
             N_("The keep-progress setting (keepProgress in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to keep a record of each set on this computer, or 0 to keep nothing"),
-            N_("The keep-progress setting (keepProgress in the page address) should be 0 or 1. Make it 1 to keep a record of each set on this computer, or 0 to keep nothing")),
+            N_("The keep-progress setting (keepProgress in the page address) should be 0 or 1. Make it 1 to keep a record of each set on this computer, or 0 to keep nothing"),
+            // TRANSLATORS: a check box in the Settings window.
+            5, N_("Keep a record of progress on this computer")),
         {"seed", T::Unsigned, nullptr, 0, 4294967295, 1, {},
          {N_("The seed setting (seed in ossiby/ossiby.ini) should be a whole number from 0 to 4294967295. With the same "
              "seed every player gets the same problems; without one the game draws new problems each time"),
@@ -87,7 +122,12 @@ const std::vector<TSettingRow>& TheSettings() {
              "seed every player gets the same problems; without one the game draws new problems each time")}, kNone,
          // TRANSLATORS: the seed setting's help, one line for a parent under its control and in --help.
          N_("Gives everyone with the same seed the same problems; left empty, new problems each time."),
-         &TSettings::seed, SettingApplied::AtStartUp},
+         &TSettings::seed, SettingApplied::AtStartUp,
+         {SettingControl::ClassNumber, 7,
+          // TRANSLATORS: the seed's label in the Settings window, beside a number a teacher gives the class.
+          N_("Class number (the same sums for everyone with it)"),
+          // TRANSLATORS: under the class number in the Settings window, one line for a parent or a teacher.
+          N_("Children with the same number get the same sums; left empty, new sums each time.")}},
     };
     return table;
 }
@@ -124,6 +164,47 @@ std::vector<std::string> SettingChoices(const TSettingRow& row) {
         case T::Unsigned: break;
     }
     return {};
+}
+
+std::vector<const TSettingRow*> ShownSettings() {
+    std::vector<const TSettingRow*> rows;
+    for (const TSettingRow& row : TheSettings())
+        if (row.shown.control != SettingControl::None) rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->shown.order < b->shown.order; });
+    return rows;
+}
+
+const std::vector<TProblemKind>& ProblemKinds() {
+    static const std::vector<TProblemKind> kinds = {
+        // TRANSLATORS: a kind of problems in the Settings window's list: the six small numbers the game always had.
+        {"1", N_("Small sums, as the game began")},
+    };
+    return kinds;
+}
+
+std::string LanguageOwnName(const std::string& language) {
+    for (const auto& [tag, name] : kLanguageNames)
+        if (language == tag) return name;
+    return language;
+}
+
+std::vector<TSettingChoice> ShownChoices(const TSettingRow& row) {
+    std::vector<TSettingChoice> choices;
+    if (row.type == T::Language) {
+        // TRANSLATORS: the first entry of the Settings window's list of languages: the key left out.
+        choices.push_back({"", Tr("The computer's language")});
+        const std::size_t first = choices.size();
+        for (const std::string& l : SettingChoices(row)) choices.push_back({l, LanguageOwnName(l)});
+        std::sort(choices.begin() + first, choices.end(), [](auto& a, auto& b) { return a.text < b.text; });
+        return choices;
+    }
+    for (const std::string& value : SettingChoices(row)) {
+        const char* text = value.c_str();
+        for (const TProblemKind& k : ProblemKinds())
+            if (row.text == &TSettings::problemKind && value == k.kind) text = Tr(k.description);
+        choices.push_back({value, text});
+    }
+    return choices;
 }
 
 std::string AllowedValues(const TSettingRow& row) {

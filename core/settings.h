@@ -54,6 +54,25 @@ struct TSettingMessage {
     const char* For(SettingsStore store) const { return store == SettingsStore::File ? inFile : inAddress; }
 };
 
+// How a settings window shows a row.
+enum class SettingControl {
+    None,         // not in the window (the file keeps it as it is)
+    Seconds,      // seconds with one decimal, kept as milliseconds
+    Choice,       // one of a list (ShownChoices)
+    OnOff,        // a check box for 0 or 1
+    ClassNumber,  // a number typed or drawn, or left empty for none
+};
+
+struct TSettingShown {
+    SettingControl control = SettingControl::None;
+    int order = 0;                      // the window shows its rows by this, smallest first
+    const char* label = nullptr;        // in English, for Tr()
+    const char* explanation = nullptr;  // one line for a parent under the control; nullptr: the row's help
+    // Seconds: the values the control offers, in milliseconds. A value outside
+    // them that the file holds is shown as it is.
+    std::int64_t leastOffered = 0, mostOffered = 0, offeredStep = 1;
+};
+
 struct TSettingRow {
     const char* key;
     SettingType type;
@@ -75,6 +94,7 @@ struct TSettingRow {
     // Where the store's text for the key is kept.
     std::optional<std::string> TSettings::*text;
     SettingApplied applied;
+    TSettingShown shown = {};
 };
 
 // In the order --help lists them.
@@ -96,6 +116,32 @@ TSettingValue ReadSetting(const TSettingRow& row, const TSettings& settings);
 // known words, the languages with their catalogues and English. Empty for a
 // number, whose range is its row's.
 std::vector<std::string> SettingChoices(const TSettingRow& row);
+// The rows a settings window shows, in its order.
+std::vector<const TSettingRow*> ShownSettings();
+
+// One entry of a settings window's list: the value the file keeps (empty for
+// the key left out) and the text shown, in the game's language.
+struct TSettingChoice {
+    std::string value;
+    std::string text;
+};
+// What a window's list offers for a Choice row, in its order: the problem
+// kinds by their descriptions; the computer's language, then each language
+// by its own name.
+std::vector<TSettingChoice> ShownChoices(const TSettingRow& row);
+
+// The kinds of problems the game makes, each with a short description for a
+// parent (in English, for Tr()); problemKind takes each kind's name.
+struct TProblemKind {
+    const char* kind;
+    const char* description;
+};
+const std::vector<TProblemKind>& ProblemKinds();
+
+// A language by its own name ("Deutsch" for "de"); the tag itself for one the
+// list does not name.
+std::string LanguageOwnName(const std::string& language);
+
 // The allowed values in a line: "0|1", "1..2147483647", "100..300 in steps of 25".
 std::string AllowedValues(const TSettingRow& row);
 

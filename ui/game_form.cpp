@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "ui/progress_window.h"
 #include "ui/qt_text.h"
 #include "ui/settings.h"
+#include "ui/settings_window.h"
 #include "ui/voice.h"
 
 namespace ossiby {
@@ -89,6 +91,9 @@ TGameForm::TGameForm(const TSettings& settings, const QString& programPath, Time
             connect(static_cast<QPushButton*>(Widget(d.control)), &QPushButton::clicked, this,
                     [this, c = d.control] { game_->Click(c); });
     Widget(Control::eAns)->installEventFilter(this);
+    // The desktops' key for preferences; nothing is drawn for it.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this), &QShortcut::activated, this,
+            [this] { OpenSettings(); });
 
     game_->Guarded([&] { game_->FormCreate(settings); });
 }
@@ -354,8 +359,21 @@ ModalResult TGameForm::MessageDlg(const std::string& text, MsgDlgType kind, MsgD
 void TGameForm::ShowProgress() {
     WithBox([&] {
         TProgressWindow view(DefaultProgressPath(), this);
+        // Applied once the game's handler that showed the view has returned.
+        view.settingsSaved = [this] { QMetaObject::invokeMethod(this, [this] { ApplySettings(); }, Qt::QueuedConnection); };
         view.exec();
     });
+}
+
+void TGameForm::OpenSettings() {
+    if (!Widget(Control::bStart)->isEnabled()) return;  // a round runs
+    if (WithBox([&] { return OpenSettingsWindow(DefaultSettingsPath(), this); })) ApplySettings();
+}
+
+void TGameForm::ApplySettings() {
+    const TSettings settings = LoadSettings(DefaultSettingsPath());
+    game_->Guarded([&] { game_->SettingsChanged(settings); });
+    if (!game_->State().readAloud) voice_.reset();
 }
 
 void TGameForm::ShowErrorBox(const std::string& text) {

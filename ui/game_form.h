@@ -36,6 +36,9 @@ public:
     QString ApplicationTitle() const { return title_; }
     bool TerminateRequested() const { return terminateRequested_; }
     bool VoiceOn() const { return voice_ != nullptr; }
+    // Ctrl+comma: the Settings window, only while no round runs; saved
+    // settings apply at once.
+    void OpenSettings();
     // What the speech service reports about the game's messages, on this thread.
     std::function<void(const VoiceEvent&)> onVoiceEvent;
 
@@ -81,6 +84,7 @@ private:
     template <class F>
     auto WithBox(F&& show);
     void Heard(const VoiceEvent& e);
+    void ApplySettings();
 
     TAnnouncer announcer_;  // first: its accessible interfaces are there before any control
     std::array<QWidget*, kControlCount> widgets_{};

@@ -11,6 +11,7 @@
 #include "ui/progress_window.h"
 #include "ui/platform.h"
 #include "ui/settings.h"
+#include "ui/settings_window.h"
 
 namespace {
 
@@ -56,6 +57,13 @@ int main(int argc, char** argv) {
         ossiby::TProgressWindow view(ossiby::DefaultProgressPath(), nullptr);
         view.setWindowIcon(ossiby::GameIcon());
         return view.exec() >= 0 ? 0 : 1;
+    }
+    if (line.action == ossiby::TCommandLine::Settings) {
+        // A parent sets the game up without playing; the game reads the file as it next starts.
+        ossiby::TSettingsWindow window(ossiby::DefaultSettingsPath(), nullptr);
+        window.setWindowIcon(ossiby::GameIcon());
+        window.exec();
+        return 0;
     }
     ossiby::TGameForm form(settings, QString::fromLocal8Bit(argv[0]));
     form.show();

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 #include "core/window.h"
 
@@ -23,6 +24,8 @@ public:
 
     // Asks, then removes the file and shows the view again, empty.
     void Forget();
+    // Called once the Settings window opened from the view has saved.
+    std::function<void()> settingsSaved;
 
 private:
     void Build();

@@ -28,7 +28,7 @@ for display in none offscreen; do
     envs=
     [ $display = offscreen ] && envs=QT_QPA_PLATFORM=offscreen
     run help-$display 0 $envs HOME=/home/child XDG_CONFIG_HOME=/etc/child XDG_DATA_HOME= -- --help
-    head -1 "$out/help-$display.out" | grep -qx 'Usage: ossiby \[--progress | --help | --version\]' || fail "help-$display: no usage line"
+    head -1 "$out/help-$display.out" | grep -qx 'Usage: ossiby \[--progress | --settings | --help | --version\]' || fail "help-$display: no usage line"
     grep -q '^Settings are read from /etc/child/ossiby/ossiby.ini$' "$out/help-$display.out" || fail "help-$display: settings file not named"
     grep -q 'kept in /home/child/.local/share/ossiby/progress.csv' "$out/help-$display.out" || fail "help-$display: progress file not named"
     # Each setting with its allowed values and default, its help beneath.
@@ -40,7 +40,7 @@ for display in none offscreen; do
     head -1 "$out/version-$display.out" | grep -qx 'ossiby [0-9][0-9.]*' || fail "version-$display: $(head -1 "$out/version-$display.out")"
     [ -s "$out/version-$display.err" ] && fail "version-$display: wrote to standard error"
 
-    for wrong in --bogus -x play --progress=1; do
+    for wrong in --bogus -x play --progress=1 --settings=1; do
         run wrong-$display 2 $envs -- "$wrong"
         [ -s "$out/wrong-$display.out" ] && fail "wrong $wrong ($display): wrote to standard output"
         [ "$(wc -l <"$out/wrong-$display.err")" = 2 ] || fail "wrong $wrong ($display): $(cat "$out/wrong-$display.err")"
