@@ -19,6 +19,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "core/texts.h"
@@ -48,6 +49,12 @@ protected:
     }
 };
 
+// The text of the row's default as its control writes it; none for a row without one.
+std::optional<std::string> DefaultText(const TSettingRow& row) {
+    if (!row.byDefault || !*row.byDefault) return std::nullopt;
+    return std::string(row.byDefault);
+}
+
 QString Translated(const char* english) { return QString::fromUtf8(Tr(english)); }
 
 // One box over the window with the game's own OK.
@@ -63,7 +70,7 @@ bool IsGeneral(const QByteArray& header) { return header == "[General]"; }
 
 }  // namespace
 
-QByteArray WithChanges(const QByteArray& file, const std::map<std::string, std::optional<std::string>>& changes) {
+QByteArray WithChanges(const QByteArray& file, const TSettingChanges& changes) {
     const QByteArray eol = file.contains("\r\n") ? "\r\n" : "\n";
     QList<QByteArray> lines = file.split('\n');
     const bool endsWithEol = file.isEmpty() || file.endsWith('\n');
@@ -82,8 +89,8 @@ QByteArray WithChanges(const QByteArray& file, const std::map<std::string, std::
         }
         const int equals = trimmed.indexOf('=');
         const bool comment = trimmed.startsWith(';') || trimmed.startsWith('#');
-        const auto change = general && !comment && equals > 0 ? changes.find(trimmed.left(equals).trimmed().toStdString())
-                                                             : changes.end();
+        const std::string key = general && !comment && equals > 0 ? trimmed.left(equals).trimmed().toStdString() : "";
+        const auto change = std::find_if(changes.begin(), changes.end(), [&](auto& c) { return !key.empty() && c.first == key; });
         if (change == changes.end()) {
             out << line;
             continue;
@@ -287,10 +294,12 @@ void TSettingsWindow::BackToTheDefaults() {
 }
 
 void TSettingsWindow::accept() {
-    std::map<std::string, std::optional<std::string>> changes;
+    TSettingChanges changes;
     for (const TSettingRow* row : ShownSettings()) {
-        const std::optional<std::string> value = Chosen(*row);
+        std::optional<std::string> value = Chosen(*row);
         if (!backToDefaults_ && value == opened_[row->key]) continue;
+        // Back to the defaults: a key at the game's own value leaves the file.
+        if (backToDefaults_ && value == DefaultText(*row)) value = std::nullopt;
         TSettings check;
         check.*row->text = value;
         if (value && ReadSetting(*row, check).refused) {
@@ -298,7 +307,7 @@ void TSettingsWindow::accept() {
             Control(row->key)->setFocus();
             return;
         }
-        changes[row->key] = value;
+        changes.emplace_back(row->key, value);
     }
     if (changes.empty()) return QDialog::accept();
 

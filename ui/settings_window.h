@@ -9,6 +9,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/settings.h"
 
@@ -16,12 +18,15 @@ class QPushButton;
 
 namespace ossiby {
 
+// Keys with their new values; an empty value takes the key out.
+using TSettingChanges = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
 // The settings file's text with each key of changes set to its value, or
-// taken out where the value is empty. The key's first line in the file's
-// top part (before any other section than [General]) takes the new value and
-// its later lines go; a key the file lacks is added at the end of that part.
-// Every other line, comments and blank ones too, is kept byte for byte.
-QByteArray WithChanges(const QByteArray& file, const std::map<std::string, std::optional<std::string>>& changes);
+// taken out. The key's first line in the file's top part (the keys before any
+// section, and [General]'s) takes the new value and its later lines there go;
+// a key the file lacks is added, in the order of changes, where the top part
+// ends. Every other line, comments and blank ones too, is kept byte for byte.
+QByteArray WithChanges(const QByteArray& file, const TSettingChanges& changes);
 
 class TSettingsWindow : public QDialog {
 public:

@@ -103,6 +103,42 @@ TEST(SettingsTable, AValueIsReadByItsRow) {
     }
 }
 
+// The Settings window's rows: each setting once, in the window's order, each
+// with its label, and each list with the texts a parent reads.
+TEST(SettingsTable, TheWindowShowsEveryRowInItsOrder) {
+    std::vector<std::string> keys;
+    for (const TSettingRow* row : ShownSettings()) {
+        keys.push_back(row->key);
+        EXPECT_TRUE(row->shown.label && *row->shown.label) << row->key;
+        const bool isList = row->type == SettingType::Word || row->type == SettingType::Language;
+        EXPECT_EQ(row->shown.control == SettingControl::Choice, isList) << row->key;
+        EXPECT_EQ(row->shown.control == SettingControl::OnOff, row->type == SettingType::Flag) << row->key;
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"pace", "language", "readAloud", "adaptivePace", "keepProgress",
+                                              "problemKind", "seed"}));
+    EXPECT_STREQ(Setting("pace").shown.label, "Seconds each number stays on screen");
+    EXPECT_STREQ(Setting("seed").shown.label, "Class number (the same sums for everyone with it)");
+
+    // The computer's language first (no key), then each language by its own name.
+    const std::vector<TSettingChoice> languages = ShownChoices(Setting("language"));
+    ASSERT_GE(languages.size(), 4u);
+    EXPECT_EQ(languages[0].value, "");
+    EXPECT_EQ(languages[0].text, "The computer's language");
+    std::set<std::pair<std::string, std::string>> named;
+    for (const TSettingChoice& c : languages) named.insert({c.value, c.text});
+    for (const auto& l :
+         {std::pair<std::string, std::string>{"de", "Deutsch"}, {"fr", "Fran\u00e7ais"}, {"es", "Espa\u00f1ol"}, {"en", "English"}})
+        EXPECT_EQ(named.count(l), 1u) << l.first;
+    EXPECT_EQ(LanguageOwnName("xx"), "xx");
+
+    // Every kind the game makes, by its description, and only those.
+    const std::vector<TSettingChoice> kinds = ShownChoices(Setting("problemKind"));
+    ASSERT_EQ(kinds.size(), ProblemKinds().size());
+    EXPECT_EQ(kinds[0].value, "1");
+    EXPECT_EQ(kinds[0].text, "Small sums, as the game began");
+    EXPECT_EQ(Setting("problemKind").choices.size(), ProblemKinds().size());
+}
+
 // The keys the manual page's SETTINGS section gives an entry of its own: ".BI key= ...".
 std::set<std::string> ManualPageKeys(std::istream& page) {
     std::set<std::string> keys;
