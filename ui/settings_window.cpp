@@ -139,9 +139,10 @@ void TSettingsWindow::Build() {
     layout->addLayout(form);
     for (const TSettingRow* row : ShownSettings()) {
         const QString label = Translated(row->shown.label);
-        auto* field = new QWidget(this);
-        auto* column = new QVBoxLayout(field);
-        column->setContentsMargins(0, 0, 0, 0);
+        // Every widget a child of the window itself, so that a label and its
+        // control are siblings: a screen reader finds the label by its buddy.
+        QWidget* field = this;
+        auto* column = new QVBoxLayout;
         auto* line = new QHBoxLayout;
         column->addLayout(line);
         QWidget* control = nullptr;
@@ -189,11 +190,12 @@ void TSettingsWindow::Build() {
         }
         controls_[key] = control;
         if (row->shown.control == SettingControl::OnOff) {
-            form->addRow(QString(), field);
+            form->addRow(QString(), column);
         } else {
             auto* name = new QLabel(label, this);
+            name->setObjectName(QString::fromLatin1(row->key) + QStringLiteral("Label"));
             name->setBuddy(control);
-            form->addRow(name, field);
+            form->addRow(name, column);
         }
     }
     auto* buttons = new QDialogButtonBox(this);
