@@ -136,6 +136,8 @@ void TSettingsWindow::Build() {
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setVerticalSpacing(2);
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);  // each label over its control: room in every language
     layout->addLayout(form);
     for (const TSettingRow* row : ShownSettings()) {
         const QString label = Translated(row->shown.label);
@@ -143,6 +145,8 @@ void TSettingsWindow::Build() {
         // control are siblings: a screen reader finds the label by its buddy.
         QWidget* field = this;
         auto* column = new QVBoxLayout;
+        column->setSpacing(2);
+        column->setContentsMargins(0, 0, 0, 10);  // room between one setting and the next
         auto* line = new QHBoxLayout;
         column->addLayout(line);
         QWidget* control = nullptr;
