@@ -48,6 +48,11 @@ for display in none offscreen; do
         sed -n 2p "$out/wrong-$display.err" | grep -q '^Usage: ossiby ' || fail "wrong $wrong ($display): no usage line"
     done
 done
+# The windows a parent opens without playing need a display, and say so.
+for option in --progress --settings; do
+    run no-display 1 HOME=/nonexistent -- "$option"
+    grep -q '^ossiby: no display' "$out/no-display.err" || fail "$option without a display: $(cat "$out/no-display.err")"
+done
 # A wrong option among right ones is still wrong.
 run mixed 2 -- --help --bogus
 

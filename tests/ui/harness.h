@@ -78,6 +78,32 @@ private:
     QList<QPointer<QMessageBox>> handled_;
 };
 
+// Acts on each modal window of type W (the Progress window, the Settings
+// window) as it opens, from the event loop, while the caller waits on it;
+// act must close it.
+template <class W>
+class WindowWatcher : public QObject {
+public:
+    std::function<void(W*)> act;
+    int opened = 0;
+
+    WindowWatcher() {
+        timer_.setInterval(1);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* w = dynamic_cast<W*>(QApplication::activeModalWidget());
+            if (!w || !w->isVisible() || w == handled_) return;
+            handled_ = w;
+            ++opened;
+            act(w);
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+    QPointer<W> handled_;
+};
+
 // The window as the program builds it: settings read, created, shown, the
 // focus where the game puts it.
 inline std::unique_ptr<TGameForm> ShowForm(const TSettings& settings = {}, std::uint32_t seed = 12345) {

@@ -29,28 +29,9 @@ bool Write(const QString& path, const QByteArray& text) {
     return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
 }
 
-// Acts on each Settings window that opens, from the event loop, while the
-// caller waits on it; act must close it.
-class SettingsWatcher : public QObject {
-public:
-    std::function<void(TSettingsWindow*)> act = [](TSettingsWindow* w) { w->reject(); };
-    int opened = 0;
-
-    SettingsWatcher() {
-        timer_.setInterval(1);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* w = dynamic_cast<TSettingsWindow*>(QApplication::activeModalWidget());
-            if (!w || !w->isVisible() || w == handled_) return;
-            handled_ = w;
-            ++opened;
-            act(w);
-        });
-        timer_.start();
-    }
-
-private:
-    QTimer timer_;
-    QPointer<TSettingsWindow> handled_;
+// Closes each Settings window that opens by Cancel, unless told otherwise.
+struct SettingsWatcher : WindowWatcher<TSettingsWindow> {
+    SettingsWatcher() { act = [](TSettingsWindow* w) { w->reject(); }; }
 };
 
 QDoubleSpinBox* Seconds(TSettingsWindow& w) { return static_cast<QDoubleSpinBox*>(w.Control("pace")); }
