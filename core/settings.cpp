@@ -57,7 +57,8 @@ constexpr std::pair<const char*, const char*> kLanguageNames[] = {
     {"en", "English"},  {"de", "Deutsch"},     {"fr", "Fran\u00e7ais"},       {"es", "Espa\u00f1ol"},
     {"ar", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"}, {"he", "\u05e2\u05d1\u05e8\u05d9\u05ea"},
     {"hi", "\u0939\u093f\u0928\u094d\u0926\u0940"}, {"ja", "\u65e5\u672c\u8a9e"},
-    {"zh_CN", "\u7b80\u4f53\u4e2d\u6587"},
+    {"zh_CN", "\u7b80\u4f53\u4e2d\u6587"}, {"it", "Italiano"}, {"nl", "Nederlands"}, {"pl", "Polski"},
+    {"pt_BR", "Portugu\u00eas (Brasil)"}, {"tr", "T\u00fcrk\u00e7e"},
 };
 
 }  // namespace
