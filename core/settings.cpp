@@ -200,9 +200,10 @@ std::vector<TSettingChoice> ShownChoices(const TSettingRow& row) {
         return choices;
     }
     for (const std::string& value : SettingChoices(row)) {
-        const char* text = value.c_str();
-        for (const TProblemKind& k : ProblemKinds())
-            if (row.text == &TSettings::problemKind && value == k.kind) text = Tr(k.description);
+        std::string text = value;
+        if (row.text == &TSettings::problemKind)
+            for (const TProblemKind& k : ProblemKinds())
+                if (value == k.kind) text = Tr(k.description);
         choices.push_back({value, text});
     }
     return choices;
