@@ -114,7 +114,8 @@ screenshot: configure web web-node
 	@cp build/screenshot-round.png docs/screenshot.png
 	@cp build/screenshot-progress.png docs/screenshot-progress.png
 	@cp build/screenshot-zoom.png docs/screenshot-zoom.png
-	@echo "ossiby: build/screenshot-round.png, build/screenshot-about.png, build/screenshot-zoom.png, build/screenshot-progress.png; copied the round to docs/screenshot.png, the zoomed window to docs/screenshot-zoom.png, the progress window to docs/screenshot-progress.png"
+	@cp build/screenshot-settings.png docs/screenshot-settings.png
+	@echo "ossiby: build/screenshot-round.png, build/screenshot-about.png, build/screenshot-zoom.png, build/screenshot-progress.png, build/screenshot-settings.png; copied all but About to docs/"
 	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node web/screenshot.mjs build/screenshot-web.png build/screenshot-tablet.png build/screenshot-phone.png >/dev/null
 	@cp build/screenshot-web.png build/screenshot-tablet.png build/screenshot-phone.png docs/
 	@echo "ossiby: build/screenshot-web.png, the browser version mid-round, and on a tablet and a phone (screenshot-tablet.png, screenshot-phone.png); copied to docs/"

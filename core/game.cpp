@@ -61,6 +61,17 @@ void TGame::FormCreate(const TSettings& settings) {
     if (state_.readAloud) StartVoice();
 }
 
+void TGame::SettingsChanged(const TSettings& settings) {
+    FormClose();
+    // A voice that is off, or new, has still to be heard; until then a screen
+    // reader speaks the terms.
+    if (voiceHeard_)
+        for (const ControlDesign& d : TheDesign())
+            if (d.announced) window_.SetNotification(d.control, true);
+    voiceHeard_ = voiceFailed_ = progressFailed_ = false;
+    FormCreate(settings);
+}
+
 void TGame::Click(Control button) {
     void (TGame::*handler)() = nullptr;
     switch (button) {

@@ -77,6 +77,10 @@ public:
     void ShowProgress() { Guarded([&] { ProgressView(); }); }
 
     void FormCreate(const TSettings& settings);
+    // New settings saved while no round runs: the set under way is kept as
+    // left, and the game reads them as it does at start-up, with a new set
+    // and the statistics blank. The language stays until the next start.
+    void SettingsChanged(const TSettings& settings);
     // The window has been shown: the keyboard focus goes to the first
     // control in the Tab order, "Start Round".
     void FormShow();

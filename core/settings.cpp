@@ -4,6 +4,7 @@
 #include "core/design.h"
 #include "core/ladder.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "runtime/convert.h"
@@ -39,11 +40,29 @@ TSettingValue Take(const TSettingRow& row, const std::string& text, SettingsStor
     return v;
 }
 
-// A 0 or 1 setting that is off by default, read by the game as it starts.
-TSettingRow FlagRow(const char* key, std::optional<std::string> TSettings::*text, const char* label, const char* help,
-                    const char* inFile, const char* inAddress) {
-    return {key, T::Flag, "0", 0, 1, 1, {}, {inFile, inAddress}, kNone, help, text, SettingApplied::AtStartUp, label, {}};
+// A 0 or 1 setting that is off by default, read by the game as it starts,
+// and a check box in the settings window.
+TSettingRow FlagRow(const char* key, std::optional<std::string> TSettings::*text, const char* help,
+                    const char* inFile, const char* inAddress, int order, const char* label) {
+    return {key,  T::Flag, "0", 0, 1, 1, {}, {inFile, inAddress}, kNone, help, text, SettingApplied::AtStartUp,
+            {SettingControl::OnOff, order, label}};
 }
+
+std::vector<std::string> KindNames() {
+    std::vector<std::string> names;
+    for (const TProblemKind& k : ProblemKinds()) names.push_back(k.kind);
+    return names;
+}
+
+// Each language by the name its speakers give it, so a parent finds their own
+// whatever language the game speaks now.
+constexpr std::pair<const char*, const char*> kLanguageNames[] = {
+    {"en", "English"},  {"de", "Deutsch"},     {"fr", "Fran\u00e7ais"},       {"es", "Espa\u00f1ol"},
+    {"ar", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"}, {"he", "\u05e2\u05d1\u05e8\u05d9\u05ea"},
+    {"hi", "\u0939\u093f\u0928\u094d\u0926\u0940"}, {"ja", "\u65e5\u672c\u8a9e"},
+    {"zh_CN", "\u7b80\u4f53\u4e2d\u6587"}, {"it", "Italiano"}, {"nl", "Nederlands"}, {"pl", "Polski"},
+    {"pt_BR", "Portugu\u00eas (Brasil)"}, {"tr", "T\u00fcrk\u00e7e"},
+};
 
 }  // namespace
 
@@ -72,77 +91,64 @@ const std::vector<TSettingRow>& TheSettings() {
          // TRANSLATORS: the pace setting's help, one line for a parent under its control and in --help.
          N_("How long each number stays on the screen, in milliseconds (1000 is one second)."),
          &TSettings::pace, SettingApplied::AtStartUp,
-         // TRANSLATORS: the pace setting's label in the settings window.
-         N_("Seconds each number stays on screen"), {}},
-        FlagRow("readAloud", &TSettings::readAloud,
-            // TRANSLATORS: the read-aloud setting's label in the settings window.
-            N_("Read the numbers aloud"),
-            // TRANSLATORS: the read-aloud setting's help, one line for a parent under its control and in --help.
-            N_("Reads each number aloud as it appears, then the question and the verdict."),
+         {SettingControl::Seconds, 1,
+          // TRANSLATORS: the pace's label in the Settings window, beside a number of seconds.
+          N_("Seconds each number stays on screen"),
+          // TRANSLATORS: under the pace in the Settings window, one line for a parent.
+          N_("More time for a young child or a beginner, less as the sums become easy."), 300, 10000, 100}},
+        // TRANSLATORS: the read-aloud setting's help, one line for a parent under its control and in --help.
+        FlagRow("readAloud", &TSettings::readAloud, N_("Reads each number aloud as it appears, then the question and the verdict."),
             // TRANSLATORS: the message for a readAloud value in the settings file that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The read-aloud setting (readAloud in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence"),
             // TRANSLATORS: the message for a readAloud value in the page address that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
-            N_("The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence")),
-        {"problemKind", T::Word, "1", kNoLimit, kNoLimit, 1, {"1", "2", "3", "4", "5", "6", "7"}, kNone, kNone,
+            N_("The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence"),
+            // TRANSLATORS: a check box in the Settings window.
+            3, N_("Read the numbers aloud")),
+        {"problemKind", T::Word, "1", kNoLimit, kNoLimit, 1, KindNames(), kNone, kNone,
          // TRANSLATORS: the problem kind setting's help, one line for a parent under its control and in --help.
          N_("Which kind of problems the game makes."), &TSettings::problemKind, SettingApplied::AtStartUp,
-         // TRANSLATORS: the problem kind setting's label in the settings window.
-         N_("Kind of problems"),
-         {KindDescription(1), KindDescription(2), KindDescription(3), KindDescription(4), KindDescription(5),
-          KindDescription(6), KindDescription(7)}},
-        FlagRow("adaptivePace", &TSettings::adaptivePace,
-            // TRANSLATORS: the adaptive pace setting's label in the settings window.
-            N_("Pace follows the child"),
-            // TRANSLATORS: the adaptive pace setting's help, one line for a parent under its control and in --help.
-            N_("Quickens the pace after right answers and slows it after wrong ones."),
+         // TRANSLATORS: the problem kind's label in the Settings window, beside a list of kinds.
+         {SettingControl::Choice, 6, N_("Kind of problems")}},
+        // TRANSLATORS: the adaptive pace setting's help, one line for a parent under its control and in --help.
+        FlagRow("adaptivePace", &TSettings::adaptivePace, N_("Quickens the pace after right answers and slows it after wrong ones."),
             // TRANSLATORS: the message for a adaptivePace value in the settings file that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The adaptive pace setting (adaptivePace in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace"),
             // TRANSLATORS: the message for a adaptivePace value in the page address that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
-            N_("The adaptive pace setting (adaptivePace in the page address) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace")),
-        FlagRow("adaptiveLevel", &TSettings::adaptiveLevel,
-            // TRANSLATORS: the adaptive level setting's label in the settings window.
-            N_("Problems grow with the child"),
-            // TRANSLATORS: the adaptive level setting's help, one line for a parent under its control and in --help.
-            N_("Bigger numbers after a set with 18 right at the first try, smaller after one with fewer than 12."),
-            // TRANSLATORS: the message for a adaptiveLevel value in the settings file that is not allowed; a message box
-            // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
-            N_("The adaptive level setting (adaptiveLevel in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for problems that grow after a set with 18 right at the first try and shrink after one with fewer than 12, or 0 to keep the kind of problem"),
-            // TRANSLATORS: the message for a adaptiveLevel value in the page address that is not allowed; a message box
-            // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
-            N_("The adaptive level setting (adaptiveLevel in the page address) should be 0 or 1. Make it 1 for problems that grow after a set with 18 right at the first try and shrink after one with fewer than 12, or 0 to keep the kind of problem")),
+            N_("The adaptive pace setting (adaptivePace in the page address) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace"),
+            // TRANSLATORS: a check box in the Settings window.
+            4, N_("Pace follows the child")),
         {"language", T::Language, "", kNoLimit, kNoLimit, 1, {}, kNone, kNone,
          // TRANSLATORS: the language setting's help, one line for a parent under its control and in --help.
          N_("The language the game speaks; left empty, the one the computer is set to."), &TSettings::language,
          SettingApplied::BeforeTheWindow,
-         // TRANSLATORS: the language setting's label in the settings window.
-         N_("Language"), {}},
-        FlagRow("keepProgress", &TSettings::keepProgress,
-            // TRANSLATORS: the keep-progress setting's label in the settings window.
-            N_("Keep a record of progress on this computer"),
-            // TRANSLATORS: the keep-progress setting's help, one line for a parent under its control and in --help.
-            N_("Keeps a record of each set on this computer; nothing is sent anywhere."),
+         // TRANSLATORS: the language's label in the Settings window, beside a list of languages.
+         {SettingControl::Choice, 2, N_("Language"),
+          // TRANSLATORS: under the language in the Settings window: the game is built in one language as it starts.
+          N_("The language of the game's texts and voice, from the game's next start.")}},
+        // TRANSLATORS: the keep-progress setting's help, one line for a parent under its control and in --help.
+        FlagRow("keepProgress", &TSettings::keepProgress, N_("Keeps a record of each set on this computer; nothing is sent anywhere."),
             // TRANSLATORS: the message for a keepProgress value in the settings file that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The keep-progress setting (keepProgress in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to keep a record of each set on this computer, or 0 to keep nothing"),
             // TRANSLATORS: the message for a keepProgress value in the page address that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
-            N_("The keep-progress setting (keepProgress in the page address) should be 0 or 1. Make it 1 to keep a record of each set on this computer, or 0 to keep nothing")),
-        {"zoom", T::Number, "100", kOwnZoom, kLargestZoom, kZoomStep, {},
-         // TRANSLATORS: a message box at start-up, as wide as it needs; zoom and ossiby/ossiby.ini stay as they are.
-         {N_("The zoom setting (zoom in ossiby/ossiby.ini) should be 100, 125, 150, 175, 200, 225, 250, 275 or 300. "
-             "It sets how large the window is drawn, in percent of its own size: make it 200 for a window twice as "
-             "large"),
-          nullptr},
-         kNone,
-         // TRANSLATORS: the zoom setting's help, one line for a parent under its control and in --help.
-         N_("How large the window is drawn, in percent of its own size; Ctrl+plus and Ctrl+minus change it."),
-         &TSettings::zoom, SettingApplied::OnTheDesktop,
-         // TRANSLATORS: the zoom setting's label in the desktop's settings window.
-         N_("Size of the game"), {}},
+            N_("The keep-progress setting (keepProgress in the page address) should be 0 or 1. Make it 1 to keep a record of each set on this computer, or 0 to keep nothing"),
+            // TRANSLATORS: a check box in the Settings window.
+            5, N_("Keep a record of progress on this computer")),
+        // TRANSLATORS: the adaptive level setting's help, one line for a parent under its control and in --help.
+        FlagRow("adaptiveLevel", &TSettings::adaptiveLevel, N_("Bigger numbers after a set with 18 right at the first try, smaller after one with fewer than 12."),
+            // TRANSLATORS: the message for a adaptiveLevel value in the settings file that is not allowed; a message box
+            // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
+            N_("The adaptive level setting (adaptiveLevel in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for problems that grow after a set with 18 right at the first try and shrink after one with fewer than 12, or 0 to keep the kind of problem"),
+            // TRANSLATORS: the message for a adaptiveLevel value in the page address that is not allowed; a message box
+            // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
+            N_("The adaptive level setting (adaptiveLevel in the page address) should be 0 or 1. Make it 1 for problems that grow after a set with 18 right at the first try and shrink after one with fewer than 12, or 0 to keep the kind of problem"),
+            // TRANSLATORS: a check box in the Settings window.
+            7, N_("Problems grow with the child")),
         {"seed", T::Unsigned, nullptr, 0, 4294967295, 1, {},
          // TRANSLATORS: the message for a seed value in the settings file that is not allowed; a message box
          // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
@@ -155,44 +161,27 @@ const std::vector<TSettingRow>& TheSettings() {
          // TRANSLATORS: the seed setting's help, one line for a parent under its control and in --help.
          N_("Gives everyone with the same seed the same problems; left empty, new problems each time."),
          &TSettings::seed, SettingApplied::AtStartUp,
-         // TRANSLATORS: the seed setting's label in the settings window.
-         N_("Class number (the same sums for everyone with it)"), {}},
+         {SettingControl::ClassNumber, 8,
+          // TRANSLATORS: the seed's label in the Settings window, beside a number a teacher gives the class.
+          N_("Class number (the same sums for everyone with it)"),
+          // TRANSLATORS: under the class number in the Settings window, one line for a parent or a teacher.
+          N_("Children with the same number get the same sums; left empty, new sums each time.")}},
+        {"zoom", T::Number, "100", kOwnZoom, kLargestZoom, kZoomStep, {},
+         // TRANSLATORS: a message box at start-up, as wide as it needs; zoom and ossiby/ossiby.ini stay as they are.
+         {N_("The zoom setting (zoom in ossiby/ossiby.ini) should be 100, 125, 150, 175, 200, 225, 250, 275 or 300. "
+             "It sets how large the window is drawn, in percent of its own size: make it 200 for a window twice as "
+             "large"),
+          nullptr},
+         kNone,
+         // TRANSLATORS: the zoom setting's help, one line for a parent under its control and in --help.
+         N_("How large the window is drawn, in percent of its own size; Ctrl+plus and Ctrl+minus change it."),
+         &TSettings::zoom, SettingApplied::OnTheDesktop,
+         // TRANSLATORS: the zoom's label in the desktop's Settings window, beside a list of sizes.
+         {SettingControl::Choice, 9, N_("Size of the game")}},
     };
     return table;
 }
 // clang-format on
-
-const std::vector<std::string_view>& SettingsWindowOrder() {
-    static const std::vector<std::string_view> order = {"pace",         "language",    "readAloud",     "adaptivePace",
-                                                        "keepProgress", "problemKind", "adaptiveLevel", "seed"};
-    return order;
-}
-
-namespace {
-
-// A language as its own speakers name it; the code where the game has no name for it.
-std::string OwnName(const std::string& language) {
-    static const std::vector<std::pair<std::string_view, std::string_view>> names = {
-        {"en", "English"}, {"de", "Deutsch"}, {"fr", "Fran\u00e7ais"}, {"es", "Espa\u00f1ol"}};
-    for (const auto& [code, name] : names)
-        if (code == language) return std::string(name);
-    return language;
-}
-
-}  // namespace
-
-std::vector<TSettingChoice> WindowChoices(const TSettingRow& row) {
-    std::vector<TSettingChoice> list;
-    if (row.type == T::Word) {
-        for (std::size_t i = 0; i < row.choices.size() && i < row.choiceNames.size(); ++i)
-            list.push_back({row.choices[i], Tr(row.choiceNames[i])});
-    } else if (row.type == T::Language) {
-        // TRANSLATORS: the first choice of the language setting: no language of the game's own choosing.
-        list.push_back({"", Tr(N_("The computer's language"))});
-        for (const std::string& l : SettingChoices(row)) list.push_back({l, OwnName(l)});
-    }
-    return list;
-}
 
 const TSettingRow& Setting(std::string_view key) {
     for (const TSettingRow& row : TheSettings())
@@ -225,6 +214,56 @@ std::vector<std::string> SettingChoices(const TSettingRow& row) {
         case T::Unsigned: break;
     }
     return {};
+}
+
+std::vector<const TSettingRow*> ShownSettings() {
+    std::vector<const TSettingRow*> rows;
+    for (const TSettingRow& row : TheSettings())
+        if (row.shown.control != SettingControl::None) rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->shown.order < b->shown.order; });
+    return rows;
+}
+
+const std::vector<TProblemKind>& ProblemKinds() {
+    static const std::vector<TProblemKind> kinds = [] {
+        static const char* const names[] = {"1", "2", "3", "4", "5", "6", "7"};
+        std::vector<TProblemKind> all;
+        for (int kind = kLowestKind; kind <= kHighestKind; ++kind) all.push_back({names[kind - 1], KindDescription(kind)});
+        return all;
+    }();
+    return kinds;
+}
+
+std::string LanguageOwnName(const std::string& language) {
+    for (const auto& [tag, name] : kLanguageNames)
+        if (language == tag) return name;
+    return language;
+}
+
+std::vector<TSettingChoice> ShownChoices(const TSettingRow& row) {
+    std::vector<TSettingChoice> choices;
+    if (row.type == T::Language) {
+        // TRANSLATORS: the first entry of the Settings window's list of languages: the key left out.
+        choices.push_back({"", Tr("The computer's language")});
+        const std::size_t first = choices.size();
+        for (const std::string& l : SettingChoices(row)) choices.push_back({l, LanguageOwnName(l)});
+        std::sort(choices.begin() + first, choices.end(), [](auto& a, auto& b) { return a.text < b.text; });
+        return choices;
+    }
+    if (row.type == T::Number) {
+        // A number in steps, each as a percentage of its own size.
+        for (std::int64_t n = row.minimum; n <= row.maximum; n += row.step)
+            choices.push_back({std::to_string(n), std::to_string(n) + " %"});
+        return choices;
+    }
+    for (const std::string& value : SettingChoices(row)) {
+        std::string text = value;
+        if (row.text == &TSettings::problemKind)
+            for (const TProblemKind& k : ProblemKinds())
+                if (value == k.kind) text = Tr(k.description);
+        choices.push_back({value, text});
+    }
+    return choices;
 }
 
 std::string AllowedValues(const TSettingRow& row) {

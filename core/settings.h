@@ -59,6 +59,25 @@ struct TSettingMessage {
     const char* For(SettingsStore store) const { return store == SettingsStore::File ? inFile : inAddress; }
 };
 
+// How a settings window shows a row.
+enum class SettingControl {
+    None,         // not in the window (the file keeps it as it is)
+    Seconds,      // seconds with one decimal, kept as milliseconds
+    Choice,       // one of a list (ShownChoices): the problem kinds, the languages, a number's steps
+    OnOff,        // a check box for 0 or 1
+    ClassNumber,  // a number typed or drawn, or left empty for none
+};
+
+struct TSettingShown {
+    SettingControl control = SettingControl::None;
+    int order = 0;                      // the window shows its rows by this, smallest first
+    const char* label = nullptr;        // in English, for Tr()
+    const char* explanation = nullptr;  // one line for a parent under the control; nullptr: the row's help
+    // Seconds: the values the control offers, in milliseconds. A value outside
+    // them that the file holds is shown as it is.
+    std::int64_t leastOffered = 0, mostOffered = 0, offeredStep = 1;
+};
+
 struct TSettingRow {
     const char* key;
     SettingType type;
@@ -80,34 +99,13 @@ struct TSettingRow {
     // Where the store's text for the key is kept.
     std::optional<std::string> TSettings::*text;
     SettingApplied applied;
-    // The setting's label in a settings window; in English, for Tr().
-    const char* label = nullptr;
-    // Word: a short description of each of the choices, in their order.
-    std::vector<const char*> choiceNames = {};
+    TSettingShown shown = {};
 };
 
 // In the order --help lists them.
 const std::vector<TSettingRow>& TheSettings();
 // The row of key; std::out_of_range for a key the table does not have.
 const TSettingRow& Setting(std::string_view key);
-
-// The keys in the order a settings window shows them.
-const std::vector<std::string_view>& SettingsWindowOrder();
-
-// One choice of a settings window's list: the value's text ("" for none)
-// and its name as the list shows it, translated.
-struct TSettingChoice {
-    std::string value;
-    std::string name;
-};
-// Word: the known words by their descriptions. Language: "The computer's
-// language" (no value), then English and each language with a catalogue,
-// each by its own name. Empty for the other rows.
-std::vector<TSettingChoice> WindowChoices(const TSettingRow& row);
-
-// A settings window shows the pace in seconds with one decimal, from 0.3 to
-// 10; a value outside that, written by hand, is shown as it is.
-inline constexpr std::int64_t kPaceShownLeast = 300, kPaceShownMost = 10000, kPaceShownStep = 100;
 
 // A setting's value as its row reads the store's text: the default's where
 // the text is absent or refused, and the message for a refused one.
@@ -123,6 +121,32 @@ TSettingValue ReadSetting(const TSettingRow& row, const TSettings& settings);
 // known words, the languages with their catalogues and English. Empty for a
 // number, whose range is its row's.
 std::vector<std::string> SettingChoices(const TSettingRow& row);
+// The rows a settings window shows, in its order.
+std::vector<const TSettingRow*> ShownSettings();
+
+// One entry of a settings window's list: the value the file keeps (empty for
+// the key left out) and the text shown, in the game's language.
+struct TSettingChoice {
+    std::string value;
+    std::string text;
+};
+// What a window's list offers for a Choice row, in its order: the problem
+// kinds by their descriptions; the computer's language, then each language
+// by its own name.
+std::vector<TSettingChoice> ShownChoices(const TSettingRow& row);
+
+// The kinds of problems the game makes, each with a short description for a
+// parent (in English, for Tr()); problemKind takes each kind's name.
+struct TProblemKind {
+    const char* kind;
+    const char* description;
+};
+const std::vector<TProblemKind>& ProblemKinds();
+
+// A language by its own name ("Deutsch" for "de"); the tag itself for one the
+// list does not name.
+std::string LanguageOwnName(const std::string& language);
+
 // The allowed values in a line: "0|1", "1..2147483647", "100..300 in steps of 25".
 std::string AllowedValues(const TSettingRow& row);
 

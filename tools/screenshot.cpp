@@ -15,6 +15,7 @@
 #include "runtime/record_file.h"
 #include "ui/game_form.h"
 #include "ui/progress_window.h"
+#include "ui/settings_window.h"
 
 using namespace ossiby;
 
@@ -122,5 +123,19 @@ int main(int argc, char** argv) {
     if (!Shown(view)) return 1;
     const bool saved = Save(view, out.filePath(QStringLiteral("screenshot-progress.png")));
     QFile::remove(progress);
-    return saved ? 0 : 1;
+    if (!saved) return 1;
+
+    // The Settings window as a parent who chose a slower pace, the record of
+    // progress and a class number would see it, naming a child's home, not this machine's.
+    qputenv("XDG_DATA_HOME", "/home/child/.local/share");
+    const QString ini = out.filePath(QStringLiteral("screenshot-settings.ini"));
+    QFile file(ini);
+    if (!file.open(QIODevice::WriteOnly) || file.write("pace=4500\nkeepProgress=1\nseed=2417\n") < 0) return 1;
+    file.close();
+    TSettingsWindow settings(ini, nullptr);
+    settings.show();
+    if (!WaitFor([&] { return settings.windowHandle() && settings.windowHandle()->isExposed(); }, 5000)) return 1;
+    const bool shot = Save(settings, out.filePath(QStringLiteral("screenshot-settings.png")));
+    QFile::remove(ini);
+    return shot ? 0 : 1;
 }

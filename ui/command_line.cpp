@@ -37,8 +37,9 @@ TCommandLine ParseCommandLine(int argc, char** argv) {
         if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) action = TCommandLine::Help;
         else if (std::strcmp(a, "--version") == 0) action = TCommandLine::Version;
         else if (std::strcmp(a, "--progress") == 0) action = TCommandLine::Progress;
+        else if (std::strcmp(a, "--settings") == 0) action = TCommandLine::Settings;
         else return {TCommandLine::Wrong, a};
-        // --help and --version win over --progress, as they do in any program.
+        // --help and --version win over --progress and --settings, as they do in any program.
         if (line.action == TCommandLine::Play || action == TCommandLine::Help ||
             (action == TCommandLine::Version && line.action != TCommandLine::Help))
             line.action = action;
@@ -49,11 +50,12 @@ TCommandLine ParseCommandLine(int argc, char** argv) {
 std::string HelpText(const char* (*environment)(const char*)) {
     const std::string config = BaseFolder(environment, "XDG_CONFIG_HOME", "/.config");
     const std::string data = BaseFolder(environment, "XDG_DATA_HOME", "/.local/share");
-    return "Usage: ossiby [--progress | --help | --version]\n"
+    return "Usage: ossiby [--progress | --settings | --help | --version]\n"
            "A game that drills children in mental arithmetic: six small numbers flash by\n"
            "one at a time; type their total and press Enter.\n"
            "\n"
            "  --progress   show the progress kept of the sets played, without playing\n"
+           "  --settings   choose the settings in a window, without playing\n"
            "  --help       show this help and exit\n"
            "  --version    show the version and exit\n"
            "\n"

@@ -1,4 +1,4 @@
-// The program's command line: --help, --version and --progress, and
+// The program's command line: --help, --version, --progress and --settings, and
 // nothing else. Read before anything needs a display.
 #pragma once
 
@@ -7,7 +7,7 @@
 namespace ossiby {
 
 struct TCommandLine {
-    enum Action { Play, Progress, Help, Version, Wrong } action = Play;
+    enum Action { Play, Progress, Settings, Help, Version, Wrong } action = Play;
     std::string wrong;  // the argument that is no option of the game
 };
 

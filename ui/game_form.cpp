@@ -26,6 +26,7 @@
 #include "ui/progress_window.h"
 #include "ui/qt_text.h"
 #include "ui/settings.h"
+#include "ui/settings_window.h"
 #include "ui/voice.h"
 
 namespace ossiby {
@@ -91,6 +92,9 @@ TGameForm::TGameForm(const TSettings& settings, const QString& programPath, Time
             connect(static_cast<QPushButton*>(Widget(d.control)), &QPushButton::clicked, this,
                     [this, c = d.control] { game_->Click(c); });
     Widget(Control::eAns)->installEventFilter(this);
+    // The desktops' key for preferences; nothing is drawn for it.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this), &QShortcut::activated, this,
+            [this] { OpenSettings(); });
 
     game_->Start(settings);
 
@@ -392,10 +396,23 @@ ModalResult TGameForm::Confirm(const std::string& caption, const std::string& te
 void TGameForm::ShowProgressView(const TProgressView& view, const TForget& forget) {
     WithBox([&] {
         TProgressWindow window(this);
+        // Applied once the game's handler that showed the view has returned.
+        window.settingsSaved = [this] { QMetaObject::invokeMethod(this, [this] { ApplySettings(); }, Qt::QueuedConnection); };
         progressView_ = &window;
         window.Run(view, forget);
         progressView_ = nullptr;
     });
+}
+
+void TGameForm::OpenSettings() {
+    if (!Widget(Control::bStart)->isEnabled()) return;  // a round runs
+    if (WithBox([&] { return OpenSettingsWindow(DefaultSettingsPath(), this); })) ApplySettings();
+}
+
+void TGameForm::ApplySettings() {
+    const TSettings settings = LoadSettings(DefaultSettingsPath());
+    game_->Guarded([&] { game_->SettingsChanged(settings); });
+    if (!game_->State().readAloud) voice_.reset();
 }
 
 void TGameForm::ShowErrorBox(const std::string& text) {

@@ -40,6 +40,9 @@ public:
     QString ApplicationTitle() const { return title_; }
     bool TerminateRequested() const { return terminateRequested_; }
     bool VoiceOn() const { return voice_ != nullptr; }
+    // Ctrl+comma: the Settings window, only while no round runs; saved
+    // settings apply at once.
+    void OpenSettings();
     // What the speech service reports about the game's messages, on this thread.
     std::function<void(const VoiceEvent&)> onVoiceEvent;
 
@@ -94,6 +97,7 @@ private:
     // Draws the design as the window's size now asks: every control's place,
     // size and font scaled from the design table.
     void FitDesign();
+    void ApplySettings();
 
     TAnnouncer announcer_;  // first: its accessible interfaces are there before any control
     std::array<QWidget*, kControlCount> widgets_{};

@@ -12,6 +12,7 @@
 #include "ui/progress_window.h"
 #include "ui/platform.h"
 #include "ui/settings.h"
+#include "ui/settings_window.h"
 
 namespace {
 
@@ -58,6 +59,13 @@ int main(int argc, char** argv) {
         alone.Window().setWindowIcon(ossiby::GameIcon());
         ossiby::TProgressFile store(ossiby::DefaultProgressPath());
         ossiby::RunProgressView(alone, store, ossiby::TWallClock());
+        return 0;
+    }
+    if (line.action == ossiby::TCommandLine::Settings) {
+        // A parent sets the game up without playing; the game reads the file as it next starts.
+        ossiby::TSettingsWindow window(ossiby::DefaultSettingsPath(), nullptr);
+        window.setWindowIcon(ossiby::GameIcon());
+        window.exec();
         return 0;
     }
     ossiby::TGameForm form(settings, QString::fromLocal8Bit(argv[0]));

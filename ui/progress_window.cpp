@@ -21,7 +21,10 @@
 #include "core/texts.h"
 #include "runtime/record_file.h"
 #include "ui/message_boxes.h"
+#include "runtime/translate.h"
 #include "ui/qt_text.h"
+#include "ui/settings.h"
+#include "ui/settings_window.h"
 
 namespace ossiby {
 namespace {
@@ -147,6 +150,13 @@ void TProgressWindow::Draw(const TProgressView& v) {
         auto* buttons = new QDialogButtonBox(this);
         auto* forget = buttons->addButton(ToQt(v.forget), QDialogButtonBox::DestructiveRole);
         forget->setObjectName(QStringLiteral("forget"));
+        // TRANSLATORS: the Progress window's button that opens the Settings window.
+        auto* settings = buttons->addButton(QString::fromUtf8(Tr("Settings")), QDialogButtonBox::ActionRole);
+        settings->setObjectName(QStringLiteral("settings"));
+        settings->setAutoDefault(false);
+        connect(settings, &QPushButton::clicked, this, [this] {
+            if (OpenSettingsWindow(DefaultSettingsPath(), this) && settingsSaved) settingsSaved();
+        });
         auto* close = buttons->addButton(ToQt(v.close), QDialogButtonBox::AcceptRole);
         close->setObjectName(QStringLiteral("close"));
         close->setDefault(true);

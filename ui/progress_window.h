@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 #include <string>
+#include <functional>
 
 #include "core/window.h"
 
@@ -47,6 +48,8 @@ public:
     void Run(const TProgressView& view, const IGameBoxes::TForget& forget);
     // Draws the view in place of what the window showed.
     void Draw(const TProgressView& view);
+    // Called once the Settings window opened from the view has saved.
+    std::function<void()> settingsSaved;
 
 private:
     IGameBoxes::TForget forget_;

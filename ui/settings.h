@@ -14,7 +14,8 @@ QString DefaultSettingsPath();
 // ~/.local/share), written only with keepProgress=1.
 QString DefaultProgressPath();
 
-// Reads every key of the settings table once; the file is never written.
+// Reads every key of the settings table; only the Settings window writes
+// the file (ui/settings_window.h).
 TSettings LoadSettings(const QString& path);
 
 }  // namespace ossiby

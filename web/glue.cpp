@@ -332,26 +332,31 @@ TSettings started;
 // help, control and the value the game started with.
 std::string SettingsView() {
     std::string rows = "[";
-    for (std::string_view key : SettingsWindowOrder()) {
-        const TSettingRow& row = Setting(key);
+    for (const TSettingRow* shown : ShownSettings()) {
+        const TSettingRow& row = *shown;
+        if (row.applied == SettingApplied::OnTheDesktop) continue;  // the page is sized by the browser
         const TSettingValue v = ReadSetting(row, started);
-        const bool pace = key == "pace";
-        std::string control, value;
-        if (pace) control = "seconds";
-        else if (row.type == SettingType::Flag) control = "switch";
-        else if (row.type == SettingType::Unsigned) control = "number";
-        else control = "list";
+        const SettingControl kind = row.shown.control;
+        const char* control = kind == SettingControl::Seconds ? "seconds"
+                              : kind == SettingControl::OnOff ? "switch"
+                              : kind == SettingControl::ClassNumber ? "number"
+                                                                    : "list";
+        std::string value;
         if (row.type == SettingType::Language) value = started.language ? SupportedLanguage(*started.language) : "";
         else if (row.type == SettingType::Word) value = v.text;
         else if (v.number) value = std::to_string(*v.number);
         std::string choices = "[";
-        for (const TSettingChoice& c : WindowChoices(row))
-            choices += (choices.size() > 1 ? "," : "") + std::string("{\"value\":") + Json(c.value) + ",\"name\":" + Json(c.name) + "}";
+        if (kind == SettingControl::Choice)
+            for (const TSettingChoice& c : ShownChoices(row))
+                choices += (choices.size() > 1 ? "," : "") + std::string("{\"value\":") + Json(c.value) + ",\"name\":" + Json(c.text) + "}";
         choices += "]";
-        const std::int64_t least = pace ? kPaceShownLeast : row.minimum, most = pace ? kPaceShownMost : row.maximum,
-                           step = pace ? kPaceShownStep : row.step;
-        rows += std::string(rows.size() > 1 ? "," : "") + "{\"key\":" + Json(row.key) + ",\"label\":" + Json(Tr(row.label)) +
-                ",\"help\":" + Json(Tr(row.help)) + ",\"control\":" + Json(control) + ",\"value\":" + Json(value) +
+        const bool seconds = kind == SettingControl::Seconds;
+        const std::int64_t least = seconds ? row.shown.leastOffered : row.minimum,
+                           most = seconds ? row.shown.mostOffered : row.maximum,
+                           step = seconds ? row.shown.offeredStep : row.step;
+        const char* explanation = row.shown.explanation ? row.shown.explanation : row.help;
+        rows += std::string(rows.size() > 1 ? "," : "") + "{\"key\":" + Json(row.key) + ",\"label\":" + Json(Tr(row.shown.label)) +
+                ",\"help\":" + Json(Tr(explanation)) + ",\"control\":" + Json(control) + ",\"value\":" + Json(value) +
                 ",\"least\":" + std::to_string(least) + ",\"most\":" + std::to_string(most) +
                 ",\"step\":" + std::to_string(step) + ",\"choices\":" + choices + "}";
     }

@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "core/settings.h"
-#include "runtime/translate.h"
 
 namespace ossiby::testing {
 namespace {
@@ -32,10 +31,6 @@ TEST(SettingsTable, EveryRowIsSound) {
         EXPECT_TRUE(row.step >= 1 && row.minimum <= row.maximum);
         const std::string help = row.help;
         EXPECT_TRUE(!help.empty() && help.back() == '.' && help.find('\n') == std::string::npos) << help;
-        // A settings window labels it, names each of its words and shows it once.
-        EXPECT_TRUE(row.label && *row.label);
-        EXPECT_EQ(row.choiceNames.size(), row.type == SettingType::Word ? row.choices.size() : 0);
-        EXPECT_EQ(std::count(SettingsWindowOrder().begin(), SettingsWindowOrder().end(), row.key), 1);
         // Its own default is a value it takes without a word.
         if (row.byDefault) {
             TSettings s;
@@ -55,7 +50,6 @@ TEST(SettingsTable, EveryRowIsSound) {
             }
         }
     }
-    EXPECT_EQ(SettingsWindowOrder().size(), TheSettings().size());
     EXPECT_THROW(Setting("paceMs"), std::out_of_range);
 }
 
@@ -111,19 +105,42 @@ TEST(SettingsTable, AValueIsReadByItsRow) {
     }
 }
 
-TEST(SettingsTable, AWindowNamesEachChoice) {
-    // Every language the game has by its own name, after the computer's.
-    const std::vector<TSettingChoice> languages = WindowChoices(Setting("language"));
-    ASSERT_EQ(languages.size(), TranslatedLanguages().size() + 2);
+// The Settings window's rows: each setting once, in the window's order, each
+// with its label, and each list with the texts a parent reads.
+TEST(SettingsTable, TheWindowShowsEveryRowInItsOrder) {
+    std::vector<std::string> keys;
+    for (const TSettingRow* row : ShownSettings()) {
+        keys.push_back(row->key);
+        EXPECT_TRUE(row->shown.label && *row->shown.label) << row->key;
+        // A list: the kinds, the languages, and a number in steps (the zoom).
+        const bool isList = row->type == SettingType::Word || row->type == SettingType::Language ||
+                            (row->type == SettingType::Number && row->step > 1);
+        EXPECT_EQ(row->shown.control == SettingControl::Choice, isList) << row->key;
+        EXPECT_EQ(row->shown.control == SettingControl::OnOff, row->type == SettingType::Flag) << row->key;
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"pace", "language", "readAloud", "adaptivePace", "keepProgress",
+                                              "problemKind", "adaptiveLevel", "seed", "zoom"}));
+    EXPECT_STREQ(Setting("pace").shown.label, "Seconds each number stays on screen");
+    EXPECT_STREQ(Setting("seed").shown.label, "Class number (the same sums for everyone with it)");
+
+    // The computer's language first (no key), then each language by its own name.
+    const std::vector<TSettingChoice> languages = ShownChoices(Setting("language"));
+    ASSERT_GE(languages.size(), 4u);
     EXPECT_EQ(languages[0].value, "");
-    EXPECT_EQ(languages[0].name, "The computer's language");
-    for (std::size_t i = 1; i < languages.size(); ++i) EXPECT_NE(languages[i].name, languages[i].value) << "no own name";
-    EXPECT_EQ(languages[1].name, "English");
-    const std::vector<TSettingChoice> kinds = WindowChoices(Setting("problemKind"));
-    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(languages[0].text, "The computer's language");
+    std::set<std::pair<std::string, std::string>> named;
+    for (const TSettingChoice& c : languages) named.insert({c.value, c.text});
+    for (const auto& l :
+         {std::pair<std::string, std::string>{"de", "Deutsch"}, {"fr", "Fran\u00e7ais"}, {"es", "Espa\u00f1ol"}, {"en", "English"}})
+        EXPECT_EQ(named.count(l), 1u) << l.first;
+    EXPECT_EQ(LanguageOwnName("xx"), "xx");
+
+    // Every kind the game makes, by its description, and only those.
+    const std::vector<TSettingChoice> kinds = ShownChoices(Setting("problemKind"));
+    ASSERT_EQ(kinds.size(), ProblemKinds().size());
     EXPECT_EQ(kinds[0].value, "1");
-    EXPECT_EQ(kinds[0].name, "Small sums, as the game began");
-    EXPECT_TRUE(WindowChoices(Setting("pace")).empty());
+    EXPECT_EQ(kinds[0].text, "Small sums, as the game began");
+    EXPECT_EQ(Setting("problemKind").choices.size(), ProblemKinds().size());
 }
 
 // The keys the manual page's SETTINGS section gives an entry of its own: ".BI key= ...".

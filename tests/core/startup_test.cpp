@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "core/spoken.h"
 #include "tests/core/fake_window.h"
 
 namespace ossiby::testing {
@@ -154,6 +155,60 @@ TEST(DefaultExceptionHandler, ShowsTheMessageWithAFullStopAndTheGameGoesOn) {
     EXPECT_EQ(f.window.boxes[1].text, "Already ends.");
     f.Click(&TGame::buStartClick);
     EXPECT_FALSE(f.window.Enabled(Control::bStart));
+}
+
+// Settings saved in the Settings window once a set is over: the new values
+// read as at start-up, and the last set's statistics blank.
+TEST(StartUp, NewSettingsBetweenSetsAreReadAsAtStartUp) {
+    TSettings first;
+    first.pace = "100";
+    first.keepProgress = "1";
+    first.readAloud = "1";
+    GameFixture f(first);
+    f.game.VoiceHeard();  // the voice speaks the terms; a screen reader is quiet
+    ASSERT_FALSE(f.window.notification[static_cast<int>(Control::lTerm1)]);
+    for (int i = 0; i < 20; ++i) {
+        if (f.window.Enabled(Control::bStart)) f.Click(&TGame::buStartClick);
+        f.window.Advance(6 * f.S().paceMs);
+        f.Answer(std::to_string(f.S().expectedAnswer));
+    }
+    ASSERT_TRUE(f.window.Enabled(Control::bStart));  // the set is over: no round runs
+    ASSERT_NE(f.Label(Control::lPtsSoFar), "0");
+    const std::string kept = f.window.progress;
+    const std::size_t boxes = f.window.boxes.size();
+
+    TSettings next;
+    next.pace = "1000";
+    next.seed = "42";
+    next.keepProgress = "1";
+    next.adaptivePace = "maybe";  // a hand-edited value still has its message
+    f.game.Guarded([&] { f.game.SettingsChanged(next); });
+
+    EXPECT_EQ(f.window.progress, kept);  // the finished set stays as it was kept
+    EXPECT_EQ(f.S().paceMs, 1000);
+    EXPECT_EQ(f.game.Timer(TimerId::tOneTerm).Interval(), 1000u);
+    EXPECT_EQ(f.game.Random().Seed(), 42u);
+    EXPECT_FALSE(f.S().readAloud);
+    EXPECT_FALSE(f.S().adaptivePace);
+    EXPECT_EQ(f.S().problemsDone, 0);
+    EXPECT_EQ(f.S().totalPoints, 0);
+    EXPECT_EQ(f.Label(Control::lPtsSoFar), "0");
+    EXPECT_EQ(f.Label(Control::lProbsDone), "0");
+    EXPECT_EQ(f.Label(Control::lPerSoFar), "- - -");
+    EXPECT_TRUE(f.window.Enabled(Control::bStart));
+    ASSERT_EQ(f.window.boxes.size(), boxes + 1);
+    EXPECT_STREQ(f.window.boxes.back().text.c_str(), Setting("adaptivePace").notValid.inFile);
+    // The voice is off: a screen reader speaks the terms again.
+    EXPECT_TRUE(f.window.notification[static_cast<int>(Control::lTerm1)]);
+    EXPECT_EQ(f.window.voices.size(), 1u);
+
+    // Switched on again, a new voice starts at the new pace.
+    next.adaptivePace = std::nullopt;
+    next.readAloud = "1";
+    f.game.Guarded([&] { f.game.SettingsChanged(next); });
+    ASSERT_EQ(f.window.voices.size(), 2u);
+    EXPECT_EQ(f.window.boxes.size(), boxes + 1);
+    EXPECT_EQ(f.window.voices.back().speed, SpeechSpeed(1000));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // interfaces: every control's name, the terms and the question as
 // notifications that appear during a round, and the boxes' texts and buttons.
 #include <QAccessible>
+#include <QComboBox>
+#include <QTemporaryDir>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -10,6 +12,7 @@
 #include "tests/ui/harness.h"
 #include "tests/ui/speech_services.h"
 #include "ui/message_boxes.h"
+#include "ui/settings_window.h"
 #include "ui/voice.h"
 
 using namespace ossiby;
@@ -99,6 +102,7 @@ private slots:
     void wrongAnswersAnnounceOnlyWhatAppears();
     void boxesAreReadable_data();
     void boxesAreReadable();
+    void theSettingsWindowNamesEachControlByItsLabel();
 };
 
 void AccessibilityTest::everyControlHasAName() {
@@ -333,6 +337,57 @@ void AccessibilityTest::boxesAreReadable() {
     QVERIFY2(read[0].texts.contains(text), qPrintable(read[0].texts));
     QCOMPARE(read[0].buttons, buttons);
     QVERIFY(read[0].alerted);
+}
+
+// Each control of the Settings window is named by its label, its
+// explanation its description, in the window's order.
+void AccessibilityTest::theSettingsWindowNamesEachControlByItsLabel() {
+    QTemporaryDir folder;
+    TSettingsWindow w(folder.filePath(QStringLiteral("ossiby.ini")), nullptr);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const struct {
+        const char* key;
+        const char* name;
+        QAccessible::Role role;
+    } table[] = {
+        {"pace", "Seconds each number stays on screen", QAccessible::SpinBox},
+        {"language", "Language", QAccessible::ComboBox},
+        {"readAloud", "Read the numbers aloud", QAccessible::CheckBox},
+        {"adaptivePace", "Pace follows the child", QAccessible::CheckBox},
+        {"keepProgress", "Keep a record of progress on this computer", QAccessible::CheckBox},
+        {"problemKind", "Kind of problems", QAccessible::ComboBox},
+        {"seed", "Class number (the same sums for everyone with it)", QAccessible::EditableText},
+    };
+    int previousTop = -1;
+    for (const auto& row : table) {
+        QWidget* control = w.Control(row.key);
+        QVERIFY2(control, row.key);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+        QCOMPARE(control->accessibleName(), QString::fromUtf8(row.name));
+        QCOMPARE(iface->role(), row.role);
+        if (row.role == QAccessible::ComboBox) {
+            // Qt on Linux gives a list the entry chosen as its name; a screen
+            // reader reads the list's label from the label that names it.
+            QStringList labels;
+            for (const auto& [other, relation] : iface->relations(QAccessible::Label)) labels << other->text(QAccessible::Name);
+            QCOMPARE(labels, QStringList{QString::fromUtf8(row.name)});
+            QCOMPARE(iface->text(QAccessible::Value), qobject_cast<QComboBox*>(control)->currentText());
+        } else {
+            QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(row.name));
+        }
+        const QString explanation = w.findChild<QLabel*>(QString::fromLatin1(row.key) + QStringLiteral("Explanation"))->text();
+        QVERIFY(!explanation.isEmpty());
+        QCOMPARE(iface->text(QAccessible::Description), explanation);
+        const int top = control->mapTo(&w, QPoint()).y();
+        QVERIFY2(top > previousTop, row.key);  // one under the other, in this order
+        previousTop = top;
+    }
+    QStringList buttons;
+    for (QPushButton* b : w.findChildren<QPushButton*>()) buttons << NameOf(b);
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({"Back to the defaults", "Cancel", "New number", "Save"}));
+    QCOMPARE(NameOf(&w), QStringLiteral("Ossiby Settings"));
 }
 
 QTEST_MAIN(AccessibilityTest)

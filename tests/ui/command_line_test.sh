@@ -28,7 +28,7 @@ for display in none offscreen; do
     envs=
     [ $display = offscreen ] && envs=QT_QPA_PLATFORM=offscreen
     run help-$display 0 $envs HOME=/home/child XDG_CONFIG_HOME=/etc/child XDG_DATA_HOME= -- --help
-    head -1 "$out/help-$display.out" | grep -qx 'Usage: ossiby \[--progress | --help | --version\]' || fail "help-$display: no usage line"
+    head -1 "$out/help-$display.out" | grep -qx 'Usage: ossiby \[--progress | --settings | --help | --version\]' || fail "help-$display: no usage line"
     grep -q '^Settings are read from /etc/child/ossiby/ossiby.ini$' "$out/help-$display.out" || fail "help-$display: settings file not named"
     grep -q 'kept in /home/child/.local/share/ossiby/progress.csv' "$out/help-$display.out" || fail "help-$display: progress file not named"
     # Each setting with its allowed values and default, its help beneath.
@@ -40,13 +40,18 @@ for display in none offscreen; do
     head -1 "$out/version-$display.out" | grep -qx 'ossiby [0-9][0-9.]*' || fail "version-$display: $(head -1 "$out/version-$display.out")"
     [ -s "$out/version-$display.err" ] && fail "version-$display: wrote to standard error"
 
-    for wrong in --bogus -x play --progress=1; do
+    for wrong in --bogus -x play --progress=1 --settings=1; do
         run wrong-$display 2 $envs -- "$wrong"
         [ -s "$out/wrong-$display.out" ] && fail "wrong $wrong ($display): wrote to standard output"
         [ "$(wc -l <"$out/wrong-$display.err")" = 2 ] || fail "wrong $wrong ($display): $(cat "$out/wrong-$display.err")"
         head -1 "$out/wrong-$display.err" | grep -qxF "ossiby: unknown option '$wrong'" || fail "wrong $wrong ($display): $(head -1 "$out/wrong-$display.err")"
         sed -n 2p "$out/wrong-$display.err" | grep -q '^Usage: ossiby ' || fail "wrong $wrong ($display): no usage line"
     done
+done
+# The windows a parent opens without playing need a display, and say so.
+for option in --progress --settings; do
+    run no-display 1 HOME=/nonexistent -- "$option"
+    grep -q '^ossiby: no display' "$out/no-display.err" || fail "$option without a display: $(cat "$out/no-display.err")"
 done
 # A wrong option among right ones is still wrong.
 run mixed 2 -- --help --bogus

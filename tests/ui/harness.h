@@ -107,6 +107,28 @@ private:
     WindowWatcher watcher_{[this] { Look(); }};
 };
 
+// Acts on each modal window of type W (the Progress window, the Settings
+// window) as it opens, from the event loop, while the caller waits on it;
+// act must close it.
+template <class W>
+class ModalWatcher : public QObject {
+public:
+    std::function<void(W*)> act;
+    int opened = 0;
+
+private:
+    void Look() {
+        auto* w = dynamic_cast<W*>(QApplication::activeModalWidget());
+        if (!w || !w->isVisible() || w == handled_) return;
+        handled_ = w;
+        ++opened;
+        act(w);
+    }
+
+    QPointer<W> handled_;
+    WindowWatcher watcher_{[this] { Look(); }};
+};
+
 // The window as the program builds it: settings read, created, shown, the
 // focus where the game puts it.
 inline std::unique_ptr<TGameForm> ShowForm(const TSettings& settings = {}, std::uint32_t seed = 12345) {

@@ -2,6 +2,9 @@
 // set-up installs: nothing is clipped at either end or cut at the bottom.
 // CTest runs it once per language, named by OSSIBY_TEST_LANGUAGE (English when
 // unset), and again with the window zoomed to OSSIBY_TEST_ZOOM percent.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -22,6 +25,7 @@
 #include "tests/ui/harness.h"
 #include "core/progress_view.h"
 #include "ui/progress_window.h"
+#include "ui/settings_window.h"
 
 using namespace ossiby;
 using namespace ossiby::uitest;
@@ -71,6 +75,7 @@ private slots:
     void theAnswerBoxHoldsAsMuchAsItTakes();
     void theAboutTextFitsTheMemo();
     void theProgressWindowShowsEveryTextWhole();
+    void theSettingsWindowShowsEveryTextWhole();
 };
 
 // Against a fallback font the measurements below would prove nothing.
@@ -271,6 +276,46 @@ void LooksTest::theProgressWindowShowsEveryTextWhole() {
     // All of it, without scrolling, on the smallest screen a school laptop has.
     QVERIFY2(view.frameGeometry().width() <= 1024 && view.frameGeometry().height() <= 768,
              qPrintable(QStringLiteral("%1 x %2").arg(view.frameGeometry().width()).arg(view.frameGeometry().height())));
+}
+
+// The Settings window, with every explanation and the notes beside and under
+// the controls: each text whole in its control, every entry of each list
+// within the list, and all of it on a school laptop's screen.
+void LooksTest::theSettingsWindowShowsEveryTextWhole() {
+    QTemporaryDir folder;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.path().toUtf8());  // no speech service: its note shows too
+    TSettingsWindow w(folder.filePath(QStringLiteral("ossiby.ini")), nullptr);
+    qputenv("PATH", path);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.findChild<QLabel*>(QStringLiteral("noSpeechService")));
+    const QList<QLabel*> labels = w.findChildren<QLabel*>();
+    QVERIFY(labels.size() >= 12);  // four labels, seven explanations, the two notes
+    for (QLabel* l : labels) VERIFY_FITS(l, l->text(), l->contentsRect());
+    for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        const bool check = qobject_cast<QCheckBox*>(b) != nullptr;
+        const QRect area = b->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents,
+                                                      &option, b);
+        VERIFY_FITS(b, b->text(), area);
+    }
+    for (QComboBox* list : w.findChildren<QComboBox*>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect area = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i) VERIFY_FITS(list, list->itemText(i), area);
+    }
+    auto* seconds = qobject_cast<QDoubleSpinBox*>(w.Control("pace"));
+    QVERIFY(seconds);
+    QStyleOptionSpinBox option;
+    option.initFrom(seconds);
+    const QRect field = seconds->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, seconds);
+    VERIFY_FITS(seconds, seconds->textFromValue(seconds->maximum()), field);
+    QVERIFY2(w.frameGeometry().width() <= 1024 && w.frameGeometry().height() <= 768,
+             qPrintable(QStringLiteral("%1 x %2").arg(w.frameGeometry().width()).arg(w.frameGeometry().height())));
 }
 
 int main(int argc, char** argv) {

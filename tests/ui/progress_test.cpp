@@ -36,25 +36,8 @@ QByteArray FileText(const QString& path) {
 
 bool Loaded(const char* library) { return FileText(QStringLiteral("/proc/self/maps")).contains(library); }
 
-// Looks at the progress view each time it opens, from the event loop, while
-// the game waits on it; look must close it.
-class ViewWatcher : public QObject {
-public:
-    std::function<void(TProgressWindow*)> look;
-    int views = 0;
-
-private:
-    void Look() {
-        auto* view = dynamic_cast<TProgressWindow*>(QApplication::activeModalWidget());
-        if (!view || !view->isVisible() || view == handled_) return;
-        handled_ = view;
-        ++views;
-        look(view);
-    }
-
-    QPointer<TProgressWindow> handled_;
-    WindowWatcher watcher_{[this] { Look(); }};
-};
+// Looks at the progress view each time it opens; act must close it.
+using ViewWatcher = ModalWatcher<TProgressWindow>;
 
 }  // namespace
 
@@ -97,7 +80,7 @@ void ProgressTest::aSetIsKeptAndShownThenForgotten() {
         int rows = 0;
     } seen;
     ViewWatcher watcher;
-    watcher.look = [&](TProgressWindow* view) {
+    watcher.act = [&](TProgressWindow* view) {
         seen.title = view->windowTitle();
         seen.transient = view->parentWidget() == form.get();
         seen.svgLoaded = Loaded("imageformats/libqsvg.so");
@@ -115,7 +98,7 @@ void ProgressTest::aSetIsKeptAndShownThenForgotten() {
     };
     QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
     for (int i = 0; i < 20; ++i) QVERIFY2(AnswerRight(*form), qPrintable(QString::number(i)));
-    QTRY_COMPARE(watcher.views, 1);
+    QTRY_COMPARE(watcher.opened, 1);
     QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::bStart));
     QVERIFY(form->Widget(Control::bStart)->isEnabled());
 
@@ -145,7 +128,7 @@ void ProgressTest::aSetIsKeptAndShownThenForgotten() {
     // Forgetting asks first: No (the default, Enter) keeps the file, Yes removes it.
     bool keptAfterNo = false, goneAfterYes = false, tableAfterYes = true;
     QString question, defaultButton, trendAfterYes;
-    watcher.look = [&](TProgressWindow* view) {
+    watcher.act = [&](TProgressWindow* view) {
         QPushButton* forget = view->findChild<QPushButton*>(QStringLiteral("forget"));
         forget->click();
         question = closer.seen.back().text;
@@ -159,7 +142,7 @@ void ProgressTest::aSetIsKeptAndShownThenForgotten() {
         view->findChild<QPushButton*>(QStringLiteral("close"))->click();
     };
     form->ShowProgress();
-    QCOMPARE(watcher.views, 2);
+    QCOMPARE(watcher.opened, 2);
     QCOMPARE(question, QStringLiteral("This removes every set kept on this computer. Do you want to forget all progress?"));
     QCOMPARE(defaultButton, QStringLiteral("&No"));
     QVERIFY(keptAfterNo);
@@ -255,14 +238,14 @@ void ProgressTest::aFileThatCannotBeReadOrRemovedSaysSoAndWhere() {
     auto form = ShowForm(Keeping());
     QString noRows, noRowsAfter;
     ViewWatcher watcher;
-    watcher.look = [&](TProgressWindow* view) {
+    watcher.act = [&](TProgressWindow* view) {
         noRows = view->findChild<QLabel*>(QStringLiteral("noRows"))->text();
         view->findChild<QPushButton*>(QStringLiteral("forget"))->click();
         noRowsAfter = view->findChild<QLabel*>(QStringLiteral("noRows"))->text();
         view->findChild<QPushButton*>(QStringLiteral("close"))->click();
     };
     form->ShowProgress();
-    QCOMPARE(watcher.views, 1);
+    QCOMPARE(watcher.opened, 1);
     const QString cannotRead = QStringLiteral("The progress kept cannot be shown: %1 cannot be read.").arg(Path());
     QCOMPARE(noRows, cannotRead);
     QCOMPARE(noRowsAfter, cannotRead);

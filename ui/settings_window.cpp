@@ -1,0 +1,345 @@
+// The Settings window on the desktop, built from the core's settings table
+// only when it is opened.
+#include "ui/settings_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/texts.h"
+#include "runtime/translate.h"
+#include "ui/qt_text.h"
+#include "ui/settings.h"
+
+namespace ossiby {
+namespace {
+
+// Seconds with one decimal; a value the file holds with more (1.25 s) is
+// shown with as many as it needs, never rounded.
+class TSecondsBox : public QDoubleSpinBox {
+public:
+    explicit TSecondsBox(QWidget* parent) : QDoubleSpinBox(parent) {
+        QLocale l(ToQt(CurrentLanguage()));
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        setLocale(l);
+        setDecimals(3);  // whole milliseconds
+    }
+    std::int64_t Milliseconds() const { return std::llround(value() * 1000); }
+
+protected:
+    QString textFromValue(double v) const override {
+        const std::int64_t ms = std::llround(v * 1000);
+        return locale().toString(v, 'f', ms % 100 == 0 ? 1 : ms % 10 == 0 ? 2 : 3);
+    }
+};
+
+// The text of the row's default as its control writes it; none for a row without one.
+std::optional<std::string> DefaultText(const TSettingRow& row) {
+    if (!row.byDefault || !*row.byDefault) return std::nullopt;
+    return std::string(row.byDefault);
+}
+
+QString Translated(const char* english) { return QString::fromUtf8(Tr(english)); }
+
+// One box over the window with the game's own OK.
+void Tell(QWidget* over, const QString& text, const char* name) {
+    QMessageBox box(QMessageBox::Warning, over->windowTitle(), text, QMessageBox::Ok, over);
+    box.setObjectName(QString::fromLatin1(name));
+    box.button(QMessageBox::Ok)->setText(ToQt(TheBoxWords().ok));
+    box.exec();
+}
+
+// The top part of an INI file: the keys before any section, and [General]'s.
+bool IsGeneral(const QByteArray& header) { return header == "[General]"; }
+
+}  // namespace
+
+QByteArray WithChanges(const QByteArray& file, const TSettingChanges& changes) {
+    const QByteArray eol = file.contains("\r\n") ? "\r\n" : "\n";
+    QList<QByteArray> lines = file.split('\n');
+    const bool endsWithEol = file.isEmpty() || file.endsWith('\n');
+    if (endsWithEol) lines.removeLast();  // the empty piece after the last end of line
+    std::map<std::string, bool> done;
+    QList<QByteArray> out;
+    bool general = true;
+    int topEnd = -1;  // where the top part ends in out: before the first other section
+    for (const QByteArray& line : lines) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith('[')) {
+            general = IsGeneral(trimmed);
+            if (!general && topEnd < 0) topEnd = static_cast<int>(out.size());
+            out << line;
+            continue;
+        }
+        const int equals = trimmed.indexOf('=');
+        const bool comment = trimmed.startsWith(';') || trimmed.startsWith('#');
+        const std::string key = general && !comment && equals > 0 ? trimmed.left(equals).trimmed().toStdString() : "";
+        const auto change = std::find_if(changes.begin(), changes.end(), [&](auto& c) { return !key.empty() && c.first == key; });
+        if (change == changes.end()) {
+            out << line;
+            continue;
+        }
+        if (done[change->first] || !change->second) continue;  // a later line of the key, or the key taken out
+        done[change->first] = true;
+        const QByteArray cr = line.endsWith('\r') ? "\r" : "";
+        out << QByteArray::fromStdString(change->first + "=" + *change->second) + cr;
+    }
+    QList<QByteArray> added;
+    for (const auto& [key, value] : changes)
+        if (value && !done[key]) added << QByteArray::fromStdString(key + "=" + *value) + (eol == "\r\n" ? "\r" : "");
+    if (topEnd < 0) topEnd = static_cast<int>(out.size());
+    for (int i = 0; i < added.size(); ++i) out.insert(topEnd + i, added[i]);
+    QByteArray text;
+    for (int i = 0; i < out.size(); ++i) {
+        text += out[i];
+        if (i + 1 < out.size() || endsWithEol || !added.isEmpty()) text += '\n';
+    }
+    return text;
+}
+
+bool SpeechServiceInstalled() { return !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty(); }
+
+bool OpenSettingsWindow(const QString& path, QWidget* owner) {
+    TSettingsWindow window(path, owner);
+    return window.exec() == QDialog::Accepted;
+}
+
+TSettingsWindow::TSettingsWindow(const QString& path, QWidget* owner) : QDialog(owner), path_(path) {
+    setObjectName(QStringLiteral("settings"));
+    // TRANSLATORS: the Settings window's caption.
+    setWindowTitle(Translated(N_("Ossiby Settings")));
+    Build();
+    const TSettings settings = LoadSettings(path_);
+    for (const TSettingRow* row : ShownSettings()) {
+        Show(*row, settings);
+        opened_[row->key] = Chosen(*row);
+    }
+}
+
+void TSettingsWindow::Build() {
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setVerticalSpacing(2);
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);  // each label over its control: room in every language
+    layout->addLayout(form);
+    for (const TSettingRow* row : ShownSettings()) {
+        const QString label = Translated(row->shown.label);
+        // Every widget a child of the window itself, so that a label and its
+        // control are siblings: a screen reader finds the label by its buddy.
+        QWidget* field = this;
+        auto* column = new QVBoxLayout;
+        column->setSpacing(2);
+        column->setContentsMargins(0, 0, 0, 10);  // room between one setting and the next
+        auto* line = new QHBoxLayout;
+        column->addLayout(line);
+        QWidget* control = nullptr;
+        switch (row->shown.control) {
+            case SettingControl::Seconds: control = new TSecondsBox(field); break;
+            case SettingControl::Choice: {
+                auto* list = new QComboBox(field);
+                for (const TSettingChoice& c : ShownChoices(*row)) list->addItem(ToQt(c.text), ToQt(c.value));
+                control = list;
+                break;
+            }
+            case SettingControl::OnOff: control = new QCheckBox(label, field); break;
+            case SettingControl::ClassNumber: control = new QLineEdit(field); break;
+            case SettingControl::None: continue;
+        }
+        control->setObjectName(QString::fromLatin1(row->key));
+        control->setAccessibleName(label);
+        line->addWidget(control);
+        const std::string key = row->key;
+        if (row->shown.control == SettingControl::ClassNumber) {
+            auto* draw = new QPushButton(Translated(N_("New number")), field);
+            draw->setObjectName(QStringLiteral("newNumber"));
+            draw->setAutoDefault(false);
+            connect(draw, &QPushButton::clicked, this, [this] { NewNumber(); });
+            line->addWidget(draw);
+        }
+        if (key == "readAloud" && !SpeechServiceInstalled()) {
+            // TRANSLATORS: beside "Read the numbers aloud" where the voice cannot start.
+            auto* missing = new QLabel(Translated(N_("The speech service (speech-dispatcher) is not installed.")), field);
+            missing->setObjectName(QStringLiteral("noSpeechService"));
+            line->addWidget(missing);
+        }
+        line->addStretch();
+        const QString explanation = Translated(row->shown.explanation ? row->shown.explanation : row->help);
+        control->setAccessibleDescription(explanation);
+        auto* under = new QLabel(explanation, field);
+        under->setObjectName(QString::fromLatin1(row->key) + QStringLiteral("Explanation"));
+        column->addWidget(under);
+        if (key == "keepProgress") {
+            // TRANSLATORS: under the keep-progress explanation; %1 is the progress file's path.
+            auto* where = new QLabel(Translated(N_("Kept in %1")).arg(QDir::toNativeSeparators(DefaultProgressPath())), field);
+            where->setObjectName(QStringLiteral("progressFile"));
+            where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            column->addWidget(where);
+        }
+        controls_[key] = control;
+        if (row->shown.control == SettingControl::OnOff) {
+            form->addRow(QString(), column);
+        } else {
+            auto* name = new QLabel(label, this);
+            name->setObjectName(QString::fromLatin1(row->key) + QStringLiteral("Label"));
+            name->setBuddy(control);
+            form->addRow(name, column);
+        }
+    }
+    auto* buttons = new QDialogButtonBox(this);
+    const auto add = [&](const char* text, QDialogButtonBox::ButtonRole role, const char* name) {
+        QPushButton* b = buttons->addButton(Translated(text), role);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    // TRANSLATORS: the Settings window's buttons.
+    QPushButton* save = add(N_("Save"), QDialogButtonBox::AcceptRole, "save");
+    add(N_("Cancel"), QDialogButtonBox::RejectRole, "cancel");
+    QPushButton* defaults = add(N_("Back to the defaults"), QDialogButtonBox::ResetRole, "defaults");
+    save->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(defaults, &QPushButton::clicked, this, [this] { BackToTheDefaults(); });
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TSettingsWindow::Show(const TSettingRow& row, const TSettings& settings) {
+    QWidget* control = controls_.at(row.key);
+    const TSettingValue v = ReadSetting(row, settings);
+    const std::optional<std::string>& text = settings.*row.text;
+    switch (row.shown.control) {
+        case SettingControl::Seconds: {
+            auto* box = static_cast<TSecondsBox*>(control);
+            const double seconds = static_cast<double>(v.number.value_or(0)) / 1000;
+            box->setRange(std::min(static_cast<double>(row.shown.leastOffered) / 1000, seconds),
+                          std::max(static_cast<double>(row.shown.mostOffered) / 1000, seconds));
+            box->setSingleStep(static_cast<double>(row.shown.offeredStep) / 1000);
+            box->setValue(seconds);
+            break;
+        }
+        case SettingControl::Choice: {
+            auto* list = static_cast<QComboBox*>(control);
+            // The value as the game takes it, or as the file gives it where the list lacks it.
+            std::string value = v.text;
+            if (row.type == SettingType::Language && !value.empty()) {
+                const std::string known = SupportedLanguage(value);
+                if (!known.empty() && list->findData(ToQt(known)) >= 0) value = known;
+            }
+            int at = list->findData(ToQt(value));
+            if (at < 0) {
+                list->addItem(ToQt(text.value_or(value)), ToQt(value));
+                at = list->count() - 1;
+            }
+            list->setCurrentIndex(at);
+            break;
+        }
+        case SettingControl::OnOff: static_cast<QCheckBox*>(control)->setChecked(v.On()); break;
+        case SettingControl::ClassNumber: static_cast<QLineEdit*>(control)->setText(ToQt(text.value_or(""))); break;
+        case SettingControl::None: break;
+    }
+}
+
+std::optional<std::string> TSettingsWindow::Chosen(const TSettingRow& row) const {
+    QWidget* control = controls_.at(row.key);
+    std::string value;
+    switch (row.shown.control) {
+        case SettingControl::Seconds: value = std::to_string(static_cast<TSecondsBox*>(control)->Milliseconds()); break;
+        case SettingControl::Choice: value = FromQt(static_cast<QComboBox*>(control)->currentData().toString()); break;
+        case SettingControl::OnOff: value = static_cast<QCheckBox*>(control)->isChecked() ? "1" : "0"; break;
+        case SettingControl::ClassNumber: value = FromQt(static_cast<QLineEdit*>(control)->text().trimmed()); break;
+        case SettingControl::None: break;
+    }
+    if (value.empty()) return std::nullopt;
+    return value;
+}
+
+QWidget* TSettingsWindow::Control(const std::string& key) const {
+    const auto c = controls_.find(key);
+    return c == controls_.end() ? nullptr : c->second;
+}
+
+QPushButton* TSettingsWindow::Button(const char* name) const {
+    return findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+void TSettingsWindow::NewNumber() {
+    static_cast<QLineEdit*>(Control("seed"))->setText(QString::number(QRandomGenerator::system()->generate()));
+}
+
+void TSettingsWindow::BackToTheDefaults() {
+    // TRANSLATORS: asked before "Back to the defaults" changes the Settings window's choices.
+    QMessageBox ask(QMessageBox::Question, windowTitle(),
+                    Translated(N_("Put every setting back to the game's own? Nothing changes until you press Save.")),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    ask.setObjectName(QStringLiteral("defaultsQuestion"));
+    ask.setDefaultButton(QMessageBox::No);
+    ask.setEscapeButton(QMessageBox::No);
+    const BoxWords words = TheBoxWords();
+    ask.button(QMessageBox::Yes)->setText(ToQt(words.yes));
+    ask.button(QMessageBox::No)->setText(ToQt(words.no));
+    if (ask.exec() != QMessageBox::Yes) return;
+    for (const TSettingRow* row : ShownSettings()) Show(*row, TSettings{});
+    backToDefaults_ = true;
+}
+
+void TSettingsWindow::accept() {
+    TSettingChanges changes;
+    for (const TSettingRow* row : ShownSettings()) {
+        std::optional<std::string> value = Chosen(*row);
+        if (!backToDefaults_ && value == opened_[row->key]) continue;
+        // Back to the defaults: a key at the game's own value leaves the file.
+        if (backToDefaults_ && value == DefaultText(*row)) value = std::nullopt;
+        TSettings check;
+        check.*row->text = value;
+        if (value && ReadSetting(*row, check).refused) {
+            Tell(this, Translated(ReadSetting(*row, check).refused), "notAllowed");
+            Control(row->key)->setFocus();
+            return;
+        }
+        changes.emplace_back(row->key, value);
+    }
+    if (changes.empty()) return QDialog::accept();
+
+    QString error;
+    QFile old(path_);
+    QByteArray text;
+    if (old.exists() && !old.open(QIODevice::ReadOnly)) error = old.errorString();  // the file is kept, not lost
+    else if (old.isOpen()) text = old.readAll();
+    if (error.isEmpty() && old.exists() && !QFileInfo(path_).isWritable()) error = Translated(N_("the file is read-only"));
+    if (error.isEmpty() && !QDir().mkpath(QFileInfo(path_).absolutePath()))
+        error = Translated(N_("the folder cannot be made"));
+    if (error.isEmpty()) {
+        // A new file renamed over the old one: a crash never leaves half a file.
+        QSaveFile file(path_);
+        if (!file.open(QIODevice::WriteOnly) || file.write(WithChanges(text, changes)) < 0 || !file.commit())
+            error = file.errorString();
+    }
+    if (!error.isEmpty()) {
+        // TRANSLATORS: %1 is the settings file's path, %2 what went wrong, as the system says it.
+        Tell(this,
+             Translated(N_("The settings could not be saved in %1 (%2). Your choices are still in the window."))
+                 .arg(QDir::toNativeSeparators(path_), error),
+             "notSaved");
+        return;
+    }
+    QDialog::accept();
+}
+
+}  // namespace ossiby
