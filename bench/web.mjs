@@ -304,12 +304,39 @@ async function offlinePaint(browser) {
   reference('7 browser offline start, "Start Round" drawn, CPU as it is / slowed 4x: the game; the least page', `${both(game, 'drawn')}; ${both(least, 'drawn')}`);
 }
 
+// The sections of a WebAssembly module by their id (10 the code, 11 the data).
+function wasmSections(bytes) {
+  const sections = {};
+  const leb = (at) => {
+    let value = 0, shift = 0, b;
+    do { b = bytes[at++]; value += (b & 0x7f) * 2 ** shift; shift += 7; } while (b & 0x80);
+    return [value, at];
+  };
+  for (let at = 8; at < bytes.length;) {
+    const id = bytes[at];
+    const [size, from] = leb(at + 1);
+    sections[id] = bytes.subarray(from, from + size);
+    at = from + size;
+  }
+  return sections;
+}
+
 function downloadSize() {
   const site = join(webBuild, 'site');
-  const gz = (f) => gzipSync(readFileSync(join(site, f)), { level: 9 }).length;
+  const gzBytes = (b) => gzipSync(b, { level: 9 }).length;
+  const gz = (f) => gzBytes(readFileSync(join(site, f)));
   const js = gz('ossiby.js'), wasm = gz('ossiby.wasm');
   const kb = (js + wasm) / 1024;
-  row('7 browser download: ossiby.js + ossiby.wasm, gzip -9', `${kb.toFixed(1)} KB (${(js / 1024).toFixed(1)} + ${(wasm / 1024).toFixed(1)})`, '<= 64 KB', kb <= 64);
+  const k = (n) => (n / 1024).toFixed(1);
+  // What weighs, each part gzipped alone: the wasm's code and its data, and
+  // of the data the compiled catalogues, all of them together.
+  const sections = wasmSections(readFileSync(join(site, 'ossiby.wasm')));
+  const po = join(webBuild, 'po');
+  const catalogues = Buffer.concat(readdirSync(po).filter((f) => f.endsWith('.mo')).sort().map((f) => readFileSync(join(po, f))));
+  const languages = readdirSync(po).filter((f) => f.endsWith('.mo')).length;
+  row('7 browser download: ossiby.js + ossiby.wasm, gzip -9',
+    `${kb.toFixed(1)} KB (${k(js)} + ${k(wasm)}; of the wasm, its code ${k(gzBytes(sections[10]))}, its data ` +
+    `${k(gzBytes(sections[11]))}, of which the ${languages} languages' catalogues ${k(gzBytes(catalogues))})`, '<= 64 KB', kb <= 64);
   const files = readdirSync(site);
   const all = files.reduce((total, f) => total + gz(f), 0);
   reference(`7 browser download: the whole site (${files.length} files: page, scripts, wasm, style, manifest, icons, worker), gzip -9`, `${(all / 1024).toFixed(1)} KB`);
