@@ -42,24 +42,35 @@ function watchReveal(pace) {
       // Where the time went: the term timer's tick came late into the game,
       // the game's work in the tick, and of that the focus moving.
       const due = start + k * pace;
-      changes.push({ k, error: now - due, late: tickAt - due, work: now - tickAt, focus: focusMs });
+      changes.push({ k, error: now - due, late: tickAt - due, work: now - tickAt, focus: focusMs, ...focusParts });
       if (k === 6) start = null;
     }
   }).observe(document.getElementById('game'), { attributes: true, attributeFilter: ['hidden'], subtree: true });
-  let tickAt = 0, focusMs = 0;
+  let tickAt = 0, focusMs = 0, focusParts = {};
   // The entry point's first call puts the WebAssembly's own function in its
   // place: kept behind the wrapper.
   let tick = Module._ossiby_tick;
   const watched = (t) => {
-    if (t === 0) { tickAt = performance.now(); focusMs = 0; }
+    if (t === 0) { tickAt = performance.now(); focusMs = 0; focusParts = { style: 0, layout: 0, own: 0 }; }
     return tick(t);
   };
   Object.defineProperty(Module, '_ossiby_tick', { get: () => watched, set: (f) => { tick = f; } });
+  // Moving the focus, in three parts: the style the tick's changes left to
+  // work out, the layout, both asked for first (focus() would do them
+  // anyway), and what is left, the browser's own focusing of the control.
   const focus = HTMLElement.prototype.focus;
   HTMLElement.prototype.focus = function (...args) {
     const from = performance.now();
+    getComputedStyle(this).visibility;
+    const styled = performance.now();
+    void this.offsetTop;
+    const laidOut = performance.now();
     focus.apply(this, args);
-    focusMs += performance.now() - from;
+    const to = performance.now();
+    focusMs += to - from;
+    focusParts.style += styled - from;
+    focusParts.layout += laidOut - styled;
+    focusParts.own += to - laidOut;
   };
   // The plain chain: each call asks for one more period from its own call.
   const chain = [];
@@ -99,7 +110,8 @@ async function reveal(browser, url, { viewport, where = '' } = {}) {
   // style then, not as the frame is drawn.
   const part = (name) => median(asked.map((c) => c[name]));
   const bounds = `medians: the tick ${ms(part('late'))} late, the game's work in it ${ms(part('work'))}, of which moving the focus ` +
-    `${ms(part('focus'))}; a term's change ${ms(median(changes.filter((c) => c.k < 6).map((c) => c.work)))} of work`;
+    `${ms(part('focus'))} (its style ${ms(part('style'))}, layout ${ms(part('layout'))}, the browser's focusing of the box ` +
+    `${ms(part('own'))}); a term's change ${ms(median(changes.filter((c) => c.k < 6).map((c) => c.work)))} of work`;
   row(`7 browser reveal${where}, pace ${pace}: worst error of ${errors.length} changes`, ms(worst(errors)), '<= 5 ms', errors.length === 30 && worst(errors) <= 5);
   row(`7 browser reveal${where}, pace ${pace}: median error`, ms(median(errors)), '<= 2 ms', median(errors) <= 2);
   if (where) return;
@@ -292,12 +304,39 @@ async function offlinePaint(browser) {
   reference('7 browser offline start, "Start Round" drawn, CPU as it is / slowed 4x: the game; the least page', `${both(game, 'drawn')}; ${both(least, 'drawn')}`);
 }
 
+// The sections of a WebAssembly module by their id (10 the code, 11 the data).
+function wasmSections(bytes) {
+  const sections = {};
+  const leb = (at) => {
+    let value = 0, shift = 0, b;
+    do { b = bytes[at++]; value += (b & 0x7f) * 2 ** shift; shift += 7; } while (b & 0x80);
+    return [value, at];
+  };
+  for (let at = 8; at < bytes.length;) {
+    const id = bytes[at];
+    const [size, from] = leb(at + 1);
+    sections[id] = bytes.subarray(from, from + size);
+    at = from + size;
+  }
+  return sections;
+}
+
 function downloadSize() {
   const site = join(webBuild, 'site');
-  const gz = (f) => gzipSync(readFileSync(join(site, f)), { level: 9 }).length;
+  const gzBytes = (b) => gzipSync(b, { level: 9 }).length;
+  const gz = (f) => gzBytes(readFileSync(join(site, f)));
   const js = gz('ossiby.js'), wasm = gz('ossiby.wasm');
   const kb = (js + wasm) / 1024;
-  row('7 browser download: ossiby.js + ossiby.wasm, gzip -9', `${kb.toFixed(1)} KB (${(js / 1024).toFixed(1)} + ${(wasm / 1024).toFixed(1)})`, '<= 64 KB', kb <= 64);
+  const k = (n) => (n / 1024).toFixed(1);
+  // What weighs, each part gzipped alone: the wasm's code and its data, and
+  // of the data the compiled catalogues, all of them together.
+  const sections = wasmSections(readFileSync(join(site, 'ossiby.wasm')));
+  const po = join(webBuild, 'po');
+  const catalogues = Buffer.concat(readdirSync(po).filter((f) => f.endsWith('.mo')).sort().map((f) => readFileSync(join(po, f))));
+  const languages = readdirSync(po).filter((f) => f.endsWith('.mo')).length;
+  row('7 browser download: ossiby.js + ossiby.wasm, gzip -9',
+    `${kb.toFixed(1)} KB (${k(js)} + ${k(wasm)}; of the wasm, its code ${k(gzBytes(sections[10]))}, its data ` +
+    `${k(gzBytes(sections[11]))}, of which the ${languages} languages' catalogues ${k(gzBytes(catalogues))})`, '<= 64 KB', kb <= 64);
   const files = readdirSync(site);
   const all = files.reduce((total, f) => total + gz(f), 0);
   reference(`7 browser download: the whole site (${files.length} files: page, scripts, wasm, style, manifest, icons, worker), gzip -9`, `${(all / 1024).toFixed(1)} KB`);
