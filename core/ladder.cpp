@@ -44,14 +44,21 @@ void DrawLadderTerms(int kind, TRandom& random, std::array<std::int32_t, 6>& ter
 }
 
 const char* KindDescription(int kind) {
-    // TRANSLATORS: the kinds of problem, each in a few words, as the player chooses them.
     static const char* const descriptions[] = {
+        // TRANSLATORS: the kinds of problem, each in a few words, as the player chooses them
+        // and in the short box after a set when the next set's kind is another; kind 1.
         N_("Small sums, as the game began"),
+        // TRANSLATORS: a kind of problem, as above: kind 2.
         N_("Numbers 1 to 9, added"),
+        // TRANSLATORS: a kind of problem, as above: kind 3.
         N_("Numbers 1 to 9, added and taken away"),
+        // TRANSLATORS: a kind of problem, as above: kind 4.
         N_("Numbers 10 to 99, added"),
+        // TRANSLATORS: a kind of problem, as above: kind 5.
         N_("Numbers 10 to 99, added and taken away"),
+        // TRANSLATORS: a kind of problem, as above: kind 6, where the running total may go below 0.
         N_("Numbers 10 to 99, added and taken away, answers below 0 too"),
+        // TRANSLATORS: a kind of problem, as above: kind 7.
         N_("Numbers 100 to 999, added and taken away"),
     };
     return kind >= kLowestKind && kind <= kHighestKind ? descriptions[kind - 1] : "";

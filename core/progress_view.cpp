@@ -79,8 +79,8 @@ std::string Chart(const std::vector<Point>& points, std::int64_t firstDay, const
         const std::string at = Number(x(points[i].at));
         svg += "<line class=\"kind\" x1=\"" + at + "\" y1=\"" + Number(kTop) + "\" x2=\"" + at + "\" y2=\"" +
                Number(kBottom) + "\" stroke=\"#bf6f1f\" stroke-dasharray=\"3,3\"/>\n";
-        // TRANSLATORS: on the chart, where the kind of problem changed; %1 is the new kind's number.
         svg += "<text x=\"" + at + "\" y=\"" + Number(kTop + 8) + "\" text-anchor=\"middle\" fill=\"#bf6f1f\">" +
+               // TRANSLATORS: on the chart, where the kind of problem changed; %1 is the new kind's number.
                Escaped(Fill(Tr("kind %1"), {KindText(points[i].kind)})) + "</text>\n";
     }
     if (!points.empty()) {

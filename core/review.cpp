@@ -28,7 +28,9 @@ std::string Slip(const std::array<std::int32_t, 6>& terms, std::int64_t total, s
     for (std::size_t i = 1; i < terms.size(); ++i) {
         if (answer != total - 2 * std::int64_t{terms[i]}) continue;
         // TRANSLATORS: a slip in a chain; %1 is the term as the game shows it ("-2", "+ 4").
-        return Fill(terms[i] < 0 ? Tr("%1 added instead of taken away") : Tr("%1 taken away instead of added"),
+        return Fill(terms[i] < 0 ? Tr("%1 added instead of taken away")
+                                 // TRANSLATORS: a slip in a chain, as above ("+ 4").
+                                 : Tr("%1 taken away instead of added"),
                     {TermText(terms[i])});
     }
     for (const std::int32_t t : terms)

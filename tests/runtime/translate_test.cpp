@@ -20,7 +20,7 @@ protected:
 // catalogue really translates the window's texts.
 TEST_F(InEnglishAfterwards, EveryLanguageCompiledInTranslatesTheWindow) {
     const std::vector<std::string> languages = TranslatedLanguages();
-    for (const char* promised : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "tr"})
+    for (const char* promised : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "tr", "ar", "he", "ja", "zh_CN", "hi"})
         EXPECT_NE(std::find(languages.begin(), languages.end(), promised), languages.end()) << promised;
     for (const std::string& l : languages) {
         EXPECT_EQ(SupportedLanguage(l), l);
@@ -37,6 +37,8 @@ TEST(Languages, ATagNamesALanguageByItsFirstPart) {
         {"en", "en"},          {"en_GB.UTF-8", "en"}, {"C", "en"},       {"C.UTF-8", "en"}, {"POSIX", "en"},
         {"pt_BR.UTF-8", "pt_BR"}, {"pt", "pt_BR"},   {"pt-PT", "pt_BR"}, {"PT-br", "pt_BR"},
         {"pl_PL.UTF-8", "pl"}, {"nl-BE", "nl"},       {"tr_TR", "tr"},   {"it_CH@euro", "it"},
+        {"ar_EG.UTF-8", "ar"}, {"he_IL", "he"},       {"ja_JP.UTF-8", "ja"}, {"hi-IN", "hi"},
+        {"zh", "zh_CN"},       {"zh_CN.UTF-8", "zh_CN"}, {"zh-Hans", "zh_CN"}, {"zh_TW", ""},
         {"sv_SE.UTF-8", ""},   {"deu", ""},           {"d", ""},         {"", ""},        {"_de", ""},
     };
     for (const auto& [tag, language] : cases) EXPECT_EQ(SupportedLanguage(tag), language) << tag;
@@ -125,6 +127,8 @@ TEST_F(InEnglishAfterwards, EachCatalogueBringsItsLanguagesRule) {
         {"pl", 3, {{1, 0}, {3, 1}, {5, 2}, {22, 1}}},
         {"ar", 6, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {11, 4}, {100, 5}}},
         {"ja", 1, {{1, 0}, {5, 0}}},
+        // Hindi counts 0 with 1, as French does.
+        {"hi", 2, {{0, 0}, {1, 0}, {2, 1}, {5, 1}}},
         {"zh_CN", 1, {{1, 0}, {5, 0}}},
     };
     const std::vector<std::string> shipped = TranslatedLanguages();

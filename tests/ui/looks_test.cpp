@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QStyleOptionHeader>
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -33,9 +34,15 @@ using namespace ossiby::uitest;
 namespace {
 
 // Empty when text, in w's font, fits area; otherwise what it needs and what it has.
+// Measured as Qt lays it out: where the font lacks a script, the fallback font
+// that draws it gives the width and the line's height (Japanese in VL Gothic
+// stands 12 px high at the 12 px that DejaVu Sans needs 14 for).
 QString Misfit(QWidget* w, const QString& text, const QRect& area) {
-    const QFontMetrics fm(w->font());
-    const int width = fm.horizontalAdvance(text), height = fm.height();
+    QTextLayout layout(text, w->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int width = qRound(line.naturalTextWidth()), height = qCeil(line.height());
     if (width <= area.width() && height <= area.height()) return {};
     return QStringLiteral("\"%1\" needs %2 x %3 px in %4 %5 px, has %6 x %7")
         .arg(text)
@@ -267,9 +274,17 @@ void LooksTest::theProgressWindowShowsEveryTextWhole() {
     auto* table = view.findChild<QTableWidget*>();
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 10);
+    QHeaderView* header = table->horizontalHeader();
     for (int c = 0; c < table->columnCount(); ++c) {
         const QString heading = table->horizontalHeaderItem(c)->text();
-        VERIFY_FITS(table->horizontalHeader(), heading, QRect(0, 0, table->columnWidth(c) - 8, table->horizontalHeader()->height()));
+        // Where the style draws the heading: its section inside the style's margins.
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.orientation = Qt::Horizontal;
+        option.section = c;
+        option.text = heading;
+        option.rect = QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c), header->height());
+        VERIFY_FITS(header, heading, header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header));
         for (int r = 0; r < table->rowCount(); ++r)
             VERIFY_FITS(table, table->item(r, c)->text(), table->visualItemRect(table->item(r, c)));
     }

@@ -559,6 +559,8 @@ describe('choosing the language: the page address, then the browser\'s languages
     ['English when the game has none of them', '?language=sv', ['ko-KR', 'zh-TW'], 'en'],
     ['Portuguese is Brazil\'s, in the address', '?language=pt', ['de-DE'], 'pt_BR'],
     ['a browser\'s Polish', '', ['pl-PL', 'de'], 'pl'],
+    ['Chinese is the simplified script\'s, in the address', '?language=zh', ['de-DE'], 'zh_CN'],
+    ['a browser\'s Simplified Chinese after its Traditional', '', ['zh-TW', 'zh-Hans-CN'], 'zh_CN'],
   ];
   for (const [rule, query, languages, chosen] of cases) {
     test(rule, async () => {
