@@ -2,6 +2,7 @@
 #include "core/game.h"
 #include "core/progress_view.h"
 #include "core/ladder.h"
+#include "core/design.h"
 
 #include "core/spoken.h"
 #include "runtime/convert.h"
@@ -9,6 +10,16 @@
 #include <utility>
 
 namespace ossiby {
+namespace {
+
+// A box's place across the screen, offset from the window's left edge; in a
+// language written from right to left the box's right edge, as far from the
+// window's right edge (the front end places the box by that edge).
+int BoxX(const IGameWindow& window, int offset) {
+    return RightToLeft() ? window.Left() + Design(Control::Form).width - offset : window.Left() + offset;
+}
+
+}  // namespace
 
 const char* PraiseWord(std::uint8_t praiseDraw) {
     switch (praiseDraw) {
@@ -65,7 +76,7 @@ void TGame::FollowLevel() {
     state_.problemKind = std::to_string(level_.Kind());
     const std::string text = Tr(LevelChangeText(before, level_.Kind()));
     Say([&] { return text; });
-    window_.ShowMessagePos(text, window_.Left() + 20, window_.Top() + 30);
+    window_.ShowMessagePos(text, BoxX(window_, 20), window_.Top() + 30);
 }
 
 void TGame::Keep(const std::string& records, bool tellOnFailure) {
@@ -127,7 +138,7 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
     UpdateScoreLabels();
     const bool right = state_.enteredAnswer == state_.expectedAnswer;
     Say([&] { return VerdictWords(right, right && state_.firstAttempt ? PraiseWord(state_.praiseDraw) : ""); });
-    Boxes().ShowMessagePos(verdict, window_.Left() + 155, window_.Top() + 60);
+    Boxes().ShowMessagePos(verdict, BoxX(window_, 155), window_.Top() + 60);
 
     if (!state_.firstAttempt)
         for (int i = 1; i <= 6; ++i) SetVisible(TermLabel(i), true);
@@ -138,7 +149,7 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         SetVisible(Control::eAns, false);
         if (state_.keepProgress) KeepSetEnd(true, true);
         Say([] { return Tr(kSetComplete); });
-        Boxes().ShowMessagePos(Tr(kSetComplete), window_.Left() + 20, window_.Top() + 30);
+        Boxes().ShowMessagePos(Tr(kSetComplete), BoxX(window_, 20), window_.Top() + 30);
         if (state_.adaptiveLevel) FollowLevel();
         ResetRound();
         if (state_.keepProgress) ProgressView();
