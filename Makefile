@@ -97,7 +97,8 @@ package: build
 	@cd $(BUILD) && cpack -G DEB
 
 # The window mid-round and with About shown, on Xvfb, into build/; the round
-# one becomes docs/screenshot.png. Then the browser version mid-round, in
+# one becomes docs/screenshot.png, the Arabic one docs/screenshot-ar.png. Then
+# the browser version mid-round, in
 # headless Chromium, for docs/screenshot-web.png, and on a touch tablet and a
 # phone, for docs/screenshot-tablet.png and docs/screenshot-phone.png.
 screenshot: configure web web-node
@@ -106,7 +107,8 @@ screenshot: configure web web-node
 	@xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" $(BUILD)/tools/ossiby_screenshot build
 	@cp build/screenshot-round.png docs/screenshot.png
 	@cp build/screenshot-progress.png docs/screenshot-progress.png
-	@echo "ossiby: build/screenshot-round.png, build/screenshot-about.png, build/screenshot-progress.png; copied the round to docs/screenshot.png, the progress window to docs/screenshot-progress.png"
+	@cp build/screenshot-ar.png docs/screenshot-ar.png
+	@echo "ossiby: build/screenshot-round.png, build/screenshot-about.png, build/screenshot-progress.png, build/screenshot-ar.png; copied the round to docs/screenshot.png, the progress window to docs/screenshot-progress.png, the Arabic window to docs/screenshot-ar.png"
 	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node web/screenshot.mjs build/screenshot-web.png build/screenshot-tablet.png build/screenshot-phone.png >/dev/null
 	@cp build/screenshot-web.png build/screenshot-tablet.png build/screenshot-phone.png docs/
 	@echo "ossiby: build/screenshot-web.png, the browser version mid-round, and on a tablet and a phone (screenshot-tablet.png, screenshot-phone.png); copied to docs/"

@@ -1,5 +1,6 @@
 // make screenshot: the real window in the middle of a round and with About
-// shown, each grabbed to a PNG in the folder given, on whatever display Qt opens.
+// shown, the progress window, and the Arabic window mid-round, each grabbed
+// to a PNG in the folder given, on whatever display Qt opens.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,9 @@
 #include <functional>
 
 #include "core/progress.h"
+#include "core/progress_view.h"
 #include "runtime/record_file.h"
+#include "runtime/translate.h"
 #include "ui/game_form.h"
 #include "ui/progress_window.h"
 
@@ -105,10 +108,27 @@ int main(int argc, char** argv) {
     const QString progress = out.filePath(QStringLiteral("screenshot-progress.csv"));
     QFile::remove(progress);
     if (!AppendRecords(progress.toStdString(), kProgressHeader, EightWeeksOfSets(WallNow()))) return 1;
-    TProgressWindow view(progress, nullptr);
+    TProgressFile store(progress);
+    TProgressWindow view(nullptr);
+    view.Draw(StoredProgressView(store, TWallClock()));
     view.show();
     if (!WaitFor([&] { return view.windowHandle() && view.windowHandle()->isExposed(); }, 5000)) return 1;
     const bool saved = Save(view, out.filePath(QStringLiteral("screenshot-progress.png")));
     QFile::remove(progress);
-    return saved ? 0 : 1;
+    if (!saved) return 1;
+    view.close();
+    form.close();
+
+    // The Arabic window at the same moment of the same problem, mirrored.
+    SetLanguage("ar");
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    TGameForm arabic(TSettings{std::string("1000"), std::nullopt}, QStringLiteral("ossiby"), [] { return 20090726u; });
+    arabic.show();
+    if (!WaitFor([&] { return arabic.windowHandle() && arabic.windowHandle()->isExposed(); }, 5000)) return 1;
+    static_cast<QPushButton*>(arabic.Widget(Control::bStart))->click();
+    if (!WaitFor([&] { return arabic.Widget(Control::lTerm3)->isVisible(); }, 20000)) {
+        std::fprintf(stderr, "screenshot: the Arabic round did not reach its third term\n");
+        return 1;
+    }
+    return Save(arabic, out.filePath(QStringLiteral("screenshot-ar.png"))) ? 0 : 1;
 }
