@@ -576,15 +576,19 @@ describe('the game in the language the page address asks for', () => {
 
 // Every control's box within its parent, read off the page: the game area's
 // for its own controls, the score panel's for its labels.
+// The hidden ones are shown for the moment it takes to measure them.
 const places = (page) => page.evaluate(() => {
   const seen = {};
-  for (const d of OssibyPage.design()) {
-    if (d.kind === 'form') continue;
+  const designs = OssibyPage.design().filter((d) => d.kind !== 'form');
+  const hidden = designs.map((d) => document.getElementById(d.name)).filter((el) => el.hidden);
+  for (const el of hidden) el.hidden = false;
+  for (const d of designs) {
     const el = document.getElementById(d.name);
-    const r = el.getBoundingClientRect(), p = el.offsetParent.getBoundingClientRect();
+    const r = el.getBoundingClientRect(), p = el.parentElement.getBoundingClientRect();
     seen[d.name] = { left: r.left - p.left, top: r.top - p.top, width: r.width, height: r.height, across: p.width,
       autoSize: d.autoSize, dir: getComputedStyle(el).direction, align: getComputedStyle(el).textAlign };
   }
+  for (const el of hidden) el.hidden = true;
   return { controls: seen, dir: document.documentElement.dir };
 });
 
@@ -600,7 +604,7 @@ describe('right to left: the page mirrored in Arabic and Hebrew', () => {
       assert.equal(mirrored.dir, 'rtl');
       const wrong = [];
       const numbers = ['eAns', 'lTerm1', 'lTerm2', 'lTerm3', 'lTerm4', 'lTerm5', 'lTerm6', 'lPtsSoFar', 'lProbsDone', 'lPerSoFar', 'lPts4Prev'];
-      const turned = { left: 'right', right: 'left', center: 'center', start: 'right' };
+      const turned = { left: 'right', right: 'left', center: 'center' };
       for (const [name, e] of Object.entries(en.controls)) {
         if (name === 'meAbout') continue;  // it fills the game area
         const m = mirrored.controls[name];
@@ -632,18 +636,22 @@ describe('right to left: the page mirrored in Arabic and Hebrew', () => {
       await untilQuestion(page);
       const seen = await look(page);
       await answer(page, sum(seen.terms) + 1);
-      const shown = await page.evaluate(() => [1, 2, 3, 4, 5, 6].map((i) => {
-        const el = document.getElementById('lTerm' + i);
-        return { left: el.getBoundingClientRect().left, text: el.textContent, shown: !el.hidden };
-      }));
-      assert.ok(shown.every((t) => t.shown));
-      assert.ok(shown.every((t, i) => i === 0 || t.left < shown[i - 1].left), `terms at ${shown.map((t) => t.left)}`);
       const [box] = (await look(page)).boxes;
       const { area, view } = seen;
       const scale = area.width / 473;
       const right = Math.max(box.width, Math.min(area.left + (473 - 155) * scale, view.width));
       assert.ok(Math.abs(box.left + box.width - right) <= 1, `box's right edge at ${box.left + box.width}, not ${right}`);
       assert.ok(Math.abs(box.top - (area.top + 60 * scale)) <= 1, `box at ${box.top}`);
+      await page.keyboard.press('Enter');
+      await untilNoBox(page);
+      // Wrong: every term is shown again, the first at the right.
+      const shown = await page.evaluate(() => [1, 2, 3, 4, 5, 6].map((i) => {
+        const el = document.getElementById('lTerm' + i);
+        return { left: el.getBoundingClientRect().left, text: el.textContent, shown: !el.hidden };
+      }));
+      assert.ok(shown.every((t) => t.shown), JSON.stringify(shown));
+      assert.ok(shown.every((t, i) => i === 0 || t.left < shown[i - 1].left), `terms at ${shown.map((t) => t.left)}`);
+      assert.ok(shown.every((t) => /^[-+]? ?\d+$/.test(t.text)), JSON.stringify(shown));
       await page.close();
     });
   }
