@@ -78,6 +78,23 @@ std::string EightWeeksOfSets(TWallTime now) {
     return text;
 }
 
+// A fixed seed shows the same problem every time; a brisk pace keeps the wait short.
+const TSettings kSettings{std::string("1000"), std::nullopt};
+std::uint32_t kSeed() { return 20090726u; }
+
+// The window shown and grabbed at the third term of the first problem, with
+// "What does...." above the row.
+bool GrabMidRound(TGameForm& form, const QString& path) {
+    form.show();
+    if (!WaitFor([&] { return form.windowHandle() && form.windowHandle()->isExposed(); }, 5000)) return false;
+    static_cast<QPushButton*>(form.Widget(Control::bStart))->click();
+    if (!WaitFor([&] { return form.Widget(Control::lTerm3)->isVisible(); }, 20000)) {
+        std::fprintf(stderr, "screenshot: the round did not reach its third term\n");
+        return false;
+    }
+    return Save(form, path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,18 +104,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    // A fixed seed shows the same problem every time; a brisk pace keeps the wait short.
-    TGameForm form(TSettings{std::string("1000"), std::nullopt}, QStringLiteral("ossiby"), [] { return 20090726u; });
-    form.show();
-    if (!WaitFor([&] { return form.windowHandle() && form.windowHandle()->isExposed(); }, 5000)) return 1;
-
-    // The third term of the first problem, with "What does...." above the row.
-    static_cast<QPushButton*>(form.Widget(Control::bStart))->click();
-    if (!WaitFor([&] { return form.Widget(Control::lTerm3)->isVisible(); }, 20000)) {
-        std::fprintf(stderr, "screenshot: the round did not reach its third term\n");
-        return 1;
-    }
-    if (!Save(form, out.filePath(QStringLiteral("screenshot-round.png")))) return 1;
+    TGameForm form(kSettings, QStringLiteral("ossiby"), kSeed);
+    if (!GrabMidRound(form, out.filePath(QStringLiteral("screenshot-round.png")))) return 1;
 
     static_cast<QPushButton*>(form.Widget(Control::bAbout))->click();
     if (!WaitFor([&] { return form.Widget(Control::meAbout)->isVisible(); }, 5000)) return 1;
@@ -122,13 +129,6 @@ int main(int argc, char** argv) {
     // The Arabic window at the same moment of the same problem, mirrored.
     SetLanguage("ar");
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    TGameForm arabic(TSettings{std::string("1000"), std::nullopt}, QStringLiteral("ossiby"), [] { return 20090726u; });
-    arabic.show();
-    if (!WaitFor([&] { return arabic.windowHandle() && arabic.windowHandle()->isExposed(); }, 5000)) return 1;
-    static_cast<QPushButton*>(arabic.Widget(Control::bStart))->click();
-    if (!WaitFor([&] { return arabic.Widget(Control::lTerm3)->isVisible(); }, 20000)) {
-        std::fprintf(stderr, "screenshot: the Arabic round did not reach its third term\n");
-        return 1;
-    }
-    return Save(arabic, out.filePath(QStringLiteral("screenshot-ar.png"))) ? 0 : 1;
+    TGameForm arabic(kSettings, QStringLiteral("ossiby"), kSeed);
+    return GrabMidRound(arabic, out.filePath(QStringLiteral("screenshot-ar.png"))) ? 0 : 1;
 }

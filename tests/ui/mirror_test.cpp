@@ -21,10 +21,8 @@ private slots:
     void cleanup() { SetLanguage("en"); }
     void everyPlaceIsTheMirrorOfTheEnglishOne_data();
     void everyPlaceIsTheMirrorOfTheEnglishOne();
-    void termsAndTabOrderRunFromTheRight_data();
-    void termsAndTabOrderRunFromTheRight();
-    void theVerdictStandsOnTheMirroredSide_data();
-    void theVerdictStandsOnTheMirroredSide();
+    void termsVerdictAndTabOrderRunFromTheRight_data();
+    void termsVerdictAndTabOrderRunFromTheRight();
 };
 
 static void RightToLeftRows() {
@@ -86,14 +84,19 @@ void MirrorTest::everyPlaceIsTheMirrorOfTheEnglishOne() {
     QCOMPARE(memo->document()->defaultTextOption().alignment() & Qt::AlignRight, Qt::AlignRight);
 }
 
-void MirrorTest::termsAndTabOrderRunFromTheRight_data() { RightToLeftRows(); }
-void MirrorTest::termsAndTabOrderRunFromTheRight() {
+void MirrorTest::termsVerdictAndTabOrderRunFromTheRight_data() { RightToLeftRows(); }
+void MirrorTest::termsVerdictAndTabOrderRunFromTheRight() {
     QFETCH(QString, language);
     SetLanguage(language.toStdString());
     BoxCloser boxes;
     auto form = AtTheQuestion();
     QVERIFY(form);
     Type(*form, QStringLiteral("-99999"));  // wrong: every term is shown again
+    QTRY_COMPARE(boxes.seen.size(), std::size_t{1});
+    const QRect window = form->frameGeometry();
+    // The verdict's right edge as far inside the window's right edge as the English box's left edge is inside its left.
+    QCOMPARE(boxes.seen[0].frame.x() + boxes.seen[0].frame.width(), window.x() + window.width() - 155);
+    QCOMPARE(boxes.seen[0].frame.y(), window.y() + 60);
     QTRY_COMPARE(VisibleTerms(*form), (QList<int>{1, 2, 3, 4, 5, 6}));
     const int right = Design(Control::Form).width;  // mirrored across the design's width
     QCOMPARE(form->Widget(Control::lTerm1)->geometry().right(), right - 1 - Design(Control::lTerm1).left);
@@ -115,21 +118,6 @@ void MirrorTest::termsAndTabOrderRunFromTheRight() {
         QVERIFY2(fresh->Widget(c)->x() < before, Design(c).name);  // each Tab one button further left
         before = fresh->Widget(c)->x();
     }
-}
-
-void MirrorTest::theVerdictStandsOnTheMirroredSide_data() { RightToLeftRows(); }
-void MirrorTest::theVerdictStandsOnTheMirroredSide() {
-    QFETCH(QString, language);
-    SetLanguage(language.toStdString());
-    BoxCloser boxes;
-    auto form = AtTheQuestion();
-    QVERIFY(form);
-    Type(*form, QStringLiteral("-99999"));
-    QTRY_COMPARE(boxes.seen.size(), std::size_t{1});
-    const QRect window = form->frameGeometry();
-    // Its right edge as far inside the window's right edge as the English box's left edge is inside its left.
-    QCOMPARE(boxes.seen[0].frame.x() + boxes.seen[0].frame.width(), window.x() + window.width() - 155);
-    QCOMPARE(boxes.seen[0].frame.y(), window.y() + 60);
 }
 
 QTEST_MAIN(MirrorTest)
