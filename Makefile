@@ -102,9 +102,9 @@ package: build
 	@sh scripts/setup package
 	@cd $(BUILD) && cpack -G DEB
 
-# The window mid-round, with About shown and at twice its size, on Xvfb, into
-# build/; the round
-# one becomes docs/screenshot.png. Then the browser version mid-round, in
+# The window mid-round, with About shown, at twice its size, in Japanese and
+# in Arabic, the Progress and the Settings window, on Xvfb, into build/; the round one becomes docs/screenshot.png. Then the
+# browser version mid-round, in
 # headless Chromium, for docs/screenshot-web.png, and on a touch tablet and a
 # phone, for docs/screenshot-tablet.png and docs/screenshot-phone.png.
 screenshot: configure web web-node
@@ -115,7 +115,9 @@ screenshot: configure web web-node
 	@cp build/screenshot-progress.png docs/screenshot-progress.png
 	@cp build/screenshot-zoom.png docs/screenshot-zoom.png
 	@cp build/screenshot-settings.png docs/screenshot-settings.png
-	@echo "ossiby: build/screenshot-round.png, build/screenshot-about.png, build/screenshot-zoom.png, build/screenshot-progress.png, build/screenshot-settings.png; copied all but About to docs/"
+	@cp build/screenshot-ar.png docs/screenshot-ar.png
+	@cp build/screenshot-ja.png docs/screenshot-ja.png
+	@echo "ossiby: build/screenshot-round.png, build/screenshot-about.png, build/screenshot-zoom.png, build/screenshot-progress.png, build/screenshot-settings.png, build/screenshot-ar.png, build/screenshot-ja.png; copied all but About to docs/"
 	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node web/screenshot.mjs build/screenshot-web.png build/screenshot-tablet.png build/screenshot-phone.png >/dev/null
 	@cp build/screenshot-web.png build/screenshot-tablet.png build/screenshot-phone.png docs/
 	@echo "ossiby: build/screenshot-web.png, the browser version mid-round, and on a tablet and a phone (screenshot-tablet.png, screenshot-phone.png); copied to docs/"

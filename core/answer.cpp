@@ -2,6 +2,7 @@
 #include "core/game.h"
 #include "core/progress_view.h"
 #include "core/ladder.h"
+#include "core/design.h"
 
 #include "core/design.h"
 #include "core/spoken.h"
@@ -10,6 +11,20 @@
 #include <utility>
 
 namespace ossiby {
+namespace {
+
+// A box's place beside the window: the design's place at the window's
+// scale; in a language written from right to left the box's right edge, as
+// far from the window's right edge (the front end places the box by that edge).
+TPoint BoxAt(const IGameWindow& window, TPoint place) {
+    const TLayout layout = window.Layout();
+    TPoint at = BoxPlace(place, window.Left(), window.Top(), layout);
+    if (RightToLeft())
+        at.x = window.Left() + layout.x + ScaledLength(Design(Control::Form).width - place.x, layout.scale);
+    return at;
+}
+
+}  // namespace
 
 const char* PraiseWord(std::uint8_t praiseDraw) {
     switch (praiseDraw) {
@@ -66,7 +81,8 @@ void TGame::FollowLevel() {
     state_.problemKind = std::to_string(level_.Kind());
     const std::string text = Tr(LevelChangeText(before, level_.Kind()));
     Say([&] { return text; });
-    window_.ShowMessagePos(text, window_.Left() + 20, window_.Top() + 30);
+    const TPoint at = BoxAt(window_, kSetCompletePlace);
+    Boxes().ShowMessagePos(text, at.x, at.y);
 }
 
 void TGame::Keep(const std::string& records, bool tellOnFailure) {
@@ -128,7 +144,7 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
     UpdateScoreLabels();
     const bool right = state_.enteredAnswer == state_.expectedAnswer;
     Say([&] { return VerdictWords(right, right && state_.firstAttempt ? PraiseWord(state_.praiseDraw) : ""); });
-    const TPoint verdictAt = BoxPlace(kVerdictPlace, window_.Left(), window_.Top(), window_.Layout());
+    const TPoint verdictAt = BoxAt(window_, kVerdictPlace);
     Boxes().ShowMessagePos(verdict, verdictAt.x, verdictAt.y);
 
     if (!state_.firstAttempt)
@@ -140,7 +156,7 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         SetVisible(Control::eAns, false);
         if (state_.keepProgress) KeepSetEnd(true, true);
         Say([] { return Tr(kSetComplete); });
-        const TPoint completeAt = BoxPlace(kSetCompletePlace, window_.Left(), window_.Top(), window_.Layout());
+        const TPoint completeAt = BoxAt(window_, kSetCompletePlace);
         Boxes().ShowMessagePos(Tr(kSetComplete), completeAt.x, completeAt.y);
         if (state_.adaptiveLevel) FollowLevel();
         ResetRound();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include "core/game.h"
 #include "core/ladder.h"
+#include "runtime/translate.h"
 
 #include <cstring>
 
@@ -59,6 +60,43 @@ constexpr WindowDesign kDesign = {{
 
 const WindowDesign& TheDesign() { return kDesign; }
 
+bool RightToLeft(std::string_view language) {
+    const std::string_view code = language.substr(0, language.find_first_of("_-.@"));
+    for (std::string_view rtl : {"ar", "he", "fa", "ur", "yi", "ps", "sd", "ug", "dv", "ckb"})
+        if (code == rtl) return true;
+    return false;
+}
+
+bool RightToLeft() { return RightToLeft(CurrentLanguage()); }
+
+namespace {
+
+TextAlign Mirrored(TextAlign a) {
+    return a == TextAlign::Left ? TextAlign::Right : a == TextAlign::Right ? TextAlign::Left : a;
+}
+
+}  // namespace
+
+WindowDesign Mirrored(const WindowDesign& design) {
+    WindowDesign m = design;
+    for (ControlDesign& d : m) {
+        d.align = Mirrored(d.align);
+        if (d.kind == ControlKind::Form) continue;
+        const ControlDesign& parent = design[static_cast<int>(d.parent)];
+        d.left = parent.width - d.left - d.width;
+    }
+    return m;
+}
+
+bool ShowsNumber(Control c) {
+    switch (c) {
+        case C::eAns:
+        case C::lTerm1: case C::lTerm2: case C::lTerm3: case C::lTerm4: case C::lTerm5: case C::lTerm6:
+        case C::lPtsSoFar: case C::lProbsDone: case C::lPerSoFar: case C::lPts4Prev: return true;
+        default: return false;
+    }
+}
+
 const WindowDesign& DesignFor(const TSettings& settings) {
     static const WindowDesign wide = [] {
         constexpr int kWideTerm = 60;
@@ -72,7 +110,10 @@ const WindowDesign& DesignFor(const TSettings& settings) {
     }();
     // A level that follows the child may climb to kind 7 from any kind of the ladder.
     const int kind = KindNumber(KindSetting(settings.problemKind));
-    return kind == 7 || (kind != 0 && settings.adaptiveLevel == "1") ? wide : kDesign;
+    const bool isWide = kind == 7 || (kind != 0 && settings.adaptiveLevel == "1");
+    if (!RightToLeft()) return isWide ? wide : kDesign;
+    static const WindowDesign mirrored = Mirrored(kDesign), mirroredWide = Mirrored(wide);
+    return isWide ? mirroredWide : mirrored;
 }
 
 int NextZoom(int zoom, ZoomKey key) {

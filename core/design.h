@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "core/window.h"
 
@@ -53,11 +54,31 @@ struct ControlDesign {
 using WindowDesign = std::array<ControlDesign, kControlCount>;
 const WindowDesign& TheDesign();
 
+// Whether a language ("ar", "he_IL", a catalogue's or a locale's name) is
+// written from right to left.
+bool RightToLeft(std::string_view language);
+// Whether the language chosen for the game's texts is.
+bool RightToLeft();
+
+// The design seen in a mirror: every control's place reflected across its
+// parent's width (the window's, or the score panel's for its labels), so that
+// the first button and the first term stand at the right, and each text's
+// alignment turned about; the window's own place on the screen, its sizes,
+// fonts, stacking and Tab places stay as they are, so the Tab order runs from
+// the right. Mirroring twice gives the design back.
+WindowDesign Mirrored(const WindowDesign& design);
+
+// Whether a control shows a number (a term, a score, the answer typed), which
+// keeps its own direction, left to right, in every language: "+ 7" stays "+ 7"
+// and what the child types reads as it is typed.
+bool ShowsNumber(Control c);
+
 struct TSettings;
-// The design for the problems the settings ask for: the terms of kind 7,
-// "+ 999" at their widest, need wider term labels, each keeping its right
-// edge, and so does a level that follows the child, which can reach kind 7;
-// every other kind is built from TheDesign() as it is.
+// The design for the problems the settings ask for, in the chosen language:
+// the terms of kind 7, "+ 999" at their widest, need wider term labels, each
+// keeping its right edge, and so does a level that follows the child, which
+// can reach kind 7; every other kind is built from TheDesign() as it is. In a
+// language written from right to left it is that design mirrored.
 const WindowDesign& DesignFor(const TSettings& settings);
 inline const ControlDesign& Design(Control c) { return TheDesign()[static_cast<int>(c)]; }
 

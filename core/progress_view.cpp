@@ -48,7 +48,13 @@ std::string KindText(int kind) { return kind > 0 ? std::to_string(kind) : "- -";
 std::string Chart(const std::vector<Point>& points, std::int64_t firstDay, const std::string& description,
                   int offsetMinutes) {
     const double span = static_cast<double>(kChartDays) * kDayMs;
-    const auto x = [&](std::int64_t t) { return kLeft + (kRight - kLeft) * static_cast<double>(t - firstDay) / span; };
+    // Written from right to left, the chart is mirrored: the days run from
+    // the right and the percents stand at the right.
+    const bool mirrored = RightToLeft();
+    const auto across = [&](double at) { return mirrored ? kChartWidth - at : at; };
+    const auto x = [&](std::int64_t t) {
+        return across(kLeft + (kRight - kLeft) * static_cast<double>(t - firstDay) / span);
+    };
     const auto y = [](int percent) { return kBottom - (kBottom - kTop) * percent / 100.0; };
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(kChartWidth) +
                       "\" height=\"" + std::to_string(kChartHeight) + "\" viewBox=\"0 0 " +
@@ -57,10 +63,11 @@ std::string Chart(const std::vector<Point>& points, std::int64_t firstDay, const
                       Escaped(description) + "</title>\n<rect width=\"" + std::to_string(kChartWidth) + "\" height=\"" +
                       std::to_string(kChartHeight) + "\" fill=\"#ffffff\"/>\n";
     for (int p = 0; p <= 100; p += 25) {
-        svg += "<line x1=\"" + Number(kLeft) + "\" y1=\"" + Number(y(p)) + "\" x2=\"" + Number(kRight) + "\" y2=\"" +
-               Number(y(p)) + "\" stroke=\"" + (p == 0 ? "#404040" : "#d0d0d0") + "\"/>\n";
-        svg += "<text x=\"" + Number(kLeft - 4) + "\" y=\"" + Number(y(p) + 3.5) + "\" text-anchor=\"end\">" +
-               std::to_string(p) + " %</text>\n";
+        svg += "<line x1=\"" + Number(across(kLeft)) + "\" y1=\"" + Number(y(p)) + "\" x2=\"" +
+               Number(across(kRight)) + "\" y2=\"" + Number(y(p)) + "\" stroke=\"" + (p == 0 ? "#404040" : "#d0d0d0") +
+               "\"/>\n";
+        svg += "<text x=\"" + Number(across(kLeft - 4)) + "\" y=\"" + Number(y(p) + 3.5) + "\" text-anchor=\"" +
+               (mirrored ? "start" : "end") + "\">" + std::to_string(p) + " %</text>\n";
     }
     // A mark for every day, the date under the first of each week.
     for (int d = 0; d <= kChartDays; ++d) {

@@ -91,7 +91,8 @@ public:
     virtual ~IGameBoxes() = default;
 
     // No icon, the application title as caption, one "OK" (default and escape);
-    // the outer left edge at x and top edge at y, each only when it is 0 or more,
+    // the outer left edge at x (in a language written from right to left,
+    // RightToLeft() of design.h, its right edge) and top edge at y, each only when it is 0 or more,
     // centred on the screen along an axis whose coordinate is negative.
     virtual void ShowMessagePos(const std::string& text, int x, int y) = 0;
     // Centred on the screen. Information: caption "Information" and its icon;

@@ -1,6 +1,7 @@
 // make screenshot: the real window in the middle of a round, with About
-// shown and at twice its size, each grabbed to a PNG in the folder given, on
-// whatever display Qt opens.
+// shown and at twice its size, the progress window, the Settings window, and
+// the Arabic and the Japanese window mid-round, each grabbed to a PNG in the
+// folder given, on whatever display Qt opens.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,9 @@
 #include <functional>
 
 #include "core/progress.h"
+#include "core/progress_view.h"
 #include "runtime/record_file.h"
+#include "runtime/translate.h"
 #include "ui/game_form.h"
 #include "ui/progress_window.h"
 #include "ui/settings_window.h"
@@ -32,19 +35,6 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
     poll.start(10);
     limit.start(ms);
     return done() || loop.exec() == 0;
-}
-
-bool Shown(QWidget& w) {
-    w.show();
-    return WaitFor([&] { return w.windowHandle() && w.windowHandle()->isExposed(); }, 5000);
-}
-
-// The third term of the first problem, with "What does...." above the row.
-bool AtTheThirdTerm(TGameForm& form) {
-    static_cast<QPushButton*>(form.Widget(Control::bStart))->click();
-    if (WaitFor([&] { return form.Widget(Control::lTerm3)->isVisible(); }, 20000)) return true;
-    std::fprintf(stderr, "screenshot: the round did not reach its third term\n");
-    return false;
 }
 
 bool Save(QWidget& w, const QString& path) {
@@ -90,6 +80,23 @@ std::string EightWeeksOfSets(TWallTime now) {
     return text;
 }
 
+// A fixed seed shows the same problem every time; a brisk pace keeps the wait short.
+const TSettings kSettings{std::string("1000"), std::nullopt};
+std::uint32_t kSeed() { return 20090726u; }
+
+// The window shown and grabbed at the third term of the first problem, with
+// "What does...." above the row.
+bool GrabMidRound(TGameForm& form, const QString& path) {
+    form.show();
+    if (!WaitFor([&] { return form.windowHandle() && form.windowHandle()->isExposed(); }, 5000)) return false;
+    static_cast<QPushButton*>(form.Widget(Control::bStart))->click();
+    if (!WaitFor([&] { return form.Widget(Control::lTerm3)->isVisible(); }, 20000)) {
+        std::fprintf(stderr, "screenshot: the round did not reach its third term\n");
+        return false;
+    }
+    return Save(form, path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,9 +106,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    // A fixed seed shows the same problem every time; a brisk pace keeps the wait short.
-    TGameForm form(TSettings{std::string("1000"), std::nullopt}, QStringLiteral("ossiby"), [] { return 20090726u; });
-    if (!Shown(form) || !AtTheThirdTerm(form) || !Save(form, out.filePath(QStringLiteral("screenshot-round.png")))) return 1;
+    TGameForm form(kSettings, QStringLiteral("ossiby"), kSeed);
+    if (!GrabMidRound(form, out.filePath(QStringLiteral("screenshot-round.png")))) return 1;
 
     static_cast<QPushButton*>(form.Widget(Control::bAbout))->click();
     if (!WaitFor([&] { return form.Widget(Control::meAbout)->isVisible(); }, 5000)) return 1;
@@ -109,21 +115,26 @@ int main(int argc, char** argv) {
     form.hide();
 
     // The same moment of the same problem in a window zoomed to 200.
-    TSettings zoomed{std::string("1000"), std::nullopt};
+    TSettings zoomed = kSettings;
     zoomed.zoom = "200";
-    TGameForm large(zoomed, QStringLiteral("ossiby"), [] { return 20090726u; });
-    if (!Shown(large) || !AtTheThirdTerm(large) || !Save(large, out.filePath(QStringLiteral("screenshot-zoom.png")))) return 1;
+    TGameForm large(zoomed, QStringLiteral("ossiby"), kSeed);
+    if (!GrabMidRound(large, out.filePath(QStringLiteral("screenshot-zoom.png")))) return 1;
     large.hide();
 
     // The progress window, from a file of eight weeks of sets.
     const QString progress = out.filePath(QStringLiteral("screenshot-progress.csv"));
     QFile::remove(progress);
     if (!AppendRecords(progress.toStdString(), kProgressHeader, EightWeeksOfSets(WallNow()))) return 1;
-    TProgressWindow view(progress, nullptr);
-    if (!Shown(view)) return 1;
+    TProgressFile store(progress);
+    TProgressWindow view(nullptr);
+    view.Draw(StoredProgressView(store, TWallClock()));
+    view.show();
+    if (!WaitFor([&] { return view.windowHandle() && view.windowHandle()->isExposed(); }, 5000)) return 1;
     const bool saved = Save(view, out.filePath(QStringLiteral("screenshot-progress.png")));
     QFile::remove(progress);
     if (!saved) return 1;
+    view.close();
+    form.close();
 
     // The Settings window as a parent who chose a slower pace, the record of
     // progress and a class number would see it, naming a child's home, not this machine's.
@@ -132,10 +143,22 @@ int main(int argc, char** argv) {
     QFile file(ini);
     if (!file.open(QIODevice::WriteOnly) || file.write("pace=4500\nkeepProgress=1\nseed=2417\n") < 0) return 1;
     file.close();
-    TSettingsWindow settings(ini, nullptr);
-    settings.show();
-    if (!WaitFor([&] { return settings.windowHandle() && settings.windowHandle()->isExposed(); }, 5000)) return 1;
-    const bool shot = Save(settings, out.filePath(QStringLiteral("screenshot-settings.png")));
-    QFile::remove(ini);
-    return shot ? 0 : 1;
+    {
+        TSettingsWindow settings(ini, nullptr);
+        settings.show();
+        if (!WaitFor([&] { return settings.windowHandle() && settings.windowHandle()->isExposed(); }, 5000)) return 1;
+        const bool shot = Save(settings, out.filePath(QStringLiteral("screenshot-settings.png")));
+        QFile::remove(ini);
+        if (!shot) return 1;
+    }
+
+    // The Japanese window, then the Arabic one mirrored, at the same moment of the same problem.
+    SetLanguage("ja");
+    TGameForm japanese(kSettings, QStringLiteral("ossiby"), kSeed);
+    if (!GrabMidRound(japanese, out.filePath(QStringLiteral("screenshot-ja.png")))) return 1;
+    japanese.close();
+    SetLanguage("ar");
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    TGameForm arabic(kSettings, QStringLiteral("ossiby"), kSeed);
+    return GrabMidRound(arabic, out.filePath(QStringLiteral("screenshot-ar.png"))) ? 0 : 1;
 }

@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -61,8 +63,24 @@ QFont FontOf(const FontDesign& d) {
     return f;
 }
 
+// As the design says it, never turned about by Qt in a right-to-left window:
+// the design's places and alignments are mirrored already.
 Qt::Alignment AlignmentOf(TextAlign a) {
-    return a == TextAlign::Right ? Qt::AlignRight : a == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment across =
+        a == TextAlign::Right ? Qt::AlignRight : a == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    return RightToLeft() ? across | Qt::AlignAbsolute : across;
+}
+
+// An auto-sized label fitted to its text: growing to the right from its left
+// edge, or in a right-to-left window to the left from its right edge.
+void FitToText(QWidget* w) {
+    const QSize size = w->sizeHint();
+    if (!RightToLeft()) {
+        w->resize(size);
+        return;
+    }
+    const QRect g = w->geometry();
+    w->setGeometry(g.x() + g.width() - size.width(), g.y(), size.width(), size.height());
 }
 
 void MakeBlack(QWidget* w) {
@@ -145,6 +163,10 @@ void TGameForm::CreateControls() {
     resize(form.width, form.height);
     move(form.left, form.top);
     widgets_[static_cast<int>(Control::Form)] = this;
+    // Mirrored: its texts run from the right, and so do its boxes' and its
+    // progress view's. The places come mirrored from the design; Qt leaves
+    // the places of controls placed by hand as they are.
+    if (RightToLeft()) setLayoutDirection(Qt::RightToLeft);
 
     // Built in the design's stacking order: a later sibling lies on top.
     std::vector<const ControlDesign*> order;
@@ -156,7 +178,7 @@ void TGameForm::CreateControls() {
 
     // Auto-sized labels fit their text in their own font from the start.
     for (const ControlDesign& d : TheDesign())
-        if (d.autoSize) Widget(d.control)->resize(Widget(d.control)->sizeHint());
+        if (d.autoSize) FitToText(Widget(d.control));
 
     std::vector<const ControlDesign*> tab;
     for (const ControlDesign& d : TheDesign())
@@ -190,6 +212,7 @@ QWidget* TGameForm::CreateControl(const ControlDesign& d) {
             auto* edit = new QLineEdit(text, parent);
             edit->setGeometry(d.left, d.top, d.width, d.height);
             if (d.maxLength > 0) edit->setMaxLength(d.maxLength);
+            if (RightToLeft()) edit->setAlignment(AlignmentOf(d.align) | Qt::AlignVCenter);
             w = edit;
             break;
         }
@@ -201,6 +224,11 @@ QWidget* TGameForm::CreateControl(const ControlDesign& d) {
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             memo->setTabChangesFocus(true);  // Tab leaves the memo for the next control
             memo->setPlainText(text);
+            if (RightToLeft()) {
+                QTextOption option = memo->document()->defaultTextOption();
+                option.setAlignment(AlignmentOf(d.align));
+                memo->document()->setDefaultTextOption(option);
+            }
             w = memo;
             break;
         }
@@ -215,6 +243,7 @@ QWidget* TGameForm::CreateControl(const ControlDesign& d) {
     }
     if (d.font != Design(d.parent).font) w->setFont(FontOf(d.font));
     if (d.font.black) MakeBlack(w);
+    if (ShowsNumber(d.control) && RightToLeft()) w->setLayoutDirection(Qt::LeftToRight);
     // The answer box's text is the player's, the memo's the About text, the
     // panel's caption blank in play: none of them is the control's name.
     if (const std::string name = AccessibleName(d.control); !name.empty()) w->setAccessibleName(ToQt(name));
@@ -270,7 +299,7 @@ void TGameForm::SetCaption(Control c, const std::string& text) {
     else if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(t);
     else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(t);
-        if (Design(c).autoSize) label->resize(label->sizeHint());
+        if (Design(c).autoSize) FitToText(label);
     } else if (c == Control::pScores) static_cast<TPanel*>(w)->SetCaption(t);
     else if (auto* button = qobject_cast<QPushButton*>(w)) button->setText(t);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/translate.h"
+#include "core/design.h"
 #include "core/progress_view.h"
 #include "ui/command_line.h"
 #include "ui/game_form.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     const ossiby::TSettings settings = ossiby::LoadSettings(ossiby::DefaultSettingsPath());
     ossiby::SetLanguage(ossiby::DesktopLanguage(settings.language.value_or(""),
                                                 [](const char* name) { return std::getenv(name); }));
+    // The boxes and the progress view run from the right too.
+    if (ossiby::RightToLeft()) QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     if (line.action == ossiby::TCommandLine::Progress) {
         // A parent looks without playing: the view alone, in the game's language.
         ossiby::TProgressAlone alone;

@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include "core/design.h"
 #include "core/texts.h"
 
 namespace ossiby {
@@ -39,7 +40,10 @@ protected:
         QScreen* screen = QGuiApplication::primaryScreen();
         const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
         const QSize outer = size().grownBy(m);
-        const int x = x_ >= 0 ? x_ : area.x() + (area.width() - outer.width()) / 2;
+        // In a language written from right to left the game gives the box's right edge.
+        const int x = x_ < 0       ? area.x() + (area.width() - outer.width()) / 2
+                      : RightToLeft() ? x_ - outer.width()
+                                      : x_;
         const int y = y_ >= 0 ? y_ : area.y() + (area.height() - outer.height()) / 2;
         // Where the platform knows the box's frame already it places the frame
         // itself; a window manager frames the box only once it is on screen,

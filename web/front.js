@@ -142,7 +142,15 @@ var OssibyPage = (function () {
       el.captionElement = caption;
     }
     el.id = d.name;
-    el.style.left = d.left + 'px';
+    if (rightToLeft) {
+      // The design is mirrored already; placed by its right edge, an
+      // auto-sized label grows to the left, and a number reads left to right.
+      el.style.right = designs[d.parent].width - d.left - d.width + 'px';
+      if (d.kind === 'edit' || d.kind === 'memo') el.style.textAlign = d.align;
+      if (d.number) el.dir = 'ltr';
+    } else {
+      el.style.left = d.left + 'px';
+    }
     el.style.top = d.top + 'px';
     if (!d.autoSize) {
       el.style.width = d.width + 'px';
@@ -158,8 +166,11 @@ var OssibyPage = (function () {
 
   // Built in the stacking order of the design; the page order of each
   // parent's children is the Tab order, the controls Tab never reaches first.
-  function create(language) {
+  let rightToLeft = false;
+  function create(language, mirrored) {
     document.documentElement.lang = language;
+    rightToLeft = mirrored;
+    if (mirrored) document.documentElement.dir = 'rtl';
     area = document.getElementById('game');
     area.tabIndex = -1;  // takes the focus the game leaves on its window, never reached by Tab
     area.textContent = '';
@@ -232,7 +243,8 @@ var OssibyPage = (function () {
   function setAlignClient(c) { els[c].classList.add('client'); }
 
   // Page coordinates of the game area's outer corner: a box at Left + 155
-  // lies where it lies beside the desktop window.
+  // lies where it lies beside the desktop window (mirrored, a box's right
+  // edge at Left + 473 - 155).
   function left() { return Math.round(area.getBoundingClientRect().left + window.scrollX); }
   function top() { return Math.round(area.getBoundingClientRect().top + window.scrollY); }
 

@@ -32,18 +32,21 @@
 EM_JS(void, page_control, (int c, const char* name, const char* kind, int parent, int left, int top, int width,
                            int height, const char* family, int pixelSize, int bold, int black, const char* align,
                            int autoSize, int stack, int tab, int announced, int visible, int maxLength,
-                           const char* caption, const char* accessibleName), {
+                           const char* caption, const char* accessibleName, int number), {
     OssibyPage.control(c, {
         control: c, name: UTF8ToString(name), kind: UTF8ToString(kind), parent, left, top, width, height,
         font: { family: UTF8ToString(family), pixelSize, bold: bold !== 0, black: black !== 0 },
         align: UTF8ToString(align), autoSize: autoSize !== 0, stack, tab, announced: announced !== 0,
         visible: visible !== 0, maxLength, caption: UTF8ToString(caption), accessibleName: UTF8ToString(accessibleName),
+        number: number !== 0,
     });
 });
 EM_JS(void, page_words, (const char* ok, const char* yes, const char* no, const char* closed, const char* stopped), {
     OssibyPage.words(UTF8ToString(ok), UTF8ToString(yes), UTF8ToString(no), UTF8ToString(closed), UTF8ToString(stopped));
 });
-EM_JS(void, page_create, (const char* language), { OssibyPage.create(UTF8ToString(language)); });
+EM_JS(void, page_create, (const char* language, int rightToLeft), {
+    OssibyPage.create(UTF8ToString(language), rightToLeft !== 0);
+});
 EM_JS(void, page_set_visible, (int c, int visible), { OssibyPage.setVisible(c, visible !== 0); });
 EM_JS(void, page_set_caption, (int c, const char* text), { OssibyPage.setCaption(c, UTF8ToString(text)); });
 EM_JS(void, page_set_enabled, (int c, int enabled), { OssibyPage.setEnabled(c, enabled !== 0); });
@@ -162,7 +165,7 @@ void HandOverDesign(const WindowDesign& design) {
         page_control(static_cast<int>(d.control), d.name, KindName(d.kind), static_cast<int>(d.parent), d.left, d.top,
                      d.width, d.height, d.font.family, d.font.pixelSize, d.font.bold, d.font.black, AlignName(d.align),
                      d.autoSize, d.stack, d.tab, d.announced, d.visible, d.maxLength, DesignCaption(d.control).c_str(),
-                     AccessibleName(d.control).c_str());
+                     AccessibleName(d.control).c_str(), ShowsNumber(d.control));
     }
 }
 
@@ -176,7 +179,7 @@ public:
         page_words(WithoutKeyMarks(words.ok).c_str(), WithoutKeyMarks(words.yes).c_str(),
                    WithoutKeyMarks(words.no).c_str(), Tr(kClosedText), Tr(kStoppedText));
         HandKeypadWords();
-        page_create(LanguageTag(CurrentLanguage()).c_str());
+        page_create(LanguageTag(CurrentLanguage()).c_str(), RightToLeft());
     }
 
     void SetVisible(Control c, bool visible) override { page_set_visible(Id(c), visible); }

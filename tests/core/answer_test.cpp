@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/game.h"
+#include "runtime/translate.h"
 #include "tests/core/fake_window.h"
 
 namespace ossiby::testing {
@@ -358,6 +359,24 @@ TEST(Answer, EnterOnAnEmptyBoxAndEveryOtherKeyDoNothing) {
     EXPECT_TRUE(f.window.boxes.empty());
     f.game.Guarded([&] { f.game.eAnsKeyPress('\r', "25"); });
     EXPECT_EQ(f.S().problemsDone, 1);  // the same box, with Enter, is answered
+}
+
+// In a language written from right to left the boxes stand on the mirrored
+// side: the game gives each box's right edge, as far from the window's right
+// edge (67 + 473) as the box's left edge is from its left edge in English.
+TEST(Answer, RightToLeftBoxesStandOnTheMirroredSide) {
+    struct English {
+        ~English() { SetLanguage("en"); }
+    } english;
+    for (const char* language : {"ar", "he"}) {
+        SetLanguage(language);
+        GameFixture f;
+        ToQuestion(f, 0);
+        f.Answer(Typed(f.S().expectedAnswer + 1));
+        ASSERT_EQ(f.window.boxes.size(), 1u) << language;
+        EXPECT_EQ(f.window.boxes[0].x, 67 + 473 - 155) << language;
+        EXPECT_EQ(f.window.boxes[0].y, kVerdictY) << language;
+    }
 }
 
 }  // namespace

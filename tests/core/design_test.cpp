@@ -8,6 +8,7 @@
 
 #include "core/design.h"
 #include "core/game.h"
+#include "runtime/translate.h"
 
 namespace ossiby::testing {
 namespace {
@@ -101,6 +102,92 @@ TEST(Design, OnlyKindSevenWidensTheTermLabels) {
         }
         EXPECT_GE(wide[static_cast<int>(Control::lTerm1)].left, 0);
     }
+}
+
+TEST(Direction, ArabicAndHebrewAreWrittenFromRightToLeft) {
+    struct Case {
+        const char* language;
+        bool rightToLeft;
+    } const cases[] = {
+        {"ar", true},     {"he", true},     {"ar_EG.UTF-8", true}, {"he-IL", true}, {"fa", true},
+        {"en", false},    {"de", false},    {"pt_BR", false},      {"", false},     {"a", false},
+        {"arn", false},   {"hel", false},   {"C", false},          {"heb", false},  {"zh_CN", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RightToLeft(c.language), c.rightToLeft) << '"' << c.language << '"';
+}
+
+// Each place reflected across its parent's width: the window's for its own
+// controls, the score panel's for the panel's labels.
+TEST(Mirror, EachPlaceIsReflectedAcrossItsParentsWidth) {
+    const WindowDesign m = Mirrored(TheDesign());
+    struct Case {
+        Control control;
+        int left;
+        TextAlign align;
+    } const cases[] = {
+        {Control::Form, 67, TextAlign::Right},          // the window stays where it is on the screen
+        {Control::bStart, 473 - 16 - 100, TextAlign::Centre},
+        {Control::bQuit, 473 - 336 - 84, TextAlign::Centre},
+        {Control::lWhatDoes, 473 - 24 - 112, TextAlign::Right},
+        {Control::eAns, 473 - 296 - 89, TextAlign::Right},
+        {Control::lTerm1, 473 - 19 - 45, TextAlign::Left},
+        {Control::lTerm6, 473 - 379 - 45, TextAlign::Left},
+        {Control::meAbout, 473 - 160 - 241, TextAlign::Right},
+        {Control::pScores, 473 - 32 - 393, TextAlign::Centre},
+        {Control::lPtsSoFar, 393 - 8 - 41, TextAlign::Left},
+        {Control::lCaPts4Prev, 393 - 248 - 128, TextAlign::Right},
+    };
+    for (const Case& c : cases) {
+        const ControlDesign& d = m[static_cast<int>(c.control)];
+        EXPECT_EQ(d.left, c.left) << d.name;
+        EXPECT_EQ(d.align, c.align) << d.name;
+    }
+    for (int i = 0; i < kControlCount; ++i) {
+        const ControlDesign &d = m[i], &today = TheDesign()[i];
+        EXPECT_EQ(d.top, today.top) << d.name;
+        EXPECT_EQ(d.width, today.width) << d.name;
+        EXPECT_EQ(d.height, today.height) << d.name;
+        EXPECT_EQ(d.tab, today.tab) << d.name;
+        EXPECT_EQ(d.stack, today.stack) << d.name;
+        EXPECT_EQ(d.font, today.font) << d.name;
+    }
+    const WindowDesign back = Mirrored(m);
+    for (int i = 0; i < kControlCount; ++i) {
+        EXPECT_EQ(back[i].left, TheDesign()[i].left) << back[i].name;
+        EXPECT_EQ(back[i].align, TheDesign()[i].align) << back[i].name;
+    }
+}
+
+// Mirrored, the first term stands at the right and each later one to its
+// left, and the buttons in Tab order run from the right.
+TEST(Mirror, TermsAndTabOrderRunFromTheRight) {
+    const WindowDesign m = Mirrored(TheDesign());
+    auto at = [&](Control c) { return m[static_cast<int>(c)]; };
+    for (int i = 2; i <= 6; ++i) EXPECT_LT(at(TermLabel(i)).left, at(TermLabel(i - 1)).left) << i;
+    EXPECT_GT(at(Control::bStart).left, at(Control::bHow).left);
+    EXPECT_GT(at(Control::bHow).left, at(Control::bAbout).left);
+    EXPECT_GT(at(Control::bAbout).left, at(Control::bQuit).left);
+}
+
+// The language chosen decides the design the front ends build: mirrored in
+// Arabic and Hebrew, kind 7's wide terms mirrored with the rest.
+TEST(Mirror, TheDesignForArabicAndHebrewIsMirrored) {
+    struct English {
+        ~English() { SetLanguage("en"); }
+    } english;
+    TSettings wide{std::nullopt, std::string("7")};
+    const WindowDesign wideToday = DesignFor(wide);
+    for (const char* language : {"ar", "he"}) {
+        SetLanguage(language);
+        ASSERT_TRUE(RightToLeft()) << language;
+        const WindowDesign mirrored = Mirrored(TheDesign()), mirroredWide = Mirrored(wideToday);
+        for (int i = 0; i < kControlCount; ++i) {
+            EXPECT_EQ(DesignFor(TSettings{})[i].left, mirrored[i].left) << language << ' ' << mirrored[i].name;
+            EXPECT_EQ(DesignFor(wide)[i].left, mirroredWide[i].left) << language << ' ' << mirroredWide[i].name;
+        }
+    }
+    SetLanguage("de");
+    EXPECT_EQ(&DesignFor(TSettings{}), &TheDesign());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // window, their format, and reading a file of them back, torn or edited.
 #include <gtest/gtest.h>
 
+#include "runtime/translate.h"
+
 #include "core/game.h"
 #include "core/progress.h"
 #include "core/progress_view.h"
@@ -432,6 +434,29 @@ TEST(ProgressView, ChartTableAndTheProblemsThatNeededASecondTry) {
     EXPECT_NE(svg.find(">kind 2</text>"), std::string::npos);
     EXPECT_EQ(svg.find(">kind 1</text>"), std::string::npos);
     EXPECT_EQ(BuildProgressView(climbing, now).rows.back().kind, "2");
+
+    // Written from right to left, the chart is its mirror: every point and
+    // day mark reflected across its width, the percents at the right.
+    {
+        struct English {
+            ~English() { SetLanguage("en"); }
+        } english;
+        SetLanguage("he");
+        const std::string mirrored = BuildProgressView(climbing, now).chartSvg;
+        const auto numbers = [](const std::string& chart, const std::string& attribute) {
+            std::vector<double> found;
+            for (std::size_t at = 0; (at = chart.find(" " + attribute + "=\"", at)) != std::string::npos; ++at)
+                found.push_back(std::stod(chart.substr(at + attribute.size() + 3)));
+            return found;
+        };
+        for (const char* attribute : {"cx", "x1", "x2"}) {
+            const std::vector<double> en = numbers(svg, attribute), he = numbers(mirrored, attribute);
+            ASSERT_EQ(he.size(), en.size()) << attribute;
+            ASSERT_FALSE(en.empty()) << attribute;
+            for (std::size_t i = 0; i < en.size(); ++i) EXPECT_NEAR(he[i], kChartWidth - en[i], 0.051) << attribute << ' ' << i;
+        }
+        EXPECT_NE(mirrored.find("x=\"400.0\" y=\"153.5\" text-anchor=\"start\">0 %</text>"), std::string::npos) << mirrored;
+    }
 
     const TProgressView empty = BuildProgressView({}, now);
     EXPECT_EQ(empty.chartText, "No set was finished in the last eight weeks.");

@@ -551,6 +551,89 @@ describe('the game in the language the page address asks for', () => {
   }
 });
 
+// Every control's box within its parent, read off the page: the game area's
+// for its own controls, the score panel's for its labels.
+// The hidden ones are shown for the moment it takes to measure them.
+const places = (page) => page.evaluate(() => {
+  const seen = {};
+  const designs = OssibyPage.design().filter((d) => d.kind !== 'form');
+  const hidden = designs.map((d) => document.getElementById(d.name)).filter((el) => el.hidden);
+  for (const el of hidden) el.hidden = false;
+  for (const d of designs) {
+    const el = document.getElementById(d.name);
+    const r = el.getBoundingClientRect(), p = el.parentElement.getBoundingClientRect();
+    seen[d.name] = { left: r.left - p.left, top: r.top - p.top, width: r.width, height: r.height, across: p.width,
+      autoSize: d.autoSize, dir: getComputedStyle(el).direction, align: getComputedStyle(el).textAlign };
+  }
+  for (const el of hidden) el.hidden = true;
+  return { controls: seen, dir: document.documentElement.dir };
+});
+
+describe('right to left: the page mirrored in Arabic and Hebrew', () => {
+  for (const language of ['ar', 'he']) {
+    test(`${language}: every control at the mirror of its English place, the numbers left to right`, async () => {
+      const english = await openGame(browser, `${server.url}?language=en`);
+      const en = await places(english);
+      await english.close();
+      const page = await openGame(browser, `${server.url}?language=${language}`);
+      const mirrored = await places(page);
+      assert.equal(en.dir, '');
+      assert.equal(mirrored.dir, 'rtl');
+      const wrong = [];
+      const numbers = ['eAns', 'lTerm1', 'lTerm2', 'lTerm3', 'lTerm4', 'lTerm5', 'lTerm6', 'lPtsSoFar', 'lProbsDone', 'lPerSoFar', 'lPts4Prev'];
+      const turned = { left: 'right', right: 'left', center: 'center' };
+      for (const [name, e] of Object.entries(en.controls)) {
+        if (name === 'meAbout') continue;  // it fills the game area
+        const m = mirrored.controls[name];
+        const near = (a, b) => Math.abs(a - b) <= 0.5;
+        // Sized to its own text, a label's right edge stands where the English text begins.
+        const placed = e.autoSize ? near(m.left + m.width, e.across - e.left)
+          : near(m.left, e.across - e.left - e.width) && near(m.width, e.width) && near(m.height, e.height);
+        if (!placed || !near(m.top, e.top)) wrong.push(`${name} at ${JSON.stringify(m)} for English ${JSON.stringify(e)}`);
+        if (m.dir !== (numbers.includes(name) ? 'ltr' : 'rtl')) wrong.push(`${name} runs ${m.dir}`);
+        if (name.startsWith('l') && m.align !== turned[e.align]) wrong.push(`${name} aligned ${m.align} for English ${e.align}`);
+      }
+      assert.deepEqual(wrong, []);
+      assert.equal(mirrored.controls.meAbout.align, 'right');
+      await page.close();
+    });
+
+    test(`${language}: the first term at the right, the Tab order from the right, the verdict on the mirrored side`, async () => {
+      const page = await openGame(browser, `${server.url}?pace=100&language=${language}`);
+      await until(page, () => document.activeElement.id === 'bStart');
+      const lefts = [];
+      for (const id of ['bStart', 'bHow', 'bAbout', 'bQuit']) {
+        lefts.push(await page.evaluate(() => [document.activeElement.id, document.activeElement.getBoundingClientRect().left]));
+        await page.keyboard.press('Tab');
+      }
+      assert.deepEqual(lefts.map(([id]) => id), ['bStart', 'bHow', 'bAbout', 'bQuit']);
+      assert.ok(lefts.every(([, x], i) => i === 0 || x < lefts[i - 1][1]), `buttons at ${lefts.map(([, x]) => x)}`);
+
+      await press(page, 'bStart');
+      await untilQuestion(page);
+      const seen = await look(page);
+      await answer(page, sum(seen.terms) + 1);
+      const [box] = (await look(page)).boxes;
+      const { area, view } = seen;
+      const scale = area.width / 473;
+      const right = Math.max(box.width, Math.min(area.left + (473 - 155) * scale, view.width));
+      assert.ok(Math.abs(box.left + box.width - right) <= 1, `box's right edge at ${box.left + box.width}, not ${right}`);
+      assert.ok(Math.abs(box.top - (area.top + 60 * scale)) <= 1, `box at ${box.top}`);
+      await page.keyboard.press('Enter');
+      await untilNoBox(page);
+      // Wrong: every term is shown again, the first at the right.
+      const shown = await page.evaluate(() => [1, 2, 3, 4, 5, 6].map((i) => {
+        const el = document.getElementById('lTerm' + i);
+        return { left: el.getBoundingClientRect().left, text: el.textContent, shown: !el.hidden };
+      }));
+      assert.ok(shown.every((t) => t.shown), JSON.stringify(shown));
+      assert.ok(shown.every((t, i) => i === 0 || t.left < shown[i - 1].left), `terms at ${shown.map((t) => t.left)}`);
+      assert.ok(shown.every((t) => /^[-+]? ?\d+$/.test(t.text)), JSON.stringify(shown));
+      await page.close();
+    });
+  }
+});
+
 describe('choosing the language: the page address, then the browser\'s languages, else English', () => {
   const cases = [
     ['the first browser language the game has', '', ['sv-SE', 'fr-CA', 'de'], 'fr'],

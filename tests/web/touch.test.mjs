@@ -236,6 +236,35 @@ describe('a round played by taps alone', () => {
   });
 });
 
+// In Arabic and Hebrew the tablet's keypad is mirrored: it stands on the
+// game's other side, and every key at the mirror of its English place in it.
+describe('the keypad from the right', () => {
+  for (const language of ['ar', 'he']) {
+    test(language, async () => {
+      const layout = async (lang) => {
+        const page = await openGame(browser, `${server.url}?pace=50&keypad=1&language=${lang}`, { viewport: touchScreen(1024, 768) });
+        await tap(page, '#bStart');
+        await untilQuestion(page);
+        const seen = await controls(page);
+        await page.close();
+        return seen;
+      };
+      const en = await layout('en'), rtl = await layout(language);
+      assert.ok(en.keypad && rtl.keypad && rtl.keypadShown);
+      assert.ok(en.keypad.left >= en.game.right - 1, 'in English the keypad is right of the game');
+      assert.ok(rtl.keypad.right <= rtl.game.left + 1, `mirrored it is left of the game: ${JSON.stringify([rtl.keypad, rtl.game])}`);
+      const keys = (seen) => Object.fromEntries(seen.controls.filter((c) => c.key).map((c) => [c.id, c]));
+      const enKeys = keys(en), rtlKeys = keys(rtl);
+      assert.equal(Object.keys(rtlKeys).length, 13);
+      for (const [key, k] of Object.entries(enKeys)) {
+        const m = rtlKeys[key];
+        assert.ok(Math.abs((rtl.keypad.right - m.right) - (k.left - en.keypad.left)) <= 1 && Math.abs((m.top - rtl.keypad.top) - (k.top - en.keypad.top)) <= 1,
+          `key ${key} at ${JSON.stringify(m)} for English ${JSON.stringify(k)}`);
+      }
+    });
+  }
+});
+
 // A PNG's width and height, from its header.
 const pngSize = (file) => {
   const data = readFileSync(file);
