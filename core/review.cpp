@@ -55,6 +55,9 @@ TReview Review(const std::array<std::int32_t, 6>& terms, std::int32_t firstAnswe
         totals += (totals.empty() ? "" : ", ") + std::to_string(total);
     }
     r.chain += ": " + totals;
+    // TRANSLATORS: in the progress window's review, after a chain and its running totals; %1 is the child's
+    // first answer to it.
+    r.answer = Fill(Tr("first answer: %1"), {std::to_string(firstAnswer)});
     r.slip = Slip(terms, total, firstAnswer);
     return r;
 }
