@@ -10,7 +10,7 @@ namespace ossiby {
 
 struct TReview {
     std::string chain;  // "+ 5 -2 + 4 + 0 + 10 -8: 5, 3, 7, 7, 17, 9"
-    std::string answer;  // "first answer: 13", in the player's language
+    std::string answer;  // "first answer: 13, -2 added instead of taken away", in the player's language
     std::string slip;    // "-2 added instead of taken away", in the player's language; empty when none fits
 };
 

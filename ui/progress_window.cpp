@@ -134,11 +134,10 @@ void TProgressWindow::Draw(const TProgressView& v) {
     }
 
     box->addWidget(Heading(v.secondTryHeading, content_));
-    // Each chain with its running totals, then the first answer and the slip it fits.
+    // Each chain with its running totals, then the first answer and the slip it fits, indented.
     QStringList tries;
     for (const TReview& r : v.review)
-        tries << ToQt(r.chain) + QLatin1Char('\n') + QStringLiteral("    ") + ToQt(r.answer) +
-                     (r.slip.empty() ? QString() : QStringLiteral(": ") + ToQt(r.slip));
+        tries << ToQt(r.chain) + QLatin1Char('\n') + QStringLiteral("    ") + ToQt(r.answer);
     auto* second = new QLabel(tries.isEmpty() ? ToQt(v.none) : tries.join(QLatin1Char('\n')), content_);
     second->setObjectName(QStringLiteral("secondTries"));
     second->setTextFormat(Qt::PlainText);

@@ -522,9 +522,9 @@ var OssibyPage = (function () {
       // Each chain with its running totals, then the first answer and the slip it fits.
       if (v.review.length) {
         const list = make('ul', 'second-tries');
-        for (const [chain, answer, slip] of v.review) {
+        for (const [chain, answer] of v.review) {
           const item = make('li', '', chain);
-          item.append(make('span', 'answer', slip ? `${answer}: ${slip}` : answer));
+          item.append(make('span', 'answer', answer));
           list.append(item);
         }
         body.append(list);

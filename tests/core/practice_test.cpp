@@ -64,7 +64,7 @@ TEST(Practice, TheButtonPlaysTheMissedProblemsAgainInANewOrderAndKeepsThemAsPrac
     const Terms& first = offered.practice[0].terms;
     EXPECT_EQ(first, missed[0]);
     EXPECT_EQ(offered.review[0].answer,
-              "first answer: " + std::to_string(std::accumulate(first.begin(), first.end(), 10)));
+              "first answer: " + std::to_string(std::accumulate(first.begin(), first.end(), 10)) + ", ten too many");
     EXPECT_EQ(offered.review[0].slip, "ten too many");
 
     // The round has begun: bStart taken, the first term shown, at the pace every set begins at.
@@ -123,7 +123,7 @@ TEST(Practice, TheButtonPlaysTheMissedProblemsAgainInANewOrderAndKeepsThemAsPrac
     EXPECT_EQ(after.chartText.rfind("The last 2 sets:", 0), 0u) << after.chartText;
     ASSERT_EQ(after.practice.size(), 1u);
     EXPECT_EQ(after.practice[0].terms, asked[1]);
-    EXPECT_EQ(after.review[0].answer, "first answer: -1");
+    EXPECT_EQ(after.review[0].answer.rfind("first answer: -1", 0), 0u) << after.review[0].answer;
 
     // The next set is a set of 20 new ones again.
     f.Click(&TGame::buStartClick);

@@ -313,7 +313,7 @@ void ProgressTest::theReviewAndPractisingItAgain() {
     QTRY_COMPARE(watcher.views, 1);
     const TReview r = Review(missed, firstAnswer);
     QCOMPARE(review, QString::fromStdString(r.chain + "\n    first answer: " + std::to_string(firstAnswer) +
-                                           ": ten too many"));
+                                           ", ten too many"));
 
     // The round of that one problem, at the set's pace, then its own box and the view again.
     QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
