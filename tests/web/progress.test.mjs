@@ -233,6 +233,28 @@ describe('the same sums for a class, and progress in the page', () => {
     await page.close();
   });
 
+  test('the box after a set that moves the level is a box like every other, its text what a screen reader is given', async () => {
+    const page = await openGame(browser, `${server.url}?problemKind=2&adaptiveLevel=1&pace=20`, { init: storage() });
+    await page.keyboard.press('Enter');
+    await playRight(page, 20);
+    assert.match(await boxText(page), /^Well done! You've completed a set\./);
+    await page.keyboard.press('Enter');
+    await until(page, () => document.querySelector('dialog.box:not(.progress)[open] p')?.textContent.startsWith('Numbers'));
+    const seen = await page.evaluate(() => {
+      const d = document.querySelector('dialog.box:not(.progress)[open]');
+      return {
+        description: document.getElementById(d.getAttribute('aria-describedby')).textContent,
+        modal: d.matches(':modal'),
+        focusInside: d.contains(document.activeElement),
+      };
+    });
+    assert.deepEqual(seen, { description: 'Numbers 1 to 9, added and taken away', modal: true, focusInside: true });
+    await page.keyboard.press('Enter');
+    await until(page, () => !document.querySelector('dialog[open]') && document.activeElement.id === 'bStart');
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
   test('two tabs answering at the same moment keep every problem of both, and the download holds them all', async () => {
     const context = await browser.createBrowserContext();
     try {
