@@ -61,7 +61,8 @@ void TGame::KeepProblem() {
     r.points = state_.pointsAvailable;
     r.thinkingMs = wallClock_.Now().unixMs - askedAt_.unixMs;
     if (r.thinkingMs < 0) r.thinkingMs = 0;  // the clock was set back meanwhile
-    r.kind = KindNumber(state_.problemKind);
+    r.kind = Practising() ? practice_[(state_.problemsDone + practice_.size() - 1) % practice_.size()].kind
+                          : KindNumber(state_.problemKind);
     Keep(ProblemLine(r), true);
 }
 
@@ -69,7 +70,7 @@ void TGame::KeepSetEnd(bool finished, bool tellOnFailure) {
     if (!setId_) return;
     // Every set begins at the chosen pace, the adaptive one too.
     Keep(SetLine({*std::exchange(setId_, std::nullopt), wallClock_.Now(), adaptive_.Chosen(), state_.totalPoints,
-                  finished}),
+                  finished, Practising()}),
          tellOnFailure);
 }
 
@@ -91,8 +92,12 @@ void TGame::Keep(const std::string& records, bool tellOnFailure) {
     if (tellOnFailure) Boxes().ShowMessage(Tr(kProgressNotKept));
 }
 
-void TGame::ProgressView() {
-    RunProgressView(Boxes(), progressStore_, wallClock_, [this](const std::function<void()>& f) { Guarded(f); });
+bool TGame::ProgressView() {
+    std::vector<TPracticeProblem> chosen = RunProgressView(
+        Boxes(), progressStore_, wallClock_, [this](const std::function<void()>& f) { Guarded(f); }, !roundRunning_);
+    if (chosen.empty()) return false;
+    PractiseAgain(std::move(chosen));
+    return Practising();
 }
 
 void TGame::tTimeTakenTimer() {
@@ -122,7 +127,7 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         state_.pointsForPrevious = state_.pointsAvailable;
         if (state_.keepProgress) KeepProblem();
         if (state_.firstAttempt) ++rightFirstTimeInSet_;
-        if (state_.adaptivePace && state_.firstAttempt) {
+        if (state_.adaptivePace && state_.firstAttempt && !Practising()) {
             adaptive_.RightFirstTime();
             FollowPace();
         }
@@ -133,7 +138,7 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         if (state_.firstAttempt) {
             state_.pointsAvailable = 12;
             state_.firstAttempt = false;
-            if (state_.adaptivePace) {
+            if (state_.adaptivePace && !Practising()) {
                 adaptive_.WrongFirstTime();
                 FollowPace();
             }
@@ -155,13 +160,15 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         SetVisible(Control::lEqual, false);
         SetVisible(Control::eAns, false);
         if (state_.keepProgress) KeepSetEnd(true, true);
-        Say([] { return Tr(kSetComplete); });
+        const char* done = Practising() ? kPracticeComplete : kSetComplete;
+        Say([&] { return Tr(done); });
         const TPoint completeAt = BoxAt(window_, kSetCompletePlace);
-        Boxes().ShowMessagePos(Tr(kSetComplete), completeAt.x, completeAt.y);
-        if (state_.adaptiveLevel) FollowLevel();
+        Boxes().ShowMessagePos(Tr(done), completeAt.x, completeAt.y);
+        if (state_.adaptiveLevel && !Practising()) FollowLevel();
+        practice_.clear();
+        state_.setSize = kSetSize;
         ResetRound();
-        if (state_.keepProgress) ProgressView();
-        SetFocus(Control::bStart);
+        if (!state_.keepProgress || !ProgressView()) SetFocus(Control::bStart);
     }
     if (state_.enteredAnswer == state_.expectedAnswer && state_.problemsDone != 0) buStartClick();
 }

@@ -14,6 +14,7 @@
 #include "core/level.h"
 #include "core/pace.h"
 #include "core/progress.h"
+#include "core/review.h"
 #include "core/settings.h"
 #include "core/timer.h"
 #include "core/window.h"
@@ -53,6 +54,10 @@ inline constexpr const char* kQuitQuestion =
        // TRANSLATORS: the question of "Quit", above its Yes and No buttons; the box grows to fit.
        "This is for closing the application, not just ending a round. Do you want the application to close?");
 
+// TRANSLATORS: the box after a practice round, the problems of the last set played again, and read aloud;
+// the box grows to fit.
+inline constexpr const char* kPracticeComplete = N_("Well done! You have practised every one of them again.");
+
 // The praise appended to a right first attempt, by praiseDraw, translated.
 const char* PraiseWord(std::uint8_t praiseDraw);
 
@@ -75,6 +80,7 @@ public:
     void OnVoiceFailed() { Guarded([&] { VoiceFailed(); }); }
     // The progress view without playing (the browser's "Progress" link).
     void ShowProgress() { Guarded([&] { ProgressView(); }); }
+    void Practise(std::vector<TPracticeProblem> problems) { Guarded([&] { PractiseAgain(std::move(problems)); }); }
 
     void FormCreate(const TSettings& settings);
     // New settings saved while no round runs: the set under way is kept as
@@ -96,6 +102,13 @@ public:
     void bAboutClick();
     void buAboutQuitClick();
     void bQuitClick();
+    // "Practise these again": a round of just these problems, in a new order
+    // drawn from the game's generator (another one wherever two or more
+    // allow it), at the pace every set begins at, which the answers do not
+    // change. It ends when each has been answered right once, and it moves
+    // no level. Only between sets; with no problems nothing happens.
+    void PractiseAgain(std::vector<TPracticeProblem> problems);
+    bool Practising() const { return !practice_.empty(); }
     // The window is closing: a set in the middle is kept as left.
     void FormClose();
     // A click on any button of the window, through the default exception
@@ -148,7 +161,8 @@ private:
     void SayAnnouncements(bool endOfHandler);
     // The boxes, once a screen reader has heard what came before them.
     IGameBoxes& Boxes();
-    void ProgressView();
+    // True when the player chose to practise from it, and the round has begun.
+    bool ProgressView();
     void StartVoice();
     // Read aloud only when the player asked for it and the voice has not
     // failed: the words are made only then.
@@ -181,6 +195,9 @@ private:
     TAdaptivePace adaptive_;
     TAdaptiveLevel level_;
     std::int32_t rightFirstTimeInSet_ = 0;
+    bool roundRunning_ = false;  // from "Start Round" to the end of the set
+    // The practice round's problems in the order they are asked; empty in a set of new ones.
+    std::vector<TPracticeProblem> practice_;
     // The set under way and its problem, for the progress records.
     std::optional<std::string> setId_;
     TWallTime askedAt_;

@@ -20,7 +20,8 @@ void TGame::DrawTerms() {
 }
 
 void TGame::NewProblem() {
-    if (state_.problemKind == "1") DrawTerms();
+    if (Practising()) state_.terms = practice_[state_.problemsDone % practice_.size()].terms;
+    else if (state_.problemKind == "1") DrawTerms();
     else if (const int kind = KindNumber(state_.problemKind)) DrawLadderTerms(kind, random_, state_.terms);
     std::int32_t sum = 0;
     for (const auto term : state_.terms) sum += term;

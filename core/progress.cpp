@@ -42,6 +42,11 @@ constexpr std::size_t kColumns = kKind + 1;
 
 using Fields = std::vector<std::string_view>;  // one line's fields
 
+const char* ResultText(bool finished, bool practice) {
+    if (practice) return finished ? "practised" : "practice left";
+    return finished ? "finished" : "left";
+}
+
 // setKnown: the set's field was read as a time on an earlier line.
 std::optional<TProblemRecord> ProblemOf(const Fields& f, bool setKnown) {
     TProblemRecord r;
@@ -90,9 +95,12 @@ std::optional<TSetRecord> SetOf(const Fields& f) {
     if (!ParseIsoTime(f[kSet]) || !ended || !pace || *pace <= 0 || !points || *points < 0) return std::nullopt;
     for (int c = kTerm1; c <= kAnswers; ++c)
         if (!f[c].empty()) return std::nullopt;
-    if (!f[kSeconds].empty() || (f[kResult] != "finished" && f[kResult] != "left")) return std::nullopt;
-    if (f.size() == kColumns && !f[kKind].empty()) return std::nullopt;
-    return TSetRecord{std::string(f[kSet]), *ended, *pace, *points, f[kResult] == "finished"};
+    if (!f[kSeconds].empty() || (f.size() == kColumns && !f[kKind].empty())) return std::nullopt;
+    for (const bool practice : {false, true})
+        for (const bool finished : {false, true})
+            if (f[kResult] == ResultText(finished, practice))
+                return TSetRecord{std::string(f[kSet]), *ended, *pace, *points, finished, practice};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -110,7 +118,7 @@ std::string ProblemLine(const TProblemRecord& r) {
 std::string SetLine(const TSetRecord& r) {
     std::vector<std::string> f = {"set", r.set, IsoTime(r.ended), std::to_string(r.paceMs)};
     f.resize(kPoints);
-    f.insert(f.end(), {std::to_string(r.points), "", r.finished ? "finished" : "left", ""});
+    f.insert(f.end(), {std::to_string(r.points), "", ResultText(r.finished, r.practice), ""});
     return CsvLine(f);
 }
 

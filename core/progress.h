@@ -11,7 +11,9 @@
 // right one last), the points it earned and the seconds from the question to
 // the right answer, and the kind of problem it was (1 to 7; 0 where the
 // kind setting named none). A "set" line gives the set, when it ended, the
-// pace the set began at, its points and whether it was finished or left.
+// pace the set began at, its points and whether it was finished or left,
+// and whether it was a practice round of problems played before
+// ("practised", "practice left" in place of "finished", "left").
 // Files written before the kind was kept have no last column: their
 // problems read as kind 1.
 #pragma once
@@ -54,6 +56,7 @@ struct TSetRecord {
     std::int32_t paceMs = 0;  // the pace the set began at
     std::int32_t points = 0;
     bool finished = false;    // false: left in the middle (Quit, the window closed)
+    bool practice = false;    // a round of problems played again, not a set of new ones
 };
 
 // One line each, with its CRLF.

@@ -204,6 +204,10 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
         if (s.end && s.end->finished) finished.push_back(&s);
     std::stable_sort(finished.begin(), finished.end(),
                      [](const TKeptSet* a, const TKeptSet* b) { return a->end->ended.unixMs < b->end->ended.unixMs; });
+    const TKeptSet* last = finished.empty() ? nullptr : finished.back();
+    // A practice round is of fewer problems than a set: no percent or row of its own.
+    finished.erase(std::remove_if(finished.begin(), finished.end(), [](const TKeptSet* s) { return s->end->practice; }),
+                   finished.end());
 
     std::vector<Point> points;
     for (const TKeptSet* s : finished)
@@ -213,13 +217,14 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
     v.chartSvg = Chart(points, firstDay, v.chartText, now.offsetMinutes);
 
     for (auto it = finished.rbegin(); it != finished.rend() && v.rows.size() < 10; ++it) v.rows.push_back(RowOf(**it));
-    if (!finished.empty())
-        for (const TProblemRecord& p : finished.back()->problems) {
+    if (last)
+        for (const TProblemRecord& p : last->problems) {
             if (p.answers.size() < 2) continue;
             std::string text;
             for (std::int32_t t : p.terms) text += (text.empty() ? "" : " ") + TermText(t);
             v.secondTries.push_back(text + " = " + std::to_string(p.total));
             v.review.push_back(Review(p.terms, p.answers.front()));
+            v.practice.push_back({p.terms, p.kind});
         }
     return v;
 }
@@ -232,12 +237,21 @@ TProgressView StoredProgressView(IProgressStore& store, const IWallClock& clock)
     return v;
 }
 
-void RunProgressView(IGameBoxes& boxes, IProgressStore& store, const IWallClock& clock, const TGuard& guard) {
+std::vector<TPracticeProblem> RunProgressView(IGameBoxes& boxes, IProgressStore& store, const IWallClock& clock,
+                                              const TGuard& guard, bool offerPractice) {
+    const auto stored = [&] {
+        TProgressView v = StoredProgressView(store, clock);
+        // TRANSLATORS: the progress window's button under the review, which plays its problems again in a
+        // round of their own; the button grows to fit.
+        if (offerPractice && !v.practice.empty()) v.practise = Tr("Practise these again");
+        return v;
+    };
     std::optional<TProgressView> v;
-    guard([&] { v = StoredProgressView(store, clock); });
-    if (!v) return;
+    guard([&] { v = stored(); });
+    if (!v) return {};
+    std::vector<TPracticeProblem> practice = v->practice;
     const std::string title = v->title, question = v->forgetQuestion;
-    boxes.ShowProgressView(*v, [&] {
+    const bool practise = boxes.ShowProgressView(*v, [&] {
         std::optional<TProgressView> after;
         guard([&] {
             if (boxes.Confirm(title, question) != ModalResult::mrYes) return;
@@ -246,16 +260,22 @@ void RunProgressView(IGameBoxes& boxes, IProgressStore& store, const IWallClock&
                 boxes.ShowMessage(Fill(Tr("The progress could not be forgotten: %1 could not be removed. It is kept "
                                           "as it was."),
                                        {store.Where()}));
-            after = StoredProgressView(store, clock);
+            after = stored();
+            practice = after->practice;
         });
         return after;
     });
+    if (!practise || !offerPractice) return {};
+    return practice;
 }
 
 void RunProgressView(IGameBoxes& boxes, IProgressStore& store, const IWallClock& clock) {
-    RunProgressView(boxes, store, clock, [&](const std::function<void()>& f) {
-        Guard(f, [&](const std::string& message) { boxes.ShowErrorBox(ErrorBoxText(message)); });
-    });
+    RunProgressView(
+        boxes, store, clock,
+        [&](const std::function<void()>& f) {
+            Guard(f, [&](const std::string& message) { boxes.ShowErrorBox(ErrorBoxText(message)); });
+        },
+        false);
 }
 
 }  // namespace ossiby

@@ -29,6 +29,8 @@ struct TProgressView {
     std::string secondTryHeading;
     std::vector<std::string> secondTries;  // "+ 5 -2 + 4 -1 + 12 -6 = 12", of the newest finished set
     std::vector<TReview> review;           // the same problems with their running totals and likely slips
+    std::vector<TPracticeProblem> practice;  // the same problems, to play again
+    std::string practise;  // the button under the review that plays them again; empty where it is not offered
     std::string none;     // in place of an empty list
     std::string noRows;   // in place of an empty table: none, or why nothing could be read
     std::string skipped;  // how many lines could not be read; empty when none
@@ -39,7 +41,9 @@ inline constexpr int kChartWidth = 440, kChartHeight = 180;
 inline constexpr int kChartDays = 56;  // eight weeks, today the last
 
 // The view at the moment now, in the player's language. The chart marks
-// each set whose kind of problem is not the one of the set before it.
+// each set whose kind of problem is not the one of the set before it. The
+// chart and the table are of the sets of new problems; the review is of the
+// last set played to its end, a practice round too.
 TProgressView BuildProgressView(const TProgress& progress, TWallTime now);
 
 // The view of what the store holds now; a store that cannot be read says so
@@ -50,8 +54,11 @@ TProgressView StoredProgressView(IProgressStore& store, const IWallClock& clock)
 // progress" asks first (No the default); Yes removes what is kept, says so
 // in a box if that failed, and the view shows what is kept then. Reading the
 // store and forgetting each run through guard, the default exception handler.
+// With offerPractice, "Practise these again" is offered under a review that
+// is not empty; the problems it was pressed for, none when the view was closed.
 using TGuard = std::function<void(const std::function<void()>&)>;
-void RunProgressView(IGameBoxes& boxes, IProgressStore& store, const IWallClock& clock, const TGuard& guard);
+std::vector<TPracticeProblem> RunProgressView(IGameBoxes& boxes, IProgressStore& store, const IWallClock& clock,
+                                              const TGuard& guard, bool offerPractice);
 // The same with the error box as its guard, for the view on its own.
 void RunProgressView(IGameBoxes& boxes, IProgressStore& store, const IWallClock& clock);
 

@@ -58,6 +58,13 @@ TReview Review(const std::array<std::int32_t, 6>& terms, std::int32_t firstAnswe
     }
     r.chain += ": " + totals;
     r.slip = Slip(terms, total, firstAnswer);
+    r.answer = r.slip.empty()
+                   // TRANSLATORS: in the progress window's review, under a chain and its running totals; %1 is
+                   // the child's first answer to it.
+                   ? Fill(Tr("first answer: %1"), {std::to_string(firstAnswer)})
+                   // TRANSLATORS: as above, with the slip it fits: %2 is "-2 added instead of taken away" and
+                   // the like.
+                   : Fill(Tr("first answer: %1, %2"), {std::to_string(firstAnswer), r.slip});
     return r;
 }
 

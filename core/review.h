@@ -10,7 +10,14 @@ namespace ossiby {
 
 struct TReview {
     std::string chain;  // "+ 5 -2 + 4 + 0 + 10 -8: 5, 3, 7, 7, 17, 9"
-    std::string slip;   // "-2 added instead of taken away", in the player's language; empty when none fits
+    std::string answer;  // "first answer: 13, -2 added instead of taken away", in the player's language
+    std::string slip;    // "-2 added instead of taken away", in the player's language; empty when none fits
+};
+
+// A problem to practise again: its terms as they were shown and its kind.
+struct TPracticeProblem {
+    std::array<std::int32_t, 6> terms{};
+    int kind = 1;
 };
 
 // The slips, tried in this order, the terms from the first: a term taken the

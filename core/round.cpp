@@ -18,6 +18,7 @@ void TGame::buStartClick() {
         if (state_.keepProgress && !setId_) setId_ = IsoTime(wallClock_.Now());
         rightFirstTimeInSet_ = 0;
     }
+    roundRunning_ = true;
     window_.SetEnabled(Control::bStart, false);
     SetVisible(Control::eAns, false);
     SetVisible(Control::lWhatDoes, false);
@@ -66,7 +67,27 @@ void TGame::QuestionStep() {
     }
 }
 
+void TGame::PractiseAgain(std::vector<TPracticeProblem> problems) {
+    if (roundRunning_ || problems.empty()) return;
+    if (problems.size() > 255) problems.resize(255);  // a round's count is eight bits, as a set's
+    // Fisher-Yates from the last place; the order they were played in is drawn again.
+    std::vector<std::size_t> order(problems.size());
+    for (;;) {
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        for (std::size_t i = order.size() - 1; i > 0; --i)
+            std::swap(order[i], order[R(static_cast<std::uint32_t>(i + 1))]);
+        bool same = true;
+        for (std::size_t i = 0; i < order.size(); ++i) same = same && order[i] == i;
+        if (!same || order.size() == 1) break;
+    }
+    practice_.clear();
+    for (const std::size_t i : order) practice_.push_back(problems[i]);
+    state_.setSize = static_cast<std::uint8_t>(practice_.size());
+    buStartClick();
+}
+
 void TGame::ResetRound() {
+    roundRunning_ = false;
     window_.SetEnabled(Control::bStart, true);
     SetVisible(Control::lWhatDoes, false);
     if (state_.adaptivePace) {

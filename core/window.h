@@ -110,8 +110,10 @@ public:
     // Shows the progress view and returns once the player has closed it.
     // "Forget all progress" calls forget, with the view still open, and the
     // view then shows what it returns in place; none: nothing changed.
+    // True when the view was closed by "Practise these again" (shown only
+    // where the view's practise names it).
     using TForget = std::function<std::optional<TProgressView>()>;
-    virtual void ShowProgressView(const TProgressView& view, const TForget& forget) = 0;
+    virtual bool ShowProgressView(const TProgressView& view, const TForget& forget) = 0;
 };
 
 class IGameWindow : public IGameBoxes {

@@ -422,15 +422,17 @@ ModalResult TGameForm::Confirm(const std::string& caption, const std::string& te
     return ConfirmBox(progressView_ ? *static_cast<QWidget*>(progressView_) : *this, ToQt(caption), ToQt(text));
 }
 
-void TGameForm::ShowProgressView(const TProgressView& view, const TForget& forget) {
+bool TGameForm::ShowProgressView(const TProgressView& view, const TForget& forget) {
+    bool practise = false;
     WithBox([&] {
         TProgressWindow window(this);
         // Applied once the game's handler that showed the view has returned.
         window.settingsSaved = [this] { QMetaObject::invokeMethod(this, [this] { ApplySettings(); }, Qt::QueuedConnection); };
         progressView_ = &window;
-        window.Run(view, forget);
+        practise = window.Run(view, forget);
         progressView_ = nullptr;
     });
+    return practise;
 }
 
 void TGameForm::OpenSettings() {

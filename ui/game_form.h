@@ -65,7 +65,7 @@ public:
     ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override;
     ModalResult Confirm(const std::string& caption, const std::string& text) override;
     void ShowErrorBox(const std::string& text) override;
-    void ShowProgressView(const TProgressView& view, const TForget& forget) override;
+    bool ShowProgressView(const TProgressView& view, const TForget& forget) override;
     void Announce(const std::vector<TAnnouncement>& news) override;
     void SetNotification(Control c, bool notification) override;
     // IGameVoice

@@ -65,11 +65,13 @@ TProgressWindow::TProgressWindow(QWidget* owner) : QDialog(owner) {
     layout_ = new QVBoxLayout(this);
 }
 
-void TProgressWindow::Run(const TProgressView& view, const IGameBoxes::TForget& forget) {
+bool TProgressWindow::Run(const TProgressView& view, const IGameBoxes::TForget& forget) {
     forget_ = forget;
+    practise_ = false;
     Draw(view);
     exec();
     forget_ = nullptr;
+    return practise_;
 }
 
 void TProgressWindow::Draw(const TProgressView& v) {
@@ -135,11 +137,24 @@ void TProgressWindow::Draw(const TProgressView& v) {
     }
 
     box->addWidget(Heading(v.secondTryHeading, content_));
+    // Each chain with its running totals, then the first answer and the slip it fits, indented.
     QStringList tries;
-    for (const std::string& t : v.secondTries) tries << ToQt(t);
+    for (const TReview& r : v.review)
+        tries << ToQt(r.chain) + QLatin1Char('\n') + QStringLiteral("    ") + ToQt(r.answer);
     auto* second = new QLabel(tries.isEmpty() ? ToQt(v.none) : tries.join(QLatin1Char('\n')), content_);
     second->setObjectName(QStringLiteral("secondTries"));
+    second->setTextFormat(Qt::PlainText);
     box->addWidget(second);
+    if (!v.practise.empty()) {
+        auto* practise = new QPushButton(ToQt(v.practise), content_);
+        practise->setObjectName(QStringLiteral("practise"));
+        practise->setAutoDefault(false);
+        connect(practise, &QPushButton::clicked, this, [this] {
+            practise_ = true;
+            accept();
+        });
+        box->addWidget(practise, 0, Qt::AlignLeft);
+    }
     if (!v.skipped.empty()) {
         auto* skipped = new QLabel(ToQt(v.skipped), content_);
         skipped->setObjectName(QStringLiteral("skipped"));
@@ -186,6 +201,8 @@ ModalResult TProgressAlone::Confirm(const std::string& caption, const std::strin
 
 void TProgressAlone::ShowErrorBox(const std::string& text) { ossiby::ShowErrorBox(window_, title_, ToQt(text)); }
 
-void TProgressAlone::ShowProgressView(const TProgressView& view, const TForget& forget) { window_.Run(view, forget); }
+bool TProgressAlone::ShowProgressView(const TProgressView& view, const TForget& forget) {
+    return window_.Run(view, forget);
+}
 
 }  // namespace ossiby

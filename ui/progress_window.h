@@ -1,5 +1,5 @@
 // The progress window: the chart, the table of the last sets and the
-// problems that needed a second try, as the core builds them; the progress
+// review of the problems that needed a second try, as the core builds them; the progress
 // file it reads them from; and the window on its own (ossiby --progress).
 #pragma once
 
@@ -44,8 +44,8 @@ public:
     explicit TProgressWindow(QWidget* owner);
 
     // Shows the view until the player closes it; "Forget all progress" calls
-    // forget and shows what it returns.
-    void Run(const TProgressView& view, const IGameBoxes::TForget& forget);
+    // forget and shows what it returns. True when "Practise these again" closed it.
+    bool Run(const TProgressView& view, const IGameBoxes::TForget& forget);
     // Draws the view in place of what the window showed.
     void Draw(const TProgressView& view);
     // Called once the Settings window opened from the view has saved.
@@ -53,6 +53,7 @@ public:
 
 private:
     IGameBoxes::TForget forget_;
+    bool practise_ = false;
     QVBoxLayout* layout_ = nullptr;
     QWidget* content_ = nullptr;
 };
@@ -68,7 +69,7 @@ public:
     ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override;
     ModalResult Confirm(const std::string& caption, const std::string& text) override;
     void ShowErrorBox(const std::string& text) override;
-    void ShowProgressView(const TProgressView& view, const TForget& forget) override;
+    bool ShowProgressView(const TProgressView& view, const TForget& forget) override;
 
 private:
     TProgressWindow window_;

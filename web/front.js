@@ -500,10 +500,11 @@ var OssibyPage = (function () {
     return shown.finally(() => { viewOpen = false; });
   }
 
-  // The progress view: the core's chart inline, a real table, the problems
-  // that needed a second try. Resolves to 0 once closed, or to 1 when
-  // "Forget all progress" is pressed: the view stays open, and the core
-  // asks, forgets and draws it again with the next call.
+  // The progress view: the core's chart inline, a real table, the review of
+  // the problems that needed a second try. Resolves to 0 once closed, to 2
+  // once "Practise these again" has closed it, or to 1 when "Forget all
+  // progress" is pressed: the view stays open, and the core asks, forgets
+  // and draws it again with the next call.
   let progressDialog = null;
   function progressView(v) {
     return new Promise((resolve) => {
@@ -542,12 +543,23 @@ var OssibyPage = (function () {
         body.append(make('p', 'none', v.noRows));
       }
       body.append(make('h2', '', v.secondTryHeading));
-      if (v.secondTries.length) {
+      // Each chain with its running totals, then the first answer and the slip it fits.
+      if (v.review.length) {
         const list = make('ul', 'second-tries');
-        for (const t of v.secondTries) list.append(make('li', '', t));
+        for (const [chain, answer] of v.review) {
+          const item = make('li', '', chain);
+          item.append(make('span', 'answer', answer));
+          list.append(item);
+        }
         body.append(list);
       } else {
         body.append(make('p', 'none', v.none));
+      }
+      let practise = null;
+      if (v.practise) {
+        practise = make('button', 'practise', v.practise);
+        practise.type = 'button';
+        body.append(practise);
       }
       if (v.skipped) body.append(make('p', 'skipped', v.skipped));
       const row = make('div', 'buttons');
@@ -571,12 +583,14 @@ var OssibyPage = (function () {
         resolve(value);
       };
       forget.addEventListener('click', () => answer(1));
-      close.addEventListener('click', () => {
+      const closed = (value) => {
         dlg.close();
         dlg.remove();
         progressDialog = null;
-        answer(0);
-      });
+        answer(value);
+      };
+      close.addEventListener('click', () => closed(0));
+      if (practise) practise.addEventListener('click', () => closed(2));
       dlg.oncancel = (e) => { e.preventDefault(); close.click(); };
       dlg.append(bar, body, row);
       viewOpen = true;

@@ -112,7 +112,8 @@ EM_ASYNC_JS(int, page_confirm, (const char* caption, const char* text), {
     return await OssibyPage.box(3, UTF8ToString(caption), UTF8ToString(text), true, -1, -1, 2);
 });
 // The progress view as JSON, drawn in place if it is open; resolves to 1 when
-// "Forget all progress" is pressed, the view still open, or 0 once it is closed.
+// "Forget all progress" is pressed, the view still open, 2 once "Practise
+// these again" has closed it, or 0 once it is closed.
 EM_ASYNC_JS(int, page_progress_view, (const char* view), {
     return await OssibyPage.progressView(JSON.parse(UTF8ToString(view)));
 });
@@ -207,10 +208,12 @@ public:
     void Say(const std::string& words) override { page_say(words.c_str()); }
     void SetSpeechSpeed(double speed) override { page_speech_speed(speed); }
     // The page keeps the view open while the core forgets, and draws what follows in place.
-    void ShowProgressView(const TProgressView& view, const TForget& forget) override {
+    bool ShowProgressView(const TProgressView& view, const TForget& forget) override {
         TProgressView shown = view;
-        while (page_progress_view(Json(shown).c_str()) == 1)
+        int answer;
+        while ((answer = page_progress_view(Json(shown).c_str())) == 1)
             if (std::optional<TProgressView> after = forget()) shown = std::move(*after);
+        return answer == 2;
     }
     ModalResult Confirm(const std::string& caption, const std::string& text) override {
         return page_confirm(caption.c_str(), text.c_str()) == 1 ? ModalResult::mrYes : ModalResult::mrNo;
@@ -292,10 +295,15 @@ std::string Json(const TProgressView& v) {
     for (const TProgressRow& r : v.rows)
         rows += (rows.size() > 1 ? "," : "") + Json(std::vector<std::string>{r.date, r.pace, r.points, r.percent, r.firstTry, r.medianSeconds, r.kind});
     rows += "]";
+    std::string review = "[";
+    for (const TReview& r : v.review)
+        review += (review.size() > 1 ? "," : "") + Json(std::vector<std::string>{r.chain, r.answer, r.slip});
+    review += "]";
     return "{\"title\":" + Json(v.title) + ",\"chartHeading\":" + Json(v.chartHeading) + ",\"chartSvg\":" +
            Json(v.chartSvg) + ",\"chartText\":" + Json(v.chartText) + ",\"tableHeading\":" + Json(v.tableHeading) +
            ",\"columns\":" + Json(std::vector<std::string>(v.columns.begin(), v.columns.end())) + ",\"rows\":" + rows +
            ",\"secondTryHeading\":" + Json(v.secondTryHeading) + ",\"secondTries\":" + Json(v.secondTries) +
+           ",\"review\":" + review + ",\"practise\":" + Json(v.practise) +
            ",\"none\":" + Json(v.none) + ",\"noRows\":" + Json(v.noRows) + ",\"skipped\":" + Json(v.skipped) + ",\"close\":" + Json(v.close) +
            ",\"forget\":" + Json(v.forget) + ",\"forgetQuestion\":" + Json(v.forgetQuestion) +
            ",\"download\":" + Json(v.download) + "}";

@@ -126,12 +126,16 @@ public:
         return true;
     }
     std::string Where() const override { return "/home/child/progress.csv"; }
-    // Each view as drawn; "Forget all progress" is pressed forgetPresses times.
-    void ShowProgressView(const TProgressView& v, const TForget& forget) override {
+    // Each view as drawn; "Forget all progress" is pressed forgetPresses times,
+    // then "Practise these again" where practisePresses allows and the view offers it.
+    bool ShowProgressView(const TProgressView& v, const TForget& forget) override {
         progressShownAt.push_back(boxes.size());
         views.push_back(v);
         for (int i = 0; i < forgetPresses; ++i)
             if (std::optional<TProgressView> after = forget()) views.push_back(*after);
+        if (practisePresses == 0 || views.back().practise.empty()) return false;
+        --practisePresses;
+        return true;
     }
     void StartVoice(const std::string& language, double speed) override { voices.push_back({language, speed}); }
     // What a screen reader hears, with the focus and the boxes as they were then.
@@ -228,6 +232,7 @@ public:
     std::vector<std::size_t> progressShownAt;  // boxes opened before each progress view
     std::vector<TProgressView> views;          // each view as drawn
     int forgetPresses = 0;
+    int practisePresses = 0;
 
 private:
     ControlState& At(Control c) { return controls[static_cast<int>(c)]; }

@@ -212,6 +212,21 @@ TEST(AdaptiveLevel, TheGameTakesTheNextSetOneKindUpOrDownAndSaysSo) {
     EXPECT_TRUE(AfterTheSet(f).empty());
 }
 
+TEST(AdaptiveLevel, TheBoxThatSaysSoIsReadAloudAndComesAfterWhatAScreenReaderWasTold) {
+    TSettings s = Adaptive("2");
+    s.readAloud = "1";
+    GameFixture f(s);
+    PlaySet(f, 0);
+    ASSERT_GE(f.window.said.size(), 2u);
+    const SaidRecord& level = f.window.said.back();
+    EXPECT_EQ(level.words, "Numbers 1 to 9, added and taken away");
+    EXPECT_EQ(f.window.said[f.window.said.size() - 2].words, Tr(kSetComplete));
+    // Said as its box opens, and the box is the last one, after the end-of-set box.
+    EXPECT_EQ(level.boxesSoFar, f.window.boxes.size() - 1);
+    EXPECT_EQ(f.window.boxes.back().text, level.words);
+    EXPECT_EQ(f.window.heardAt.back().openBoxes, 0);  // everything waiting was told before any box opened
+}
+
 TEST(AdaptiveLevel, WithoutItOrWithAKindOffTheLadderTheKindStays) {
     for (const auto& [kind, level] : std::vector<std::pair<std::string, std::optional<std::string>>>{
              {"2", std::nullopt}, {"2", "0"}, {"8", "1"}}) {

@@ -46,6 +46,12 @@ TEST(Review, NamesTheSlipTheFirstAnswerFits) {
     for (const SlipCase& c : table) EXPECT_EQ(Review(c.terms, c.firstAnswer).slip, c.slip) << c.rule;
 }
 
+TEST(Review, TheFirstAnswerWithTheSlipItFits) {
+    EXPECT_EQ(Review({5, -2, 4, 0, 10, -8}, 13).answer, "first answer: 13, -2 added instead of taken away");
+    EXPECT_EQ(Review({5, -2, 4, 0, 10, -8}, 40).answer, "first answer: 40");
+    EXPECT_EQ(Review({10, -50, -50, -50, 10, 3}, -721).answer, "first answer: -721, two digits swapped");
+}
+
 TEST(Review, TheSlipIsInThePlayersLanguage) {
     SetLanguage("de");
     const std::string slip = Review({5, -2, 4, 0, 10, -8}, 5).slip;

@@ -44,6 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++records;
         }
         if (s.end) {
+            const TProgress one = ReadProgress(SetLine(*s.end));
+            if (one.skipped || one.sets.size() != 1 || !one.sets[0].end ||
+                one.sets[0].end->finished != s.end->finished || one.sets[0].end->practice != s.end->practice)
+                Fail("a set's end does not read back as written");
             again += SetLine(*s.end);
             ++records;
         }
@@ -53,5 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (whole.skipped != 0 || whole.sets.size() != read.sets.size()) Fail("the records written again do not read back whole");
     const TProgressView v = BuildProgressView(read, {1765904437123, 60});
     if (v.rows.size() > 10 || v.chartSvg.find("</svg>") == std::string::npos) Fail("the view is malformed");
+    if (v.review.size() != v.practice.size()) Fail("the review and its problems to practise differ");
     return 0;
 }

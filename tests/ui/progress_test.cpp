@@ -2,12 +2,16 @@
 // data folder, the progress window after a set, forgetting, and a file that
 // cannot be written.
 #include <QDir>
+#include <algorithm>
+#include <numeric>
 #include <QFile>
 #include <QFileInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "core/progress.h"
+#include "core/progress_view.h"
+#include "core/review.h"
 #include "tests/ui/harness.h"
 #include "ui/progress_window.h"
 
@@ -59,6 +63,7 @@ private slots:
     void nothingIsWrittenUnlessAskedFor();
     void theSettingsFileChoosesThem();
     void aFileThatCannotBeReadOrRemovedSaysSoAndWhere();
+    void theReviewAndPractisingItAgain();
 
 private:
     QString Path() const { return data_.path() + QStringLiteral("/ossiby/progress.csv"); }
@@ -254,6 +259,82 @@ void ProgressTest::aFileThatCannotBeReadOrRemovedSaysSoAndWhere() {
     QCOMPARE(closer.seen[1].text, QStringLiteral("The progress could not be forgotten: %1 could not be removed. "
                                                  "It is kept as it was.").arg(Path()));
     QVERIFY(QFileInfo::exists(Path() + QStringLiteral("/inside")));
+}
+
+void ProgressTest::theReviewAndPractisingItAgain() {
+    BoxCloser closer;
+    auto form = ShowForm(Keeping());
+    std::array<std::int32_t, 6> missed{};
+    std::int32_t firstAnswer = 0;
+    QString review, reviewAfter;
+    bool buttonAfter = true;
+    ViewWatcher watcher;
+    watcher.act = [&](TProgressWindow* view) {
+        if (watcher.opened == 1) {
+            review = view->findChild<QLabel*>(QStringLiteral("secondTries"))->text();
+            auto* practise = view->findChild<QPushButton*>(QStringLiteral("practise"));
+            if (practise) QTest::mouseClick(practise, Qt::LeftButton);
+            else view->findChild<QPushButton*>(QStringLiteral("close"))->click();
+            return;
+        }
+        reviewAfter = view->findChild<QLabel*>(QStringLiteral("secondTries"))->text();
+        buttonAfter = view->findChild<QPushButton*>(QStringLiteral("practise")) != nullptr;
+        view->findChild<QPushButton*>(QStringLiteral("close"))->click();
+    };
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    for (int i = 0; i < 20; ++i) {
+        if (i == 3) {  // ten too many at the first try
+            QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+            missed = form->Game().State().terms;
+            firstAnswer = form->Game().State().expectedAnswer + 10;
+            Type(*form, QString::number(firstAnswer));
+            QTRY_COMPARE(form->Game().State().firstAttempt, false);
+        }
+        QVERIFY2(AnswerRight(*form), qPrintable(QString::number(i)));
+    }
+
+    QTRY_COMPARE(watcher.opened, 1);
+    const TReview r = Review(missed, firstAnswer);
+    QCOMPARE(review, QString::fromStdString(r.chain + "\n    first answer: " + std::to_string(firstAnswer) +
+                                           ", ten too many"));
+
+    // The round of that one problem, at the set's pace, then its own box and the view again.
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+    QVERIFY(!form->Widget(Control::bStart)->isEnabled());
+    QCOMPARE(form->Game().State().terms, missed);
+    QCOMPARE(form->Game().Timer(TimerId::tOneTerm).Interval(), 5u);
+    QVERIFY(AnswerRight(*form));
+    QTRY_COMPARE(watcher.opened, 2);
+    QVERIFY(std::any_of(closer.seen.begin(), closer.seen.end(),
+                        [](const SeenBox& b) { return b.text == QString::fromUtf8(kPracticeComplete); }));
+    QCOMPARE(reviewAfter, QStringLiteral("None"));
+    QVERIFY(!buttonAfter);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::bStart));
+    const TProgress kept = ReadProgress(FileText(Path()).toStdString());
+    QCOMPARE(kept.sets.size(), std::size_t{2});
+    QVERIFY(kept.sets[1].end && kept.sets[1].end->practice && kept.sets[1].end->finished);
+
+    // The window on its own (ossiby --progress) shows the review and offers no practice.
+    // A file whose last set is that one's.
+    form.reset();
+    QVERIFY(QFile::remove(Path()));
+    TProgressFile store(Path());
+    const std::int32_t total = std::accumulate(missed.begin(), missed.end(), 0);
+    QVERIFY(store.Append(ProblemLine({"2025-12-16T17:00:00.000+01:00", {1765900800000, 60}, 3000, missed, total,
+                                      {firstAnswer, total}, 12, 4000, 1}) +
+                         SetLine({"2025-12-16T17:00:00.000+01:00", {1765900900000, 60}, 3000, 12, true})));
+    TProgressAlone alone;
+    QString aloneReview;
+    bool aloneButton = true;
+    watcher.act = [&](TProgressWindow* view) {
+        aloneReview = view->findChild<QLabel*>(QStringLiteral("secondTries"))->text();
+        aloneButton = view->findChild<QPushButton*>(QStringLiteral("practise")) != nullptr;
+        view->findChild<QPushButton*>(QStringLiteral("close"))->click();
+    };
+    RunProgressView(alone, store, TWallClock());
+    QCOMPARE(watcher.opened, 3);
+    QCOMPARE(aloneReview, review);
+    QVERIFY(!aloneButton);
 }
 
 QTEST_MAIN(ProgressTest)

@@ -178,15 +178,80 @@ describe('the same sums for a class, and progress in the page', () => {
     await until(page, () => document.querySelector('dialog.progress[open]'));
     const seen = await page.evaluate(() => ({
       rows: [...document.querySelectorAll('dialog.progress tbody tr')].map((tr) => [...tr.cells].map((c) => c.textContent)),
-      tries: [...document.querySelectorAll('dialog.progress .second-tries li')].map((li) => li.textContent),
+      tries: [...document.querySelectorAll('dialog.progress .second-tries li')].map((li) => [li.firstChild.textContent, li.querySelector('.answer').textContent]),
       skipped: document.querySelector('dialog.progress .skipped').textContent,
     }));
     assert.deepEqual(seen.rows, [['2025-12-16 18:00', '3000', '400', '80', '19 / 20', '1.5', '1']]);
-    assert.deepEqual(seen.tries, ['+ 5 + 0 + 4 + 0 + 10 + 4 = 23']);
+    assert.deepEqual(seen.tries, [['+ 5 + 0 + 4 + 0 + 10 + 4: 5, 5, 9, 9, 19, 23', 'first answer: 20']]);
     assert.equal(seen.skipped, 'Lines of the progress file that could not be read were left out: 1.');
     await page.keyboard.press('Escape');
     await until(page, () => !document.querySelector('dialog[open]'));
     assert.equal(await page.evaluate(() => document.getElementById('bStart').disabled), false, 'the game is idle');
+    await page.close();
+  });
+
+  test('the review names the slip, and "Practise these again" plays its problems in a round kept as practice', async () => {
+    const set = '2025-12-16T18:00:00.000+01:00';
+    // Problems 3 and 11 needed a second try: the + 4 left out, then -3 added instead of taken away.
+    const line = (i) => i === 3 ? `5,0,4,0,10,4,23,19 23` : i === 11 ? `6,-3,2,5,1,1,12,18 12` : `5,0,4,0,10,4,23,23`;
+    const csv = `${kHeader}\r\n` +
+      Array.from({ length: 20 }, (_, i) => `problem,${set},${set},3000,${line(i)},20,1.5,,2\r\n`).join('') +
+      `set,${set},${set},3000,,,,,,,,,400,,finished,\r\n`;
+    const page = await openGame(browser, `${server.url}?keepProgress=1&pace=20`, { init: storage(csv) });
+    await page.click('#progressLink');
+    await until(page, () => document.querySelector('dialog.progress[open]'));
+    const review = await page.evaluate(() => [...document.querySelectorAll('dialog.progress .second-tries li')]
+      .map((li) => [li.firstChild.textContent, li.querySelector('.answer').textContent]));
+    assert.deepEqual(review, [
+      ['+ 5 + 0 + 4 + 0 + 10 + 4: 5, 5, 9, 9, 19, 23', 'first answer: 19, the + 4 left out'],
+      ['+ 6 -3 + 2 + 5 + 1 + 1: 6, 3, 5, 10, 11, 12', 'first answer: 18, -3 added instead of taken away'],
+    ]);
+    await page.click('dialog.progress button.practise');
+    await until(page, () => !document.querySelector('dialog.progress'));
+    const asked = [];
+    for (let i = 0; i < 2; ++i) {
+      await untilQuestion(page);
+      asked.push((await terms(page)).join(' '));
+      assert.equal(await page.evaluate(() => document.getElementById('bStart').disabled), true);
+      await page.keyboard.type(String(sum(await terms(page))));
+      await page.keyboard.press('Enter');
+      await untilBox(page);
+      await page.keyboard.press('Enter');
+    }
+    assert.deepEqual([...asked].sort(), ['+ 5 + 0 + 4 + 0 + 10 + 4', '+ 6 -3 + 2 + 5 + 1 + 1']);
+    await until(page, () => document.querySelector('dialog.box:not(.progress)[open] p')?.textContent.startsWith('Well done! You have practised'));
+    await page.keyboard.press('Enter');
+    await until(page, () => document.querySelector('dialog.progress[open]'));
+    assert.equal(await page.$('dialog.progress button.practise'), null, 'both right at the first try: nothing to practise');
+    const kept = await stored(page);
+    assert.deepEqual(problemLines(kept).slice(20).map((l) => l.slice(4, 10).join(',')).sort(), ['5,0,4,0,10,4', '6,-3,2,5,1,1']);
+    assert.deepEqual(problemLines(kept).slice(20).map((l) => l[15]), ['2', '2'], 'each kept with its kind');
+    assert.ok(kept.endsWith(',practised,\r\n'), kept.slice(-60));
+    await page.click('dialog.progress button.close');
+    await until(page, () => !document.querySelector('dialog[open]') && document.activeElement.id === 'bStart');
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('the box after a set that moves the level is a box like every other, its text what a screen reader is given', async () => {
+    const page = await openGame(browser, `${server.url}?problemKind=2&adaptiveLevel=1&pace=20`, { init: storage() });
+    await page.keyboard.press('Enter');
+    await playRight(page, 20);
+    assert.match(await boxText(page), /^Well done! You've completed a set\./);
+    await page.keyboard.press('Enter');
+    await until(page, () => document.querySelector('dialog.box:not(.progress)[open] p')?.textContent.startsWith('Numbers'));
+    const seen = await page.evaluate(() => {
+      const d = document.querySelector('dialog.box:not(.progress)[open]');
+      return {
+        description: document.getElementById(d.getAttribute('aria-describedby')).textContent,
+        modal: d.matches(':modal'),
+        focusInside: d.contains(document.activeElement),
+      };
+    });
+    assert.deepEqual(seen, { description: 'Numbers 1 to 9, added and taken away', modal: true, focusInside: true });
+    await page.keyboard.press('Enter');
+    await until(page, () => !document.querySelector('dialog[open]') && document.activeElement.id === 'bStart');
+    assert.deepEqual(page.problems, []);
     await page.close();
   });
 
