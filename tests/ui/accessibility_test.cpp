@@ -9,8 +9,8 @@
 #include <qpa/qplatformintegration.h>
 
 #include "core/help_about_quit.h"
+#include "support/speech_services.h"
 #include "tests/ui/harness.h"
-#include "tests/ui/speech_services.h"
 #include "ui/message_boxes.h"
 #include "ui/settings_window.h"
 #include "ui/voice.h"

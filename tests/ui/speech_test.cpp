@@ -9,8 +9,8 @@
 #include <set>
 
 #include "core/spoken.h"
+#include "support/speech_services.h"
 #include "tests/ui/harness.h"
-#include "tests/ui/speech_services.h"
 #include "ui/voice.h"
 
 using namespace ossiby;
