@@ -23,6 +23,8 @@ std::string SettingsList() {
         const std::string byDefault = row.byDefault && *row.byDefault ? row.byDefault : "none";
         list += "  " + std::string(row.key) + "=" + AllowedValues(row) + " (default " + byDefault + ")\n      " +
                 row.help + "\n";
+        if (row.text == &TSettings::problemKind)
+            for (const TProblemKind& k : ProblemKinds()) list += "        " + std::string(k.kind) + "  " + k.description + "\n";
     }
     return list;
 }

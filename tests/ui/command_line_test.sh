@@ -34,6 +34,7 @@ for display in none offscreen; do
     # Each setting with its allowed values and default, its help beneath.
     grep -qx '  pace=1\.\.2147483647 (default 3000)' "$out/help-$display.out" || fail "help-$display: pace not listed"
     grep -A1 '^  keepProgress=0|1 (default 0)$' "$out/help-$display.out" | grep -q '^      Keeps a record' || fail "help-$display: keepProgress not listed with its help"
+    grep -qx '        7  Numbers 100 to 999, added and taken away' "$out/help-$display.out" || fail "help-$display: the kinds of problem not listed"
     [ -s "$out/help-$display.err" ] && fail "help-$display: wrote to standard error"
 
     run version-$display 0 $envs -- --version
