@@ -237,7 +237,7 @@ void TSettingsWindow::Show(const TSettingRow& row, const TSettings& settings) {
         case SettingControl::Choice: {
             auto* list = static_cast<QComboBox*>(control);
             // The value as the game takes it, or as the file gives it where the list lacks it.
-            std::string value = v.text;
+            std::string value = row.type == SettingType::Number && v.number ? std::to_string(*v.number) : v.text;
             if (row.type == SettingType::Language && !value.empty()) {
                 const std::string known = SupportedLanguage(value);
                 if (!known.empty() && list->findData(ToQt(known)) >= 0) value = known;
