@@ -115,9 +115,6 @@ var OssibyClassLink = (function () {
   // opens: the link with the settings as the dialog would keep them, again
   // after each change; its class number is the dialog's.
   function build(d) {
-    const part = make('section', 'classlink');
-    part.id = 'classLinkPart';
-    part.setAttribute('aria-labelledby', 'classLinkCaption');
     const heading = make('h2', 'caption', words.title);
     heading.id = 'classLinkCaption';
     const shown = make('p', 'address');
@@ -164,6 +161,9 @@ var OssibyClassLink = (function () {
     told.append(make('p', 'intro', words.intro), shown, row, said, number);
     const sheet = make('div', 'sheet');
     sheet.append(told, figure);
+    const part = make('section', 'classlink');
+    part.id = 'classLinkPart';
+    part.setAttribute('aria-labelledby', heading.id);
     part.append(heading, sheet);
     update();
     return part;
