@@ -23,7 +23,7 @@ std::vector<ClassSetting> ClassLinkSettings(const TSettings& asked, const TGameS
 
 ClassLinkWords TheClassLinkWords() {
     return {
-        // TRANSLATORS: a link under the game, beside "Progress", that opens the class link for a teacher; also the caption of its dialog.
+        // TRANSLATORS: the caption of the part of the browser's Settings dialog that gives a teacher the class link.
         Tr("Class link"),
         // TRANSLATORS: the first line of the class link dialog, for a teacher.
         Tr("Give the children this link, or let them scan the QR code from the board: "
@@ -38,16 +38,10 @@ ClassLinkWords TheClassLinkWords() {
         Tr("QR code of the class link"),
         // TRANSLATORS: a button that fills the screen with the QR code, for the classroom's board.
         Tr("Show large"),
-        // TRANSLATORS: the button that closes the class link dialog.
-        Tr("Close"),
         // TRANSLATORS: %1 is a whole number from 0 to 4294967295.
         Tr("Class number: %1"),
-        // TRANSLATORS: said in the class link dialog when the page was opened without a class number.
+        // TRANSLATORS: said in the class link part of the Settings dialog while its class number is empty.
         Tr("This page has no class number yet."),
-        // TRANSLATORS: a button that draws a new class number at random.
-        Tr("New number"),
-        // TRANSLATORS: explains the class number to a teacher or a parent.
-        Tr("Children with the same class number get the same sums."),
         // TRANSLATORS: shown small under the full-screen QR code.
         Tr("Press Escape to close."),
     };

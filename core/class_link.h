@@ -12,6 +12,9 @@
 
 namespace ossiby {
 
+// The settings a class link carries, in the order it names them.
+inline constexpr const char* kClassLinkKeys[] = {"seed", "pace", "problemKind", "language"};
+
 struct ClassSetting {
     std::string key, value;
 };
@@ -25,18 +28,15 @@ std::vector<ClassSetting> ClassLinkSettings(const TSettings& asked, const TGameS
 
 // The class link's texts, in the player's language.
 struct ClassLinkWords {
-    std::string title;        // the link under the game that opens it, and its dialog's caption
+    std::string title;        // the caption of its part of the Settings dialog
     std::string intro;        // what the link is for
     std::string copy;         // the button that puts the link on the clipboard
     std::string copied;       // said once it is there
     std::string copyRefused;  // said where the browser refuses the clipboard
     std::string qrName;       // what a screen reader calls the QR code
     std::string showLarge;    // the button that fills the screen with the QR code
-    std::string close;        // closes the dialog
     std::string classNumber;  // "Class number: %1"
-    std::string noNumber;     // where the game has no class number yet
-    std::string newNumber;    // the button that draws one
-    std::string sameSums;     // what the number does
+    std::string noNumber;     // where the settings have no class number
     std::string leaveLarge;   // how to close the full-screen QR code
 };
 ClassLinkWords TheClassLinkWords();

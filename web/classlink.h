@@ -1,12 +1,12 @@
-// The class link's settings and words, handed to the page once the game
-// has read its settings.
+// The class link's keys and words, handed to the page once the game has
+// started, for its part of the Settings dialog.
 #pragma once
 
 #include "core/game.h"
 
 namespace ossiby {
 
-// In the game's current language; asked is what the page address held.
-void HandClassLink(const TSettings& asked, const TGameState& state);
+// In the game's current language.
+void HandClassLink();
 
 }  // namespace ossiby

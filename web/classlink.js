@@ -1,21 +1,20 @@
 // The class link: this site's own address with a class's settings in it,
 // for a teacher to hand out, copy, or show on the board as a QR code that
-// each child's tablet scans. The settings and every word come from the core
-// (classlink.cpp); the address is the page's own location, so a school's
-// host and path are named as they are. The QR code is drawn by the site's
-// copy of the qrcode-generator library (qrcode.js), loaded the first time
-// the dialog opens; the one-file game carries it inline.
+// each child's tablet scans: a part at the end of the Settings dialog
+// (settings.js), made from the settings the dialog shows. Which settings a
+// link carries and every word come from the core (classlink.cpp); the
+// address is the page's own location, so a school's host and path are named
+// as they are. The QR code is drawn by the site's copy of the
+// qrcode-generator library (qrcode.js), loaded the first time it is shown;
+// the one-file game carries it inline.
 var OssibyClassLink = (function () {
   'use strict';
 
   const kSvg = 'http://www.w3.org/2000/svg';
   const kQuietZone = 4;  // modules of white round the code, as a reader needs
-  const settings = [];   // [key, value], in the link's order
   let words = null;
-  let link = null;       // the "Class link" link under the game
-  let drawsNumber = false;  // the page came without a class number: "New number" draws one
-
-  function setting(key, value) { settings.push([key, value]); }
+  let keys = [];         // the settings a link carries, in its order (the core's)
+  let settings = [];     // [key, value] of the link shown now
 
   // The page's own address, without its settings or fragment (and without
   // any user name an address might carry); a page opened from a file has
@@ -112,42 +111,36 @@ var OssibyClassLink = (function () {
     modal(board, back);
   }
 
-  function open() {
-    const dlg = make('dialog', 'box classlink');
-    dlg.id = 'classLinkDialog';
-    dlg.setAttribute('aria-labelledby', 'classLinkCaption');
-    const bar = make('div', 'caption', words.title);
-    bar.id = 'classLinkCaption';
-    const body = make('div', 'sheet');
-    const shown = make('p', 'address', address());
+  // The part at the end of the Settings dialog, made anew each time it
+  // opens: the link with the settings as the dialog would keep them, again
+  // after each change; its class number is the dialog's.
+  function build(d) {
+    const heading = make('h2', 'caption', words.title);
+    heading.id = 'classLinkCaption';
+    const shown = make('p', 'address');
     shown.id = 'classLinkAddress';
     const copy = button(words.copy, 'copy');
     const said = make('p', 'said');
     said.setAttribute('role', 'status');
     const figure = make('div', 'qr');  // the code, drawn by update()
     const number = make('p', 'number');
-    const sameSums = make('p', 'same-sums', words.sameSums);
-    const row = make('div', 'buttons');
     const large = button(words.showLarge, 'large');
-    const close = button(words.close, 'close');
-    row.append(large, close);
 
-    const draw = button(words.newNumber, 'new-number');
+    // While a typed value is not allowed, the link shown stays the last one that was.
+    let last = null;
     function update() {
-      shown.textContent = address();
+      const values = d.values();
+      if (!values) return;
+      settings = keys.filter((key) => values[key] !== undefined).map((key) => [key, values[key]]);
+      const text = address();
+      if (text === last) return;
+      last = text;
+      shown.textContent = text;
       figure.replaceChildren(codeFor('code'));
       number.textContent = classNumber() === undefined ? words.noNumber : numberText();
       said.textContent = '';
     }
-    // Any of seed's values, 0 to 4294967295, each as likely; the class
-    // number comes first in the link.
-    draw.addEventListener('click', () => {
-      const seed = String(crypto.getRandomValues(new Uint32Array(1))[0]);
-      const at = settings.findIndex(([key]) => key === 'seed');
-      if (at >= 0) settings[at][1] = seed;
-      else settings.unshift(['seed', seed]);
-      update();
-    });
+    d.changed(update);
     // The clipboard is refused outside a secure page, or by the browser's
     // own settings: the link is still there to copy by hand.
     copy.addEventListener('click', async () => {
@@ -161,47 +154,27 @@ var OssibyClassLink = (function () {
       }
     });
     large.addEventListener('click', () => showLarge(large));
-    close.addEventListener('click', () => dlg.close());
 
-    const numberLine = make('div', 'class-number');
-    numberLine.append(number);
-    if (drawsNumber) numberLine.append(draw);
+    const row = make('div', 'row');
+    row.append(copy, large);
     const told = make('div', 'told');
-    told.append(make('p', 'intro', words.intro), shown, copy, said, numberLine, sameSums);
-    body.append(told, figure);
-    dlg.append(bar, body, row);
+    told.append(make('p', 'intro', words.intro), shown, row, said, number);
+    const sheet = make('div', 'sheet');
+    sheet.append(told, figure);
+    const part = make('section', 'classlink');
+    part.id = 'classLinkPart';
+    part.setAttribute('aria-labelledby', heading.id);
+    part.append(heading, sheet);
     update();
-    modal(dlg, link);
-    close.focus();
+    return part;
   }
 
-  // Offered under the game while no round runs ("Start Round" can be
-  // pressed) and the game is there.
-  function create(w) {
+  // The part, with the core's words and the keys a link carries.
+  function create(w, carried) {
     words = w;
-    drawsNumber = classNumber() === undefined;
-    const area = document.getElementById('game');
-    const start = document.getElementById('bStart');
-    link = make('a', 'class-link', words.title);
-    link.id = 'classLink';
-    link.href = '#class-link';
-    link.addEventListener('click', (e) => {
-      e.preventDefault();
-      if (!document.querySelector('dialog[open]')) open();
-    });
-    // Beside "Progress", the two under the game; on a page fitted to the
-    // screen, in its corner, where the game is not (style.css).
-    const links = make('div', 'page-links');
-    const progress = document.getElementById('progressLink');
-    area.after(links);
-    if (progress) links.append(progress);
-    links.append(link);
-    const follow = () => { link.hidden = start.disabled || area.hidden; };
-    const watch = new MutationObserver(follow);
-    watch.observe(start, { attributes: true, attributeFilter: ['disabled'] });
-    watch.observe(area, { attributes: true, attributeFilter: ['hidden'] });
-    follow();
+    keys = carried;
+    OssibySettings.part(build);
   }
 
-  return { setting, create };
+  return { create };
 })();

@@ -428,7 +428,7 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* browserLanguages) {
     game->Start(settings);
     page_progress_link(Tr("Progress"), kProgressHeader, game->State().keepProgress);
     page_settings_link(Tr(N_("Settings")));
-    HandClassLink(settings, game->State());
+    HandClassLink();
     game->Shown();  // the page is on screen already
 }
 

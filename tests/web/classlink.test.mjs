@@ -1,5 +1,6 @@
-// The class link in headless Chromium: the address shown, made from the
-// page's own location; its QR code read back by a real decoder (zbar's
+// The class link in headless Chromium, the part at the Settings dialog's
+// end: the address shown, made from the page's own location and the
+// dialog's settings; its QR code read back by a real decoder (zbar's
 // zbarimg) from the pixels Chromium drew; the clipboard; the class number;
 // the board's full-screen code; offline and in the one-file game.
 import { describe, test } from 'node:test';
@@ -11,13 +12,13 @@ import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { oneFileUrl, openGame, startServer, untilWorkerActive, webBuild } from '../../web/drive.mjs';
 import { catalogue } from './catalogue.mjs';
-import { browser, questionAsked, server, waitsWithin } from './session.mjs';
+import { browser, server, waitsWithin } from './session.mjs';
 
 const until = waitsWithin(20000);
-const kDrawn = '#classLinkDialog[open] svg.code[data-drawn]';
+const kDrawn = 'dialog.settings[open] #classLinkPart svg.code[data-drawn]';
 
 async function openClassLink(page) {
-  await page.click('#classLink');
+  await page.click('#settingsLink');
   await page.waitForSelector(kDrawn);
 }
 const shownAddress = (page) => page.$eval('#classLinkAddress', (el) => el.textContent);
@@ -27,7 +28,11 @@ async function scan(page, selector) {
   const dir = mkdtempSync(join(tmpdir(), 'ossiby-qr-'));
   try {
     const file = join(dir, 'code.png');
-    await (await page.$(selector)).screenshot({ path: file });
+    // In the dialog's own scrolled view, the whole code in sight first; the
+    // view kept at its size, as a larger one would lay the dialog out anew.
+    const code = await page.$(selector);
+    await code.evaluate((el) => el.scrollIntoView({ block: 'nearest' }));
+    await code.screenshot({ path: file, captureBeyondViewport: false });
     const { stdout } = await promisify(execFile)('zbarimg', ['--quiet', '--raw', '-Sdisable', '-Sqrcode.enable', file])
       .catch((e) => (e.code === 4 ? { stdout: '' } : Promise.reject(e)));  // 4: no code found
     return stdout.split('\n').filter(Boolean);
@@ -36,18 +41,24 @@ async function scan(page, selector) {
   }
 }
 
-// The dialog's and the board's texts and names, read off the page.
+// The part's texts and names, read off the page.
 const texts = (page) => page.evaluate(() => {
-  const d = document.getElementById('classLinkDialog');
+  const d = document.getElementById('classLinkPart');
   const t = (selector) => d.querySelector(selector).textContent;
   return {
-    link: document.getElementById('classLink').textContent,
-    caption: t('.caption'), intro: t('.intro'), copy: t('button.copy'), number: t('.class-number p'),
-    sameSums: t('.same-sums'), large: t('button.large'), close: t('button.close'),
+    caption: t('.caption'), intro: t('.intro'), copy: t('button.copy'), number: t('.number'),
+    large: t('button.large'),
     qrName: d.querySelector('svg.code').getAttribute('aria-label'),
-    dialogName: document.getElementById(d.getAttribute('aria-labelledby')).textContent,
+    partName: document.getElementById(d.getAttribute('aria-labelledby')).textContent,
   };
 });
+const numberShown = (page) => page.$eval('#classLinkPart .number', (el) => el.textContent);
+async function setValue(page, key, value) {
+  await page.$eval(`#setting-${key}`, (el, v) => {
+    el.value = v;
+    el.dispatchEvent(new Event(el.tagName === 'SELECT' ? 'change' : 'input', { bubbles: true }));
+  }, value);
+}
 
 // fn with a browser context of its own, closed after it.
 async function inContext(fn) {
@@ -65,7 +76,7 @@ describe('the class link', () => {
     const sub = await startServer(webBuild);
     try {
       const page = await openGame(browser, `${sub.url}site/index.html?seed=42&pace=2000&language=de`);
-      const expected = `${sub.url}site/index.html?seed=42&pace=2000&language=de`;
+      const expected = `${sub.url}site/index.html?seed=42&pace=2000&problemKind=1&language=de`;
       await openClassLink(page);
       assert.equal(await shownAddress(page), expected);
       assert.deepEqual(await scan(page, kDrawn), [expected]);
@@ -76,17 +87,17 @@ describe('the class link', () => {
         return de.get(english);
       };
       assert.deepEqual(await texts(page), {
-        link: tr('Class link'), caption: tr('Class link'),
+        caption: tr('Class link'),
         intro: tr('Give the children this link, or let them scan the QR code from the board: the game opens with the same settings for each of them.'),
         copy: tr('Copy link'), number: tr('Class number: %1').replace('%1', '42'),
-        sameSums: tr('Children with the same class number get the same sums.'), large: tr('Show large'), close: tr('Close'),
-        qrName: tr('QR code of the class link'), dialogName: tr('Class link'),
+        large: tr('Show large'),
+        qrName: tr('QR code of the class link'), partName: tr('Class link'),
       });
       // Large enough to scan from across a table in the dialog.
       const size = await page.$eval(kDrawn, (svg) => svg.getBoundingClientRect().width);
       assert.ok(size >= 250, `the QR code is ${size} pixels wide`);
 
-      await page.click('#classLinkDialog button.large');
+      await page.click('#classLinkPart button.large');
       await page.waitForSelector('#classLinkBoard[open] svg.code[data-drawn]');
       const board = await page.evaluate(() => {
         const b = document.getElementById('classLinkBoard');
@@ -104,10 +115,10 @@ describe('the class link', () => {
 
       await page.keyboard.press('Escape');
       await until(page, () => !document.getElementById('classLinkBoard'));
-      assert.equal(await page.evaluate(() => document.activeElement.className), 'large', 'back on Show large');
+      assert.deepEqual(await page.evaluate(() => [document.activeElement.className, !!document.querySelector('dialog.settings[open]')]),
+        ['large', true], 'back on Show large, the Settings dialog still open');
       await page.keyboard.press('Escape');
       await until(page, () => !document.querySelector('dialog'));
-      assert.equal(await page.evaluate(() => document.activeElement.id), 'classLink');
       assert.deepEqual(page.problems, []);
       await page.close();
     } finally {
@@ -122,9 +133,9 @@ describe('the class link', () => {
       const expected = `${server.url}?pace=1500&problemKind=1`;
       await openClassLink(page);
       assert.equal(await shownAddress(page), expected, 'settings that are no class\'s stay out');
-      await page.click('#classLinkDialog button.copy');
-      await until(page, () => document.querySelector('#classLinkDialog .said').textContent !== '');
-      assert.equal(await page.$eval('#classLinkDialog .said', (el) => el.textContent), 'The link has been copied.');
+      await page.click('#classLinkPart button.copy');
+      await until(page, () => document.querySelector('#classLinkPart .said').textContent !== '');
+      assert.equal(await page.$eval('#classLinkPart .said', (el) => el.textContent), 'The link has been copied.');
       assert.equal(await page.evaluate(() => navigator.clipboard.readText()), expected);
       await page.close();
 
@@ -132,71 +143,65 @@ describe('the class link', () => {
         init: () => { Clipboard.prototype.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError')); },
       });
       await openClassLink(page);
-      await page.click('#classLinkDialog button.copy');
-      await until(page, () => document.querySelector('#classLinkDialog .said').textContent !== '');
-      assert.deepEqual(await page.evaluate(() => [document.querySelector('#classLinkDialog .said').textContent, String(getSelection())]),
-        ['This browser did not let the page copy the link: select it and copy it by hand.', `${server.url}?pace=1500`]);
+      await page.click('#classLinkPart button.copy');
+      await until(page, () => document.querySelector('#classLinkPart .said').textContent !== '');
+      assert.deepEqual(await page.evaluate(() => [document.querySelector('#classLinkPart .said').textContent, String(getSelection())]),
+        ['This browser did not let the page copy the link: select it and copy it by hand.', `${server.url}?pace=1500&problemKind=1`]);
       await page.close();
     });
   });
 
-  test('without a class number, New number draws one from 0 to 4294967295 and the link and its QR code carry it first', async () => {
+  test('the link follows the dialog: New number draws one from 0 to 4294967295, carried first; a typed one; Cancel keeps none', async () => {
     // The largest number the generator can give: seed's own limit.
     const page = await openGame(browser, `${server.url}?language=en`, {
       init: () => { Crypto.prototype.getRandomValues = (a) => a.fill(0xffffffff); },
     });
     await openClassLink(page);
-    assert.equal(await page.$eval('#classLinkDialog .class-number p', (el) => el.textContent), 'This page has no class number yet.');
-    assert.equal(await shownAddress(page), `${server.url}?pace=3000&language=en`);
-    await page.click('#classLinkDialog button.new-number');
-    const expected = `${server.url}?seed=4294967295&pace=3000&language=en`;
+    const plain = `${server.url}?pace=3000&problemKind=1&language=en`;
+    assert.deepEqual([await numberShown(page), await shownAddress(page)], ['This page has no class number yet.', plain]);
+    await page.click('dialog.settings button.new-number');
+    let expected = `${server.url}?seed=4294967295&pace=3000&problemKind=1&language=en`;
     await until(page, (e) => document.getElementById('classLinkAddress').textContent === e, expected);
     await page.waitForSelector(kDrawn);
-    assert.equal(await page.$eval('#classLinkDialog .class-number p', (el) => el.textContent), 'Class number: 4294967295');
+    assert.equal(await numberShown(page), 'Class number: 4294967295');
     assert.deepEqual(await scan(page, kDrawn), [expected]);
-    // Opened again: the number drawn is kept, and another can still be drawn.
-    await page.keyboard.press('Escape');
+
+    // What is typed, as the dialog would keep it; while a pace is not
+    // allowed the link stays the last one that was.
+    await setValue(page, 'seed', '7');
+    await setValue(page, 'pace', '1.5');
+    await setValue(page, 'language', 'de');
+    expected = `${server.url}?seed=7&pace=1500&problemKind=1&language=de`;
+    assert.deepEqual([await numberShown(page), await shownAddress(page)], ['Class number: 7', expected]);
+    await setValue(page, 'pace', '11');
+    assert.equal(await shownAddress(page), expected);
+    await page.waitForSelector(kDrawn);
+    assert.deepEqual(await scan(page, kDrawn), [expected]);
+
+    // Cancelled: opened again, the link is the page's own again.
+    await page.click('dialog.settings button.cancel');
     await until(page, () => !document.querySelector('dialog'));
     await openClassLink(page);
-    assert.deepEqual(await page.evaluate(() => [document.getElementById('classLinkAddress').textContent,
-      document.querySelector('#classLinkDialog .class-number p').textContent, !!document.querySelector('#classLinkDialog button.new-number')]),
-    [expected, 'Class number: 4294967295', true]);
+    assert.deepEqual([await numberShown(page), await shownAddress(page)], ['This page has no class number yet.', plain]);
+    assert.deepEqual(page.problems, []);
     await page.close();
   });
 
-  test('on a touch tablet the link and every button of the dialog are a finger\'s size', async () => {
+  test('on a touch tablet the Settings link and every button of the dialog are a finger\'s size', async () => {
     const page = await openGame(browser, server.url, { viewport: { width: 1024, height: 768, hasTouch: true, isMobile: true } });
     await openClassLink(page);
-    const small = await page.evaluate(() => [document.getElementById('classLink'), ...document.querySelectorAll('#classLinkDialog button')]
-      .map((el) => [el.textContent, el.getBoundingClientRect().height]).filter(([, h]) => h < 44));
+    const small = await page.evaluate(() => [document.getElementById('settingsLink'), document.getElementById('progressLink'),
+      ...document.querySelectorAll('dialog.settings button')]
+      .filter((el) => !el.hidden).map((el) => [el.textContent, el.getBoundingClientRect().height]).filter(([, h]) => h < 44));
     assert.deepEqual(small, []);
     await page.close();
   });
 
-  // A right answer starts the next round at once: the rounds run on until the set's end.
-  test('is offered only while no round runs: before a set and after it, not in between', async () => {
-    const page = await openGame(browser, `${server.url}?pace=20`);
-    const offered = () => page.$eval('#classLink', (el) => !el.hidden);
-    const box = () => page.evaluate(() => document.querySelector('dialog.box[open] p')?.textContent ?? '');
-    assert.equal(await offered(), true);
-    await page.keyboard.press('Enter');  // "Start Round" has the focus
-    for (let i = 0; i < 20; ++i) {
-      await until(page, questionAsked);
-      assert.equal(await offered(), false, `offered during round ${i + 1}`);
-      const sum = await page.evaluate(() => [1, 2, 3, 4, 5, 6]
-        .reduce((t, n) => t + Number(document.getElementById('lTerm' + n).textContent.replace(/\s/g, '')), 0));
-      await page.keyboard.type(String(sum));
-      await page.keyboard.press('Enter');
-      await until(page, () => document.querySelector('dialog.box[open]'));
-      assert.equal(await offered(), false);
-      await page.keyboard.press('Enter');  // the verdict's OK
-    }
-    await until(page, () => document.querySelector('dialog.box[open] p')?.textContent.startsWith('Well done!'));
-    assert.equal(await offered(), false, 'not while the end of the set is told');
-    await page.keyboard.press('Enter');
-    await until(page, () => !document.getElementById('classLink').hidden);
-    assert.equal(await box(), '');
-    assert.deepEqual(page.problems, []);
+  test('one row of links under the game: Progress and Settings, no other', async () => {
+    const page = await openGame(browser, `${server.url}?keepProgress=1`);
+    assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('#links > a')].map((a) => a.id)),
+      ['progressLink', 'settingsLink']);
+    assert.equal(await page.evaluate(() => document.querySelectorAll('.page-links, #classLink').length), 0);
     await page.close();
   });
 
@@ -208,12 +213,12 @@ describe('the class link', () => {
       await page.reload();
       await page.waitForSelector('html[data-ready]');
       await openClassLink(page);
-      assert.deepEqual(await scan(page, kDrawn), [`${server.url}?seed=7&pace=3000`]);
+      assert.deepEqual(await scan(page, kDrawn), [`${server.url}?seed=7&pace=3000&problemKind=1`]);
       await page.close();
     });
     const page = await openGame(browser, `${oneFileUrl}?seed=7`);
     await openClassLink(page);
-    assert.deepEqual(await scan(page, kDrawn), [`${oneFileUrl}?seed=7&pace=3000`]);
+    assert.deepEqual(await scan(page, kDrawn), [`${oneFileUrl}?seed=7&pace=3000&problemKind=1`]);
     assert.deepEqual(page.problems, [], 'nothing refused by the page\'s policy');
     await page.close();
   });

@@ -4,15 +4,16 @@
 // (offline too), the page address winning for its visit, every text in the
 // page's language. Each test has a browser context of its own, so its
 // storage and service worker begin empty.
-import { describe, test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { openGame, untilWorkerActive } from '../../web/drive.mjs';
-import { catalogue } from './catalogue.mjs';
+import { join } from 'node:path';
+import { openGame, startServer, untilWorkerActive, webBuild } from '../../web/drive.mjs';
+import { catalogue, shippedLanguages } from './catalogue.mjs';
 import { browser, countTicks, plantTickFault, questionAsked, server, untilTicks, waitsWithin } from './session.mjs';
 
 const until = waitsWithin(20000);
-const kOrder = ['pace', 'language', 'readAloud', 'adaptivePace', 'keepProgress', 'problemKind', 'seed'];
+const kOrder = ['pace', 'language', 'readAloud', 'adaptivePace', 'keepProgress', 'problemKind', 'adaptiveLevel', 'seed'];
 // The first problem of the set seed 42 plays, as the core's test has it.
 const kSeed42First = readFileSync(new URL('../core/seed-42-set.txt', import.meta.url), 'utf8').split(' = ')[0];
 
@@ -87,14 +88,22 @@ describe('the browser\'s Settings', () => {
     assert.deepEqual(seen.rows.map((r) => r.key), kOrder);
     assert.deepEqual(seen.rows.map((r) => r.label), ['Seconds each number stays on screen', 'Language', 'Read the numbers aloud',
       'Pace follows the child', 'Keep a record of progress on this computer', 'Kind of problems',
-      'Class number (the same sums for everyone with it)']);
+      'Problems grow with the child', 'Class number (the same sums for everyone with it)']);
     for (const r of seen.rows) assert.match(r.help, /^[A-Z].+\.$/, `${r.key}'s help`);
-    assert.deepEqual(seen.rows.map((r) => r.value), ['3.0', '', false, false, false, '1', '']);
+    assert.deepEqual(seen.rows.map((r) => r.value), ['3.0', '', false, false, false, '1', false, '']);
     const languages = seen.rows[1].choices;
     assert.deepEqual(languages[0], ['', "The computer's language"]);
-    assert.deepEqual(new Map(languages.slice(1)), new Map([['en', 'English'], ['de', 'Deutsch'], ['es', 'Español'], ['fr', 'Français']]));
-    assert.deepEqual(seen.rows[5].choices, [['1', 'Small sums, as the game began']]);
-    assert.deepEqual(seen.buttons, ['New number', 'Save', 'Cancel']);
+    // The page's languages, each by its own name.
+    const named = new Map(languages.slice(1));
+    assert.deepEqual([...named.keys()].sort(), ['en', ...shippedLanguages()].sort());
+    for (const [tag, name] of [['en', 'English'], ['de', 'Deutsch'], ['es', 'Español'], ['fr', 'Français']]) assert.equal(named.get(tag), name);
+    // The kinds of problems from the first, each by its own description.
+    const kinds = seen.rows[5].choices;
+    assert.deepEqual(kinds.slice(0, 3), [['1', 'Small sums, as the game began'], ['2', 'Numbers 1 to 9, added'],
+      ['3', 'Numbers 1 to 9, added and taken away']]);
+    assert.deepEqual(kinds.map(([value]) => value), kinds.map((_, i) => String(i + 1)));
+    assert.equal(new Set(kinds.map(([, name]) => name)).size, kinds.length);
+    assert.deepEqual(seen.buttons, ['New number', 'Copy link', 'Show large', 'Save', 'Cancel']);
     assert.equal(seen.focus, true);
 
     // Every control's accessible name is its label.
@@ -141,7 +150,7 @@ describe('the browser\'s Settings', () => {
     await saveAndReload(page);
     const [names, settings] = await kept(page);
     assert.deepEqual(names, ['ossiby-settings /'], 'named by the site\'s folder');
-    assert.deepEqual(settings, { pace: '500', readAloud: '0', adaptivePace: '0', keepProgress: '1', problemKind: '1', seed: '42', language: 'fr' });
+    assert.deepEqual(settings, { pace: '500', readAloud: '0', adaptivePace: '0', keepProgress: '1', problemKind: '1', adaptiveLevel: '0', seed: '42', language: 'fr' });
     assert.equal(new URL(page.url()).search, '');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'fr');
     assert.equal(await page.evaluate(() => document.getElementById('progressLink').hidden), false, 'progress is kept');
@@ -154,7 +163,7 @@ describe('the browser\'s Settings', () => {
     });
     const app = await openGame(context, start);
     await openSettings(app);
-    assert.deepEqual(await values(app), { pace: '0.5', language: 'fr', readAloud: false, adaptivePace: false, keepProgress: true, problemKind: '1', seed: '42' });
+    assert.deepEqual(await values(app), { pace: '0.5', language: 'fr', readAloud: false, adaptivePace: false, keepProgress: true, problemKind: '1', adaptiveLevel: false, seed: '42' });
     // An address with only what is no setting (the page's fit) plays with them too.
     const unfitted = await openGame(context, `${server.url}?fit=0`);
     assert.equal(await firstProblem(unfitted), kSeed42First);
@@ -188,13 +197,13 @@ describe('the browser\'s Settings', () => {
     const page = await openGame(context, `${server.url}?seed=7&pace=20&problemKind=9`);
     await openSettings(page);
     const seen = await dialog(page);
-    assert.deepEqual(await values(page), { pace: '0.02', language: '', readAloud: false, adaptivePace: false, keepProgress: false, problemKind: '9', seed: '7' },
+    assert.deepEqual(await values(page), { pace: '0.02', language: '', readAloud: false, adaptivePace: false, keepProgress: false, problemKind: '9', adaptiveLevel: false, seed: '7' },
       'the address\'s values alone, as they are');
     assert.equal(seen.buttons.at(-2), 'Keep these on this device');
     assert.equal((await kept(page))[1].seed, '42', 'the kept ones are left as they are');
     await saveAndReload(page);
     assert.equal(new URL(page.url()).search, '');
-    assert.deepEqual((await kept(page))[1], { pace: '20', readAloud: '0', adaptivePace: '0', keepProgress: '0', problemKind: '9', seed: '7' });
+    assert.deepEqual((await kept(page))[1], { pace: '20', readAloud: '0', adaptivePace: '0', keepProgress: '0', problemKind: '9', adaptiveLevel: '0', seed: '7' });
     await openSettings(page);
     assert.equal((await dialog(page)).buttons.at(-2), 'Save');
     assert.equal((await values(page)).seed, '7');
@@ -216,7 +225,7 @@ describe('the browser\'s Settings', () => {
       const p = document.getElementById('part');
       return { text: p.textContent, last: !p.parentElement.nextElementSibling && p.closest('.body').lastElementChild === p.parentElement };
     });
-    assert.deepEqual(await part(), { text: JSON.stringify({ pace: '3000', readAloud: '0', adaptivePace: '0', keepProgress: '0', problemKind: '1', seed: '7' }), last: true });
+    assert.deepEqual(await part(), { text: JSON.stringify({ pace: '3000', readAloud: '0', adaptivePace: '0', keepProgress: '0', problemKind: '1', adaptiveLevel: '0', seed: '7' }), last: true });
     await setValue(page, 'seed', '');
     await setValue(page, 'pace', '2');
     assert.equal(JSON.parse((await part()).text).pace, '2000');
@@ -238,11 +247,16 @@ describe('the browser\'s Settings', () => {
     await setValue(page, 'pace', '0.1');  // typed, not yet left
     await setValue(page, 'seed', '5e20');
     await saveAndReload(page);
-    assert.deepEqual((await kept(page))[1], { pace: '300', readAloud: '0', adaptivePace: '0', keepProgress: '0', problemKind: '1', seed: '4294967295' });
+    assert.deepEqual((await kept(page))[1], { pace: '300', readAloud: '0', adaptivePace: '0', keepProgress: '0', problemKind: '1', adaptiveLevel: '0', seed: '4294967295' });
   }));
 
+  // The tests' build of the site, where a fault can be planted.
+  let faulty;
+  before(async () => { faulty = await startServer(join(webBuild, 'test-site')); });
+  after(async () => { await faulty?.stop(); });
+
   test('a tick that throws while the dialog is open shows its error once the dialog has closed', () => inContext(async (context) => {
-    const page = await openGame(context, server.url);
+    const page = await openGame(context, faulty.url);
     await openSettings(page);
     await countTicks(page);
     await plantTickFault(page, 1, 'The point tick failed');
