@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { oneFileUrl, openGame, startServer, untilWorkerActive, webBuild } from '../../web/drive.mjs';
 import { catalogue } from './catalogue.mjs';
-import { browser, server, waitsWithin } from './session.mjs';
+import { browser, inContext, server, waitsWithin } from './session.mjs';
 
 const until = waitsWithin(20000);
 const kDrawn = 'dialog.settings[open] #classLinkPart svg.code[data-drawn]';
@@ -58,16 +58,6 @@ async function setValue(page, key, value) {
     el.value = v;
     el.dispatchEvent(new Event(el.tagName === 'SELECT' ? 'change' : 'input', { bubbles: true }));
   }, value);
-}
-
-// fn with a browser context of its own, closed after it.
-async function inContext(fn) {
-  const context = await browser.createBrowserContext();
-  try {
-    await fn(context);
-  } finally {
-    await context.close();
-  }
 }
 
 describe('the class link', () => {

@@ -43,3 +43,13 @@ export const plantTickFault = (page, timer, message) => page.evaluate((t, m) => 
   Module._ossiby_test_plant_tick_fault(t, at);
   Module._free(at);
 }, timer, message);
+
+// fn with a browser context of its own, closed after it.
+export async function inContext(fn) {
+  const context = await browser.createBrowserContext();
+  try {
+    await fn(context);
+  } finally {
+    await context.close();
+  }
+}

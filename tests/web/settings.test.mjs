@@ -10,21 +10,12 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { openGame, startServer, untilWorkerActive, webBuild } from '../../web/drive.mjs';
 import { catalogue, shippedLanguages } from './catalogue.mjs';
-import { browser, countTicks, plantTickFault, questionAsked, server, untilTicks, waitsWithin } from './session.mjs';
+import { browser, countTicks, inContext, plantTickFault, questionAsked, server, untilTicks, waitsWithin } from './session.mjs';
 
 const until = waitsWithin(20000);
 const kOrder = ['pace', 'language', 'readAloud', 'adaptivePace', 'keepProgress', 'problemKind', 'adaptiveLevel', 'seed'];
 // The first problem of the set seed 42 plays, as the core's test has it.
 const kSeed42First = readFileSync(new URL('../core/seed-42-set.txt', import.meta.url), 'utf8').split(' = ')[0];
-
-async function inContext(f) {
-  const context = await browser.createBrowserContext();
-  try {
-    await f(context);
-  } finally {
-    await context.close();
-  }
-}
 
 const offered = (page) => page.evaluate(() => {
   const link = document.getElementById('settingsLink');
