@@ -1,26 +1,17 @@
-// The window's controls, built in the order that gives their stacking, and
-// the operations the game performs on them.
+// The window's adapter: the game's operations on its controls, timers,
+// boxes, voice and progress, and the window's zoom.
 #include "ui/game_form.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTextDocument>
-#include <QTextOption>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <utility>
 
 #include "core/design.h"
-#include "core/texts.h"
 #include "runtime/convert.h"
 #include "runtime/translate.h"
 #include "ui/icon.h"
@@ -32,70 +23,11 @@
 #include "ui/voice.h"
 
 namespace ossiby {
-namespace {
-
-// A raised panel whose caption is drawn in its middle.
-class TPanel : public QFrame {
-public:
-    explicit TPanel(QWidget* parent) : QFrame(parent) { setFrameStyle(QFrame::Panel | QFrame::Raised); }
-    void SetCaption(const QString& c) {
-        caption_ = c;
-        update();
-    }
-    QString Caption() const { return caption_; }
-
-protected:
-    void paintEvent(QPaintEvent* e) override {
-        QFrame::paintEvent(e);
-        if (caption_.isEmpty()) return;
-        QPainter p(this);
-        p.drawText(contentsRect(), Qt::AlignCenter, caption_);
-    }
-
-private:
-    QString caption_;
-};
-
-QFont FontOf(const FontDesign& d) {
-    QFont f(QString::fromUtf8(d.family));
-    f.setPixelSize(d.pixelSize);
-    if (d.bold) f.setBold(true);
-    return f;
-}
-
-// As the design says it, never turned about by Qt in a right-to-left window:
-// the design's places and alignments are mirrored already.
-Qt::Alignment AlignmentOf(TextAlign a) {
-    const Qt::Alignment across =
-        a == TextAlign::Right ? Qt::AlignRight : a == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-    return RightToLeft() ? across | Qt::AlignAbsolute : across;
-}
-
-// An auto-sized label fitted to its text: growing to the right from its left
-// edge, or in a right-to-left window to the left from its right edge.
-void FitToText(QWidget* w) {
-    const QSize size = w->sizeHint();
-    if (!RightToLeft()) {
-        w->resize(size);
-        return;
-    }
-    const QRect g = w->geometry();
-    w->setGeometry(g.x() + g.width() - size.width(), g.y(), size.width(), size.height());
-}
-
-void MakeBlack(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    p.setColor(QPalette::Text, Qt::black);
-    w->setPalette(p);
-}
-
-}  // namespace
 
 TGameForm::TGameForm(const TSettings& settings, const QString& programPath, TimeOfDayClock clock)
     : title_(ToQt(DefaultApplicationTitle(FromQt(programPath)))), frame_(*this), design_(DesignFor(settings)),
       progressFile_(DefaultProgressPath()) {
-    CreateControls();
+    CreateControls(*this, design_, widgets_);
     for (int i = 0; i < 2; ++i) {
         auto* t = new QTimer(this);
         t->setTimerType(Qt::PreciseTimer);
@@ -155,102 +87,6 @@ void TGameForm::SetSpeechSpeed(double speed) {
     if (voice_) voice_->SetSpeed(speed);
 }
 
-void TGameForm::CreateControls() {
-    const ControlDesign& form = Design(Control::Form);
-    const QFont windowFont = FontOf(form.font);
-    setFont(windowFont);
-    setFocusPolicy(Qt::NoFocus);
-    resize(form.width, form.height);
-    move(form.left, form.top);
-    widgets_[static_cast<int>(Control::Form)] = this;
-    // Mirrored: its texts run from the right, and so do its boxes' and its
-    // progress view's. The places come mirrored from the design; Qt leaves
-    // the places of controls placed by hand as they are.
-    if (RightToLeft()) setLayoutDirection(Qt::RightToLeft);
-
-    // Built in the design's stacking order: a later sibling lies on top.
-    std::vector<const ControlDesign*> order;
-    for (const ControlDesign& d : design_)
-        if (d.kind != ControlKind::Form) order.push_back(&d);
-    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->stack < b->stack; });
-
-    for (const ControlDesign* d : order) widgets_[static_cast<int>(d->control)] = CreateControl(*d);
-
-    // Auto-sized labels fit their text in their own font from the start.
-    for (const ControlDesign& d : TheDesign())
-        if (d.autoSize) FitToText(Widget(d.control));
-
-    std::vector<const ControlDesign*> tab;
-    for (const ControlDesign& d : TheDesign())
-        if (d.tab >= 0 && Widget(d.control)->focusPolicy() != Qt::NoFocus) tab.push_back(&d);
-    std::sort(tab.begin(), tab.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
-    for (std::size_t i = 1; i < tab.size(); ++i) setTabOrder(Widget(tab[i - 1]->control), Widget(tab[i]->control));
-}
-
-QWidget* TGameForm::CreateControl(const ControlDesign& d) {
-    QWidget* parent = Widget(d.parent);
-    const QString text = ToQt(DesignCaption(d.control));
-    QWidget* w = nullptr;
-    switch (d.kind) {
-        case ControlKind::Label: {
-            auto* l = new QLabel;
-            if (d.announced) TAnnouncer::Mark(l);
-            l->setParent(parent);
-            l->setText(text);
-            l->setGeometry(d.left, d.top, d.width, d.height);
-            l->setAlignment(AlignmentOf(d.align) | Qt::AlignTop);
-            w = l;
-            break;
-        }
-        case ControlKind::Button: {
-            auto* b = new QPushButton(text, parent);
-            b->setGeometry(d.left, d.top, d.width, d.height);
-            b->setAutoDefault(true);  // a focused button clicks on Enter as well as on Space
-            return b;
-        }
-        case ControlKind::Edit: {
-            auto* edit = new QLineEdit(text, parent);
-            edit->setGeometry(d.left, d.top, d.width, d.height);
-            if (d.maxLength > 0) edit->setMaxLength(d.maxLength);
-            if (RightToLeft()) edit->setAlignment(AlignmentOf(d.align) | Qt::AlignVCenter);
-            w = edit;
-            break;
-        }
-        case ControlKind::Memo: {
-            auto* memo = new QPlainTextEdit(parent);
-            memo->setGeometry(d.left, d.top, d.width, d.height);
-            memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-            memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            memo->setTabChangesFocus(true);  // Tab leaves the memo for the next control
-            memo->setPlainText(text);
-            if (RightToLeft()) {
-                QTextOption option = memo->document()->defaultTextOption();
-                option.setAlignment(AlignmentOf(d.align));
-                memo->document()->setDefaultTextOption(option);
-            }
-            w = memo;
-            break;
-        }
-        case ControlKind::Panel: {
-            auto* panel = new TPanel(parent);
-            panel->setGeometry(d.left, d.top, d.width, d.height);
-            panel->SetCaption(text);
-            w = panel;
-            break;
-        }
-        case ControlKind::Form: return this;
-    }
-    if (d.font != Design(d.parent).font) w->setFont(FontOf(d.font));
-    if (d.font.black) MakeBlack(w);
-    if (ShowsNumber(d.control) && RightToLeft()) w->setLayoutDirection(Qt::LeftToRight);
-    // The answer box's text is the player's, the memo's the About text, the
-    // panel's caption blank in play: none of them is the control's name.
-    if (const std::string name = AccessibleName(d.control); !name.empty()) w->setAccessibleName(ToQt(name));
-    if (!d.visible) w->hide();
-    return w;
-}
-
 // The one start-up saving the window makes, kept because it pays: the icon
 // is set once the first frame has been painted and flushed. It is for the
 // title bar, the task bar and the switcher, none of which waits for it, and
@@ -292,28 +128,9 @@ void TGameForm::Announce(const std::vector<TAnnouncement>& news) {
 
 void TGameForm::SetNotification(Control c, bool notification) { TAnnouncer::SetNotification(Widget(c), notification); }
 
-void TGameForm::SetCaption(Control c, const std::string& text) {
-    const QString t = ToQt(text);
-    QWidget* w = Widget(c);
-    if (c == Control::Form) setWindowTitle(t);
-    else if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(t);
-    else if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->setText(t);
-        if (Design(c).autoSize) FitToText(label);
-    } else if (c == Control::pScores) static_cast<TPanel*>(w)->SetCaption(t);
-    else if (auto* button = qobject_cast<QPushButton*>(w)) button->setText(t);
-}
+void TGameForm::SetCaption(Control c, const std::string& text) { SetControlCaption(*Widget(c), c, ToQt(text)); }
 
-std::string TGameForm::Caption(Control c) const {
-    QWidget* w = Widget(c);
-    if (c == Control::Form) return FromQt(windowTitle());
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) return FromQt(edit->text());
-    if (auto* label = qobject_cast<QLabel*>(w)) return FromQt(label->text());
-    if (c == Control::pScores) return FromQt(static_cast<TPanel*>(w)->Caption());
-    if (auto* button = qobject_cast<QPushButton*>(w)) return FromQt(button->text());
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return FromQt(memo->toPlainText());
-    return {};
-}
+std::string TGameForm::Caption(Control c) const { return FromQt(ControlCaption(*Widget(c), c)); }
 
 void TGameForm::SetEnabled(Control c, bool enabled) {
     QWidget* w = Widget(c);
@@ -390,31 +207,12 @@ void TGameForm::Terminate() {
     QCoreApplication::exit(0);
 }
 
-// Once a box has closed the window is active again, with the focus where it
-// was (the answer box after a wrong answer), or on the window if the game has
-// since hidden that control. A box that opened over another box (an error
-// during a verdict) hands the activation back to the one beneath it, which
-// the player's Enter then closes.
-template <class F>
-auto TGameForm::WithBox(F&& show) {
-    struct Reactivate {
-        TGameForm* form;
-        ~Reactivate() {
-            if (QWidget* beneath = QApplication::activeModalWidget())
-                beneath->activateWindow();
-            else if (form->isVisible())
-                form->activateWindow();
-        }
-    } reactivate{this};
-    return show();
-}
-
 void TGameForm::ShowMessagePos(const std::string& text, int x, int y) {
-    WithBox([&] { ShowMessagePosBox(*this, title_, ToQt(text), x, y); });
+    WithBox(*this, [&] { ShowMessagePosBox(*this, title_, ToQt(text), x, y); });
 }
 
 ModalResult TGameForm::MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) {
-    return WithBox([&] { return MessageDlgBox(*this, title_, ToQt(text), kind, buttons); });
+    return WithBox(*this, [&] { return MessageDlgBox(*this, title_, ToQt(text), kind, buttons); });
 }
 
 ModalResult TGameForm::Confirm(const std::string& caption, const std::string& text) {
@@ -424,7 +222,7 @@ ModalResult TGameForm::Confirm(const std::string& caption, const std::string& te
 
 bool TGameForm::ShowProgressView(const TProgressView& view, const TForget& forget) {
     bool practise = false;
-    WithBox([&] {
+    WithBox(*this, [&] {
         TProgressWindow window(this);
         // Applied once the game's handler that showed the view has returned.
         window.settingsSaved = [this] { QMetaObject::invokeMethod(this, [this] { ApplySettings(); }, Qt::QueuedConnection); };
@@ -437,7 +235,7 @@ bool TGameForm::ShowProgressView(const TProgressView& view, const TForget& forge
 
 void TGameForm::OpenSettings() {
     if (!Widget(Control::bStart)->isEnabled()) return;  // a round runs
-    if (WithBox([&] { return OpenSettingsWindow(DefaultSettingsPath(), this); })) ApplySettings();
+    if (WithBox(*this, [&] { return OpenSettingsWindow(DefaultSettingsPath(), this); })) ApplySettings();
 }
 
 void TGameForm::ApplySettings() {
@@ -447,7 +245,7 @@ void TGameForm::ApplySettings() {
 }
 
 void TGameForm::ShowErrorBox(const std::string& text) {
-    WithBox([&] { ossiby::ShowErrorBox(*this, title_, ToQt(text)); });
+    WithBox(*this, [&] { ossiby::ShowErrorBox(*this, title_, ToQt(text)); });
 }
 
 bool TGameForm::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,5 @@
-// The game's one window: every control at its place, the two timers, and
-// the IGameWindow operations the game performs on them.
+// The game's one window: its controls (built by ui/controls.h), the two
+// timers, and the IGameWindow operations the game performs on them.
 #pragma once
 
 #include <QString>
@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "core/window.h"
 #include "ui/announcer.h"
+#include "ui/controls.h"
 #include "ui/frame_fit.h"
 #include "ui/progress_window.h"
 
@@ -21,7 +22,6 @@ class QTimer;
 namespace ossiby {
 
 class TVoice;
-struct ControlDesign;
 struct VoiceEvent;
 
 class TProgressWindow;
@@ -84,13 +84,9 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void CreateControls();
-    QWidget* CreateControl(const ControlDesign& d);
     // Qt hands the focus to the next control when the focused one is hidden
     // or disabled; the game keeps it on the window instead.
     void KeepFocusOff(QWidget* w);
-    template <class F>
-    auto WithBox(F&& show);
     void Heard(const VoiceEvent& e);
     // Ctrl+plus, Ctrl+minus, Ctrl+0: the window a step larger, smaller, its own size.
     void Zoom(ZoomKey key);
@@ -100,7 +96,7 @@ private:
     void ApplySettings();
 
     TAnnouncer announcer_;  // first: its accessible interfaces are there before any control
-    std::array<QWidget*, kControlCount> widgets_{};
+    TControlWidgets widgets_{};
     std::array<QTimer*, 2> timers_{};
     QWidget* alignedClient_ = nullptr;
     TLayout layout_;  // as the controls were built: the design at its own size

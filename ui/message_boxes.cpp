@@ -2,6 +2,7 @@
 // on the parent, and a window manager places move() on the client area.
 #include "ui/message_boxes.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -87,6 +88,13 @@ ModalResult Run(PlacedBox& box, const QString& title, const QString& text, QMess
 }
 
 }  // namespace
+
+TBoxReactivation::~TBoxReactivation() {
+    if (QWidget* beneath = QApplication::activeModalWidget())
+        beneath->activateWindow();
+    else if (window_.isVisible())
+        window_.activateWindow();
+}
 
 QString BoxText(const QString& text) {
     QString t = text;

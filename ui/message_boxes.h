@@ -26,4 +26,27 @@ ModalResult ConfirmBox(QWidget& parent, const QString& caption, const QString& t
 // The game's texts join lines with carriage returns; Qt breaks lines on line feeds.
 QString BoxText(const QString& text);
 
+// Once a box has closed the window is active again, with the focus where it
+// was (the answer box after a wrong answer), or on the window if the game has
+// since hidden that control. A box that opened over another box (an error
+// during a verdict) hands the activation back to the one beneath it, which
+// the player's Enter then closes.
+class TBoxReactivation {
+public:
+    explicit TBoxReactivation(QWidget& window) : window_(window) {}
+    ~TBoxReactivation();
+    TBoxReactivation(const TBoxReactivation&) = delete;
+    TBoxReactivation& operator=(const TBoxReactivation&) = delete;
+
+private:
+    QWidget& window_;
+};
+
+// Runs show, which opens a box over window, and reactivates as above however it ends.
+template <class F>
+auto WithBox(QWidget& window, F&& show) {
+    const TBoxReactivation reactivate(window);
+    return show();
+}
+
 }  // namespace ossiby
