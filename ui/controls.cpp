@@ -50,17 +50,6 @@ Qt::Alignment AlignmentOf(TextAlign a) {
     return RightToLeft() ? across | Qt::AlignAbsolute : across;
 }
 
-// An auto-sized label fitted to its text: growing to the right from its left
-// edge, or in a right-to-left window to the left from its right edge.
-void FitToText(QWidget* w) {
-    const QSize size = w->sizeHint();
-    if (!RightToLeft()) {
-        w->resize(size);
-        return;
-    }
-    const QRect g = w->geometry();
-    w->setGeometry(g.x() + g.width() - size.width(), g.y(), size.width(), size.height());
-}
 
 void MakeBlack(QWidget* w) {
     QPalette p = w->palette();
@@ -134,6 +123,18 @@ QWidget* CreateControl(const ControlDesign& d, QWidget& form, const TControlWidg
 }
 
 }  // namespace
+
+// An auto-sized label fitted to its text: growing to the right from its left
+// edge, or in a right-to-left window to the left from its right edge.
+void FitToText(QWidget* w) {
+    const QSize size = w->sizeHint();
+    if (!RightToLeft()) {
+        w->resize(size);
+        return;
+    }
+    const QRect g = w->geometry();
+    w->setGeometry(g.x() + g.width() - size.width(), g.y(), size.width(), size.height());
+}
 
 QFont FontOf(const FontDesign& d) {
     QFont f(QString::fromUtf8(d.family));

@@ -20,6 +20,9 @@ using TControlWidgets = std::array<QWidget*, kControlCount>;
 void CreateControls(QWidget& form, const WindowDesign& design, TControlWidgets& widgets);
 
 QFont FontOf(const FontDesign& d);
+// An auto-sized label fitted to its text: growing to the right from its left
+// edge, or in a right-to-left window to the left from its right edge.
+void FitToText(QWidget* w);
 
 // A control's caption: the window's title, the answer box's text, a label's,
 // the score panel's or a button's; an auto-sized label fits its new text.

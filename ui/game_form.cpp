@@ -159,9 +159,12 @@ void TGameForm::Zoom(ZoomKey key) {
 }
 
 void TGameForm::FitDesign() {
-    const TLayout layout = LayoutIn(frame_.Area(), frame_.ZoomLevel(), {width(), height()});
-    if (layout == layout_) return;
+    const TSize area = frame_.Area();
+    const TLayout layout = LayoutIn(area, frame_.ZoomLevel(), {width(), height()});
+    const int shift = RightToLeft() ? ScaledLength(Design(Control::Form).width - area.width, layout.scale) : 0;
+    if (layout == layout_ && shift == mirrorShift_) return;
     layout_ = layout;
+    mirrorShift_ = shift;
     // The window's font first: the controls that share it follow it.
     for (const ControlDesign& design : design_) {
         const ControlDesign d = Scaled(design, layout);
@@ -172,8 +175,8 @@ void TGameForm::FitDesign() {
         }
         if (design.font != design_[static_cast<int>(design.parent)].font) w->setFont(FontOf(d.font));
         if (w == alignedClient_) continue;
-        w->setGeometry(d.left, d.top, d.width, d.height);
-        if (d.autoSize) w->resize(w->sizeHint());
+        w->setGeometry(d.parent == Control::Form ? d.left - shift : d.left, d.top, d.width, d.height);
+        if (d.autoSize) FitToText(w);
     }
 }
 

@@ -100,6 +100,9 @@ private:
     std::array<QTimer*, 2> timers_{};
     QWidget* alignedClient_ = nullptr;
     TLayout layout_;  // as the controls were built: the design at its own size
+    // Right to left, the design is mirrored across its own width, the frame's
+    // included: the controls on the window move by what the frame takes of it.
+    int mirrorShift_ = 0;
     QString title_;
     TFrameFit frame_;
     const WindowDesign& design_;  // the places for the kind of problem chosen

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "core/design.h"
+#include "runtime/translate.h"
 #include "tests/ui/harness.h"
 
 using namespace ossiby;
@@ -52,6 +54,7 @@ private slots:
     void aVerdictBelongsToTheGameWindowWhereItStood();
     void aPaceMessageAtStartUpBelongsToTheWindowToCome();
     void aZoomedWindowIsItsClientAreaTimesTheScaleInsideItsFrame();
+    void aMirroredWindowIsMirroredAcrossTheClientAreaInsideItsFrame();
 };
 
 void FramesTest::aVerdictBelongsToTheGameWindowWhereItStood() {
@@ -124,6 +127,26 @@ void FramesTest::aZoomedWindowIsItsClientAreaTimesTheScaleInsideItsFrame() {
     QCOMPARE(boxes.seen.size(), std::size_t{1});
     QVERIFY(boxCorner);
     QCOMPARE(*boxCorner, *corner + QPoint(310, 120));
+}
+
+// Under a window manager the client area is the design's width less the
+// frame's: in Arabic each control on the window stands as far from the client
+// area's right edge as it stands from its left edge in English.
+void FramesTest::aMirroredWindowIsMirroredAcrossTheClientAreaInsideItsFrame() {
+    SetLanguage("ar");
+    auto form = ShowForm();
+    QTRY_VERIFY(!form->windowHandle()->frameMargins().isNull());
+    const QMargins m = form->windowHandle()->frameMargins();
+    QTRY_COMPARE(form->width(), 473 - m.left() - m.right());
+    for (const ControlDesign& d : TheDesign()) {
+        // The About text is laid over the whole window, whichever way it runs.
+        if (d.kind == ControlKind::Form || d.parent != Control::Form || d.autoSize || d.control == Control::meAbout) continue;
+        const QRect place = form->Widget(d.control)->geometry();
+        QCOMPARE(form->width() - (place.x() + place.width()), d.left);
+        QCOMPARE(place.top(), d.top);
+    }
+    form.reset();
+    SetLanguage("en");
 }
 
 QTEST_MAIN(FramesTest)

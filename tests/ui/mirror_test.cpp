@@ -66,7 +66,8 @@ void MirrorTest::everyPlaceIsTheMirrorOfTheEnglishOne() {
         if (d.kind == ControlKind::Form || d.control == Control::meAbout) continue;  // the memo fills the window
         QWidget* w = form->Widget(d.control);
         const QRect en = english[static_cast<int>(d.control)].place;
-        const int across = Design(d.parent).width;
+        // Across the client area the child sees, the frame's part of the design left out.
+        const int across = d.parent == Control::Form ? form->width() : Design(d.parent).width;
         if (d.autoSize) {
             // Sized to its own text: its right edge stands where the English text begins.
             QCOMPARE(w->x() + w->width(), across - en.x());
@@ -98,7 +99,7 @@ void MirrorTest::termsVerdictAndTabOrderRunFromTheRight() {
     QCOMPARE(boxes.seen[0].frame.x() + boxes.seen[0].frame.width(), window.x() + window.width() - 155);
     QCOMPARE(boxes.seen[0].frame.y(), window.y() + 60);
     QTRY_COMPARE(VisibleTerms(*form), (QList<int>{1, 2, 3, 4, 5, 6}));
-    const int right = Design(Control::Form).width;  // mirrored across the design's width
+    const int right = form->width();  // mirrored across the client area
     QCOMPARE(form->Widget(Control::lTerm1)->geometry().right(), right - 1 - Design(Control::lTerm1).left);
     for (int i = 2; i <= 6; ++i)
         QVERIFY(form->Widget(TermLabel(i))->x() < form->Widget(TermLabel(i - 1))->x());
