@@ -4,7 +4,7 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { openGame, startServer, untilWorkerActive, webBuild } from '../../web/drive.mjs';
+import { oneFileUrl, openGame, startServer, untilWorkerActive, webBuild } from '../../web/drive.mjs';
 import { catalogue, shippedLanguages } from './catalogue.mjs';
 import { browser, questionAsked, server, waitsWithin } from './session.mjs';
 
@@ -60,6 +60,16 @@ describe('each language\'s catalogue fetched on its own', () => {
       }
     });
   }
+
+  test('the one-file game, which cannot fetch, has every catalogue inside', async () => {
+    for (const language of ['de', 'ar']) {
+      const page = await openWatched(browser, `${oneFileUrl}?language=${language}`);
+      assert.deepEqual(page.catalogues, []);
+      assert.equal(await startCaption(page), catalogue(language).get('Start Round'), language);
+      assert.deepEqual(page.warnings, [], language);
+      await page.close();
+    }
+  });
 
   test('after one visit in English, every language plays offline from the worker\'s cache', async () => {
     const own = await startServer(join(webBuild, 'site'));
