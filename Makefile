@@ -69,7 +69,7 @@ web-run: web
 web-test: web web-node
 	@sh scripts/setup zbar-tools
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) --target ossiby_test_site
-	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node --test tests/web/product.test.mjs tests/web/browser.test.mjs tests/web/touch.test.mjs tests/web/progress.test.mjs tests/web/classlink.test.mjs tests/web/settings.test.mjs
+	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node --test tests/web/product.test.mjs tests/web/browser.test.mjs tests/web/touch.test.mjs tests/web/progress.test.mjs tests/web/classlink.test.mjs tests/web/settings.test.mjs tests/web/language.test.mjs
 
 # Each fuzz target for FUZZ_SECONDS under libFuzzer (clang), new inputs into build/fuzz/out.
 FUZZ_SECONDS ?= 60

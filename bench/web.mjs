@@ -10,6 +10,7 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchBrowser, openGame, startServer, tap, untilWorkerActive, webBuild } from '../web/drive.mjs';
+import { siteFiles } from '../web/offline.mjs';
 
 const platform = 'Chromium headless';
 const row = (figure, measured, goal, met) => console.log(['ROW', figure, platform, measured, goal, met ? 'met' : 'MISSED'].join('\t'));
@@ -328,18 +329,20 @@ function downloadSize() {
   const js = gz('ossiby.js'), wasm = gz('ossiby.wasm');
   const kb = (js + wasm) / 1024;
   const k = (n) => (n / 1024).toFixed(1);
-  // What weighs, each part gzipped alone: the wasm's code and its data, and
-  // of the data the compiled catalogues, all of them together.
+  // What weighs, each part gzipped alone: the wasm's code and its data. The
+  // catalogues are not in it: a page fetches its own language's alone
+  // (lang/<language>.mo), none in English.
   const sections = wasmSections(readFileSync(join(site, 'ossiby.wasm')));
-  const po = join(webBuild, 'po');
-  const catalogues = Buffer.concat(readdirSync(po).filter((f) => f.endsWith('.mo')).sort().map((f) => readFileSync(join(po, f))));
-  const languages = readdirSync(po).filter((f) => f.endsWith('.mo')).length;
+  const catalogues = readdirSync(join(site, 'lang')).filter((f) => f.endsWith('.mo'))
+    .map((f) => ({ language: f.replace(/\.mo$/, ''), size: gz(`lang/${f}`) }))
+    .sort((a, b) => b.size - a.size);
+  const heaviest = catalogues[0];
   row('7 browser download: ossiby.js + ossiby.wasm, gzip -9',
     `${kb.toFixed(1)} KB (${k(js)} + ${k(wasm)}; of the wasm, its code ${k(gzBytes(sections[10]))}, its data ` +
-    `${k(gzBytes(sections[11]))}, of which the ${languages} languages' catalogues ${k(gzBytes(catalogues))})`, '<= 64 KB', kb <= 64);
-  const files = readdirSync(site);
+    `${k(gzBytes(sections[11]))}; a language's catalogue comes on top, at most ${k(heaviest.size)} (${heaviest.language}))`, '<= 64 KB', kb <= 64);
+  const files = siteFiles(site);
   const all = files.reduce((total, f) => total + gz(f), 0);
-  reference(`7 browser download: the whole site (${files.length} files: page, scripts, wasm, style, manifest, icons, worker), gzip -9`, `${(all / 1024).toFixed(1)} KB`);
+  reference(`7 browser download: the whole site (${files.length} files: page, scripts, wasm, ${catalogues.length} catalogues, style, manifest, icons, worker), gzip -9`, `${(all / 1024).toFixed(1)} KB`);
 }
 
 const leastSite = join(dirname(fileURLToPath(import.meta.url)), 'least');

@@ -1,14 +1,21 @@
-# cmake -DLANGUAGES=de;fr -DIMAGES=dir -DOUTPUT=catalogues.cpp -P embed.cmake
-# Writes the compiled catalogues <dir>/<language>.mo as C++ byte arrays.
-set(text "// Generated from po/*.po by po/embed.cmake; do not edit.\n#include \"runtime/catalogues.h\"\n\nnamespace ossiby {\nnamespace {\n")
+# cmake -DLANGUAGES=de;fr -DIMAGES=dir -DOUTPUT=catalogues.cpp -DNAMES=languages.cpp -P embed.cmake
+# Writes the compiled catalogues <dir>/<language>.mo as C++ byte arrays, and
+# the languages' names in a file of their own.
+set(head "// Generated from po/ by po/embed.cmake; do not edit.\n#include \"runtime/catalogues.h\"\n\nnamespace ossiby {\n")
+set(text "${head}namespace {\n")
 set(entries "")
+set(names "")
 foreach(language IN LISTS LANGUAGES)
   file(READ ${IMAGES}/${language}.mo hex HEX)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
   string(APPEND text "const unsigned char k_${language}[] = {\n${bytes}};\n")
   string(APPEND entries "    {\"${language}\", k_${language}, sizeof k_${language}},\n")
+  string(APPEND names "    \"${language}\",\n")
 endforeach()
 string(APPEND text "}  // namespace\n\nconst EmbeddedCatalogue kEmbeddedCatalogues[] = {\n${entries}    {nullptr, nullptr, 0}};\n")
 string(APPEND text "const std::size_t kEmbeddedCatalogueCount = sizeof kEmbeddedCatalogues / sizeof kEmbeddedCatalogues[0] - 1;\n\n}  // namespace ossiby\n")
 file(WRITE ${OUTPUT} "${text}")
+set(list "${head}\nconst char* const kCatalogueLanguages[] = {\n${names}    nullptr};\n")
+string(APPEND list "const std::size_t kCatalogueLanguageCount = sizeof kCatalogueLanguages / sizeof kCatalogueLanguages[0] - 1;\n\n}  // namespace ossiby\n")
+file(WRITE ${NAMES} "${list}")

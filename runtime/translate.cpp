@@ -1,4 +1,4 @@
-// Looking texts up in the compiled-in catalogues, and choosing the language.
+// Looking texts up in the chosen language's catalogue, and choosing the language.
 #include "runtime/translate.h"
 
 #include <algorithm>
@@ -25,8 +25,12 @@ public:
         originals_ = Word(12);
         translations_ = Word(16);
         const std::uint64_t table = std::uint64_t{count_} * 8;
-        if (originals_ + table > size_ || translations_ + table > size_) count_ = 0;
+        if (originals_ + table > size_ || translations_ + table > size_) return;
+        valid_ = true;
     }
+
+    // Whether the bytes are a catalogue at all: its magic number, and tables that lie within it.
+    bool Valid() const { return valid_; }
 
     // The translation of english, or nullptr where there is none.
     const char* Find(const char* english) const { return Entry(english).data(); }
@@ -34,7 +38,7 @@ public:
     // The whole translation of english, every plural form with the NUL after
     // each but the last; empty (and data() nullptr) where there is none.
     std::string_view Entry(const char* english) const {
-        std::uint32_t lo = 0, hi = count_;
+        std::uint32_t lo = 0, hi = valid_ ? count_ : 0;
         while (lo < hi) {
             const std::uint32_t mid = lo + (hi - lo) / 2;
             const char* original = String(originals_, mid);
@@ -55,7 +59,7 @@ public:
     // Every translation but the header's, each plural form on its own.
     std::vector<std::string> Translations() const {
         std::vector<std::string> all;
-        for (std::uint32_t i = 0; i < count_; ++i) {
+        for (std::uint32_t i = 0; valid_ && i < count_; ++i) {
             const char* original = String(originals_, i);
             std::uint32_t length = 0;
             const char* translation = String(translations_, i, &length);
@@ -89,7 +93,7 @@ private:
 
     const unsigned char* data_ = nullptr;
     std::size_t size_ = 0;
-    bool swapped_ = false;
+    bool swapped_ = false, valid_ = false;
     std::uint32_t count_ = 0, originals_ = 0, translations_ = 0;
 };
 
@@ -337,7 +341,7 @@ const char* NTr(const char* singular, const char* plural, unsigned long n) {
 
 std::vector<std::string> TranslatedLanguages() {
     std::vector<std::string> languages;
-    for (std::size_t i = 0; i < kEmbeddedCatalogueCount; ++i) languages.emplace_back(kEmbeddedCatalogues[i].language);
+    for (std::size_t i = 0; i < kCatalogueLanguageCount; ++i) languages.emplace_back(kCatalogueLanguages[i]);
     return languages;
 }
 
@@ -388,20 +392,25 @@ std::string DesktopLanguage(const std::string& setting,
     return FirstSupported(preferences);
 }
 
-void SetLanguage(std::string_view language) {
+bool SetLanguage(std::string_view language, ICatalogues& catalogues) {
     Current& current = TheCurrent();
     current.language = "en";
     current.catalogue = MoImage();
     const std::string wanted = SupportedLanguage(language);
-    for (std::size_t i = 0; i < kEmbeddedCatalogueCount; ++i) {
-        const EmbeddedCatalogue& c = kEmbeddedCatalogues[i];
-        if (wanted != c.language) continue;
-        current.language = c.language;
-        current.catalogue = MoImage(c.data, c.size);
+    bool found = true;
+    if (!wanted.empty() && wanted != "en") {
+        const std::optional<std::string_view> image = catalogues.Image(wanted);
+        MoImage catalogue = image ? MoImage(reinterpret_cast<const unsigned char*>(image->data()), image->size()) : MoImage();
+        found = catalogue.Valid();
+        if (found) {
+            current.language = wanted;
+            current.catalogue = catalogue;
+        }
     }
     // The catalogue's header is the translation of the empty text.
     const char* header = current.catalogue.Find("");
     current.plural = PluralRule(header ? header : "");
+    return found;
 }
 
 const std::string& CurrentLanguage() { return TheCurrent().language; }

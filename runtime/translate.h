@@ -2,11 +2,13 @@
 // a text is marked for translation by passing it through Tr() where it is
 // used, or, where it is kept in a constant first, by N_() on the constant and
 // Tr() where the constant is shown. `make pot` then gathers it into
-// po/ossiby.pot for the translators. The catalogues are compiled into the
-// program, so a front end with no file system reads them too.
+// po/ossiby.pot for the translators. The list of languages is compiled in;
+// their catalogues are compiled in too (CompiledCatalogues), or a front end
+// hands over the one chosen (the browser's site fetches it).
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,7 +81,25 @@ std::vector<std::string> LanguageList(std::string_view list, char separator);
 std::string DesktopLanguage(const std::string& setting,
                             const std::function<const char*(const char*)>& environment);
 
-// Switches every later Tr() to language's catalogue; an unknown language is English.
+// Where a language's catalogue comes from.
+class ICatalogues {
+public:
+    virtual ~ICatalogues() = default;
+    // language's catalogue (one of TranslatedLanguages()) as msgfmt compiles
+    // it, or nullopt where it cannot be had. Tr() reads the bytes in place:
+    // they must stay as they are for as long as texts from them are used.
+    virtual std::optional<std::string_view> Image(const std::string& language) = 0;
+};
+
+// The catalogues compiled into the program.
+ICatalogues& CompiledCatalogues();
+
+// Switches every later Tr() to language's catalogue, asked of catalogues
+// (nothing is asked for English or a language the game does not have, which
+// is English). A catalogue that cannot be had, or is not one, leaves the game
+// in English: false then, true otherwise.
+bool SetLanguage(std::string_view language, ICatalogues& catalogues);
+// The same from the catalogues compiled in.
 void SetLanguage(std::string_view language);
 // "en", "de", "pt_BR", ...
 const std::string& CurrentLanguage();

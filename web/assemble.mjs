@@ -4,10 +4,13 @@
 // policy naming those two by their hashes. The site also gets its manifest,
 // icons and service worker (offline.mjs); the one-file game none of them.
 // The class link's QR code library is a file of the site, and the one-file
-// game's second inline script.
+// game's second inline script. The site carries each language's catalogue as
+// a file of its own (lang/<language>.mo, the images OSSIBY_CATALOGUES names,
+// ":" between them), fetched as the game chooses its language; the one-file
+// game has them compiled in.
 import { createHash } from 'node:crypto';
-import { copyFileSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { basename, join } from 'node:path';
 import { renderIcons, writeWorker } from './offline.mjs';
 
 // With a fifth argument, only a site of that name around buildDir's script
@@ -33,6 +36,12 @@ copyFileSync(join(buildDir, 'ossiby.js'), join(site, 'ossiby.js'));
 copyFileSync(join(buildDir, 'ossiby.wasm'), join(site, 'ossiby.wasm'));
 copyFileSync(join(webDir, 'manifest.webmanifest'), join(site, 'manifest.webmanifest'));
 copyFileSync(qrLibrary, join(site, 'qrcode.js'));
+// Only this build's languages: a catalogue since dropped goes.
+const catalogues = (process.env.OSSIBY_CATALOGUES || '').split(':').filter(Boolean);
+if (catalogues.length === 0) throw new Error('OSSIBY_CATALOGUES names no catalogue');
+rmSync(join(site, 'lang'), { recursive: true, force: true });
+mkdirSync(join(site, 'lang'));
+for (const image of catalogues) copyFileSync(image, join(site, 'lang', basename(image)));
 renderIcons(iconPath, site);
 writeWorker(webDir, site);
 if (siteDir) process.exit(0);

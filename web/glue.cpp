@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -121,6 +122,17 @@ EM_ASYNC_JS(int, page_progress_view, (const char* view), {
 EM_ASYNC_JS(void, page_settings_view, (const char* view), {
     await OssibySettings.view(JSON.parse(UTF8ToString(view)));
 });
+#ifndef OSSIBY_CATALOGUES_INSIDE
+// The catalogue of language fetched from the site (catalogue.js): resolves to
+// its size in bytes, or -1 where it cannot be had; page_catalogue_copy then
+// puts the bytes at at.
+EM_ASYNC_JS(int, page_catalogue, (const char* language), {
+    return await OssibyCatalogue.fetchImage(UTF8ToString(language));
+});
+EM_JS(void, page_catalogue_copy, (char* at), { OssibyCatalogue.copy(at); });
+// The chosen language's catalogue could not be read: the game plays in English.
+EM_JS(void, page_catalogue_missing, (const char* language), { OssibyCatalogue.missing(UTF8ToString(language)); });
+#endif
 // clang-format on
 
 namespace ossiby {
@@ -383,6 +395,34 @@ std::string SettingsView() {
            ",\"rows\":" + rows + "}";
 }
 
+#ifndef OSSIBY_CATALOGUES_INSIDE
+// The site's catalogues, each a file of its own, fetched as the game chooses
+// its language; each kept for as long as the page is open.
+class TPageCatalogues : public ICatalogues {
+public:
+    std::optional<std::string_view> Image(const std::string& language) override {
+        const int size = page_catalogue(language.c_str());
+        if (size < 0) return std::nullopt;
+        std::string& image = kept_.emplace_back(static_cast<std::size_t>(size), '\0');
+        if (size > 0) page_catalogue_copy(image.data());
+        return std::string_view(image);
+    }
+
+private:
+    std::deque<std::string> kept_;
+};
+#endif
+
+// The game's language: the site fetches its catalogue, the one-file game has them all inside.
+void ChooseLanguage(const std::string& language) {
+#ifdef OSSIBY_CATALOGUES_INSIDE
+    SetLanguage(language);
+#else
+    static TPageCatalogues catalogues;
+    if (!SetLanguage(language, catalogues)) page_catalogue_missing(language.c_str());
+#endif
+}
+
 std::unique_ptr<TWebWindow> window;
 TPageStore store;
 TPageClock wallClock;
@@ -422,7 +462,7 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* browserLanguages) {
     std::vector<std::string> preferences;
     if (settings.language) preferences.push_back(*settings.language);
     for (std::string& l : LanguageList(browserLanguages ? browserLanguages : "", ',')) preferences.push_back(std::move(l));
-    SetLanguage(FirstSupported(preferences));
+    ChooseLanguage(FirstSupported(preferences));
     window = std::make_unique<TWebWindow>(DesignFor(settings));
     game = std::make_unique<TGame>(*window, *window, store, wallClock);
     game->Start(settings);

@@ -35,13 +35,21 @@ export function renderIcons(iconPath, site) {
   }
 }
 
-// The worker for the files the site holds now, written last, after every
-// other file.
+// Every file under site, by its path from there ("lang/de.mo"), sorted.
+export function siteFiles(site, under = '') {
+  return readdirSync(join(site, under), { withFileTypes: true })
+    .flatMap((e) => (e.isDirectory() ? siteFiles(site, `${under}${e.name}/`) : [`${under}${e.name}`]))
+    .sort();
+}
+
+// The worker for the files the site holds now (every language's catalogue
+// among them, so offline play keeps every language), written last, after
+// every other file.
 export function writeWorker(webDir, site) {
   const hash = createHash('sha256');
-  for (const f of readdirSync(site).filter((f) => f !== 'sw.js').sort()) hash.update(f).update('\0').update(readFileSync(join(site, f))).update('\0');
+  const files = siteFiles(site).filter((f) => f !== 'sw.js');
+  for (const f of files) hash.update(f).update('\0').update(readFileSync(join(site, f))).update('\0');
   const build = hash.digest('hex').slice(0, 16);
-  const files = readdirSync(site).filter((f) => f !== 'sw.js').sort();
   const worker = readFileSync(join(webDir, 'sw.js'), 'utf8')
     .replace('@HASH@', build)
     .replace('@FILES@', JSON.stringify(['./', ...files]));

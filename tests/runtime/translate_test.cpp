@@ -1,9 +1,10 @@
 // Choosing the language from a setting, the locale or a browser's list, and
-// looking texts up in the compiled-in catalogues.
+// looking texts up in the compiled-in catalogues or a front end's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "runtime/translate.h"
@@ -240,6 +241,76 @@ TEST_F(InEnglishAfterwards, AnUnknownLanguageIsEnglish) {
     EXPECT_EQ(CurrentLanguage(), "en");
     const char* quit = "Quit";
     EXPECT_EQ(Tr(quit), quit);
+}
+
+// A front end's catalogues: what it was asked for, and the bytes it hands back.
+class FakeCatalogues : public ICatalogues {
+public:
+    std::map<std::string, std::string> images;
+    std::vector<std::string> asked;
+    std::optional<std::string_view> Image(const std::string& language) override {
+        asked.push_back(language);
+        const auto found = images.find(language);
+        if (found == images.end()) return std::nullopt;
+        return std::string_view(found->second);
+    }
+};
+
+std::string CompiledImage(const std::string& language) { return std::string(*CompiledCatalogues().Image(language)); }
+
+// Every language the game names has its catalogue compiled in, and no other.
+TEST(Catalogues, EachLanguageNamedHasItsCompiledImage) {
+    for (const std::string& l : TranslatedLanguages())
+        EXPECT_TRUE(CompiledCatalogues().Image(l).has_value()) << l;
+    EXPECT_FALSE(CompiledCatalogues().Image("sv").has_value());
+    EXPECT_FALSE(CompiledCatalogues().Image("en").has_value());
+}
+
+// The front end is asked for the chosen language's catalogue alone, by its
+// catalogue's name, and its bytes translate as the compiled ones do.
+TEST_F(InEnglishAfterwards, AFrontEndsCatalogueIsAskedForByTheLanguageChosen) {
+    FakeCatalogues page;
+    page.images["pl"] = CompiledImage("pl");
+    EXPECT_TRUE(SetLanguage("pl-PL", page));
+    EXPECT_EQ(page.asked, std::vector<std::string>{"pl"});
+    EXPECT_EQ(CurrentLanguage(), "pl");
+    EXPECT_STRNE(Tr("Start Round"), "Start Round");
+    EXPECT_EQ(CurrentPluralRule().Forms(), 3);
+    const std::string viaPage = Tr("Start Round");
+    SetLanguage("pl");
+    EXPECT_EQ(viaPage, Tr("Start Round"));
+
+    // English and a language the game does not have ask for nothing.
+    page.asked.clear();
+    for (const char* english : {"en", "en_GB.UTF-8", "C", "sv_SE", ""}) {
+        EXPECT_TRUE(SetLanguage(english, page)) << english;
+        EXPECT_EQ(CurrentLanguage(), "en") << english;
+    }
+    EXPECT_EQ(page.asked, std::vector<std::string>{});
+}
+
+// A catalogue that cannot be had, or whose bytes are not one, leaves the
+// game in English with English's plural rule, whatever language came before.
+TEST_F(InEnglishAfterwards, ACatalogueThatCannotBeReadLeavesTheGameInEnglish) {
+    const std::string german = CompiledImage("de");
+    std::string noTables = german.substr(0, 28);  // the header alone: its tables lie beyond the end
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"none to be had", std::nullopt},
+        {"empty", std::string()},
+        {"a web page", std::string("<!DOCTYPE html><html><body>Not here</body></html>")},
+        {"its magic number alone", german.substr(0, 4)},
+        {"its tables cut off", noTables},
+    };
+    for (const auto& [what, image] : cases) {
+        SetLanguage("ar");
+        FakeCatalogues page;
+        if (image) page.images["de"] = *image;
+        EXPECT_FALSE(SetLanguage("de", page)) << what;
+        EXPECT_EQ(CurrentLanguage(), "en") << what;
+        EXPECT_STREQ(Tr("Quit"), "Quit") << what;
+        EXPECT_EQ(CurrentPluralRule().Forms(), 2) << what;
+        EXPECT_TRUE(CurrentTranslations().empty()) << what;
+    }
 }
 
 }  // namespace
