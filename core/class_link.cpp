@@ -1,25 +1,9 @@
 // The class link's settings and texts.
 #include "core/class_link.h"
 
-#include "runtime/convert.h"
 #include "runtime/translate.h"
 
 namespace ossiby {
-
-std::vector<ClassSetting> ClassLinkSettings(const TSettings& asked, const TGameState& state) {
-    std::vector<ClassSetting> settings;
-    // A seed the game refused plays no class's sums: the link goes without one.
-    if (asked.seed) {
-        if (const auto seed = TryStrToUInt32(*asked.seed)) settings.push_back({"seed", std::to_string(*seed)});
-    }
-    settings.push_back({"pace", std::to_string(state.paceMs)});
-    if (asked.problemKind && !state.problemKind.empty()) settings.push_back({"problemKind", state.problemKind});
-    if (asked.language) {
-        if (std::string language = SupportedLanguage(*asked.language); !language.empty())
-            settings.push_back({"language", std::move(language)});
-    }
-    return settings;
-}
 
 ClassLinkWords TheClassLinkWords() {
     return {

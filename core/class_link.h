@@ -1,30 +1,16 @@
 // The class link: the game's own address with a class's settings in it, for
 // a teacher to hand out or show as a QR code, and the class number that
 // gives every child with it the same sums. The front end makes the address
-// from its own location; the settings it carries and every text it shows
-// come from here.
+// from its own location and the Settings dialog's values; the keys it
+// carries and every text it shows come from here.
 #pragma once
 
 #include <string>
-#include <vector>
-
-#include "core/game.h"
 
 namespace ossiby {
 
 // The settings a class link carries, in the order it names them.
 inline constexpr const char* kClassLinkKeys[] = {"seed", "pace", "problemKind", "language"};
-
-struct ClassSetting {
-    std::string key, value;
-};
-
-// The settings a class link carries, in the order it names them: the class
-// number (seed) where a valid one was given, the pace the game plays at, and
-// the kind of problems and the language where they were chosen, each as the
-// game took it. asked is what the settings' store held, state the game's
-// state once it has read them.
-std::vector<ClassSetting> ClassLinkSettings(const TSettings& asked, const TGameState& state);
 
 // The class link's texts, in the player's language.
 struct ClassLinkWords {
