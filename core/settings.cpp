@@ -113,10 +113,10 @@ const std::vector<TSettingRow>& TheSettings() {
          {SettingControl::Choice, 6, N_("Kind of problems")}},
         // TRANSLATORS: the adaptive pace setting's help, one line for a parent under its control and in --help.
         FlagRow("adaptivePace", &TSettings::adaptivePace, N_("Quickens the pace after right answers and slows it after wrong ones."),
-            // TRANSLATORS: the message for a adaptivePace value in the settings file that is not allowed; a message box
+            // TRANSLATORS: the message for an adaptivePace value in the settings file that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The adaptive pace setting (adaptivePace in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace"),
-            // TRANSLATORS: the message for a adaptivePace value in the page address that is not allowed; a message box
+            // TRANSLATORS: the message for an adaptivePace value in the page address that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The adaptive pace setting (adaptivePace in the page address) should be 0 or 1. Make it 1 for a pace that quickens after right answers and slows after wrong ones, or 0 to keep the pace"),
             // TRANSLATORS: a check box in the Settings window.
@@ -141,10 +141,10 @@ const std::vector<TSettingRow>& TheSettings() {
             5, N_("Keep a record of progress on this computer")),
         // TRANSLATORS: the adaptive level setting's help, one line for a parent under its control and in --help.
         FlagRow("adaptiveLevel", &TSettings::adaptiveLevel, N_("Bigger numbers after a set with 18 right at the first try, smaller after one with fewer than 12."),
-            // TRANSLATORS: the message for a adaptiveLevel value in the settings file that is not allowed; a message box
+            // TRANSLATORS: the message for an adaptiveLevel value in the settings file that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The adaptive level setting (adaptiveLevel in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for problems that grow after a set with 18 right at the first try and shrink after one with fewer than 12, or 0 to keep the kind of problem"),
-            // TRANSLATORS: the message for a adaptiveLevel value in the page address that is not allowed; a message box
+            // TRANSLATORS: the message for an adaptiveLevel value in the page address that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The adaptive level setting (adaptiveLevel in the page address) should be 0 or 1. Make it 1 for problems that grow after a set with 18 right at the first try and shrink after one with fewer than 12, or 0 to keep the kind of problem"),
             // TRANSLATORS: a check box in the Settings window.
