@@ -81,6 +81,8 @@ public:
     // The progress view without playing (the browser's "Progress" link).
     void ShowProgress() { Guarded([&] { ProgressView(); }); }
     void Practise(std::vector<TPracticeProblem> problems) { Guarded([&] { PractiseAgain(std::move(problems)); }); }
+    // Settings saved in a Settings window opened from the game.
+    void SettingsSaved(const TSettings& settings) { Guarded([&] { SettingsChanged(settings); }); }
 
     void FormCreate(const TSettings& settings);
     // New settings saved while no round runs: the set under way is kept as

@@ -243,7 +243,7 @@ void TGameForm::OpenSettings() {
 
 void TGameForm::ApplySettings() {
     const TSettings settings = LoadSettings(DefaultSettingsPath());
-    game_->Guarded([&] { game_->SettingsChanged(settings); });
+    game_->SettingsSaved(settings);
     if (!game_->State().readAloud) voice_.reset();
 }
 
