@@ -118,9 +118,9 @@ screenshot: configure web web-node
 	@cp build/screenshot-ar.png docs/screenshot-ar.png
 	@cp build/screenshot-ja.png docs/screenshot-ja.png
 	@echo "ossiby: build/screenshot-round.png, build/screenshot-about.png, build/screenshot-zoom.png, build/screenshot-progress.png, build/screenshot-settings.png, build/screenshot-ar.png, build/screenshot-ja.png; copied all but About to docs/"
-	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node web/screenshot.mjs build/screenshot-web.png build/screenshot-tablet.png build/screenshot-phone.png >/dev/null
-	@cp build/screenshot-web.png build/screenshot-tablet.png build/screenshot-phone.png docs/
-	@echo "ossiby: build/screenshot-web.png, the browser version mid-round, and on a tablet and a phone (screenshot-tablet.png, screenshot-phone.png); copied to docs/"
+	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node web/screenshot.mjs build/screenshot-web.png build/screenshot-tablet.png build/screenshot-phone.png build/screenshot-web-settings.png >/dev/null
+	@cp build/screenshot-web.png build/screenshot-tablet.png build/screenshot-phone.png build/screenshot-web-settings.png docs/
+	@echo "ossiby: build/screenshot-web.png, the browser version mid-round, on a tablet and a phone (screenshot-tablet.png, screenshot-phone.png), and its Settings with the class link (screenshot-web-settings.png); copied to docs/"
 
 # The translators' template from the texts marked in the sources, merged
 # into each catalogue (new texts arrive untranslated, to be translated).

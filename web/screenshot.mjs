@@ -1,10 +1,12 @@
 // The browser version in headless Chromium: mid-round at its own size (the
-// third term on screen), and fitted to a touch tablet and a phone with the
-// question asked and a digit typed on the keypad.
-// Usage: node web/screenshot.mjs WEB.png TABLET.png PHONE.png
-import { launchBrowser, oneFileUrl, openGame } from './drive.mjs';
+// third term on screen), fitted to a touch tablet and a phone with the
+// question asked and a digit typed on the keypad, and its Settings dialog
+// with a class's link and QR code.
+// Usage: node web/screenshot.mjs WEB.png TABLET.png PHONE.png SETTINGS.png
+import { launchBrowser, oneFileUrl, openGame, startServer } from './drive.mjs';
 
-const [out = 'screenshot-web.png', tabletOut = 'screenshot-tablet.png', phoneOut = 'screenshot-phone.png'] = process.argv.slice(2);
+const [out = 'screenshot-web.png', tabletOut = 'screenshot-tablet.png', phoneOut = 'screenshot-phone.png',
+  settingsOut = 'screenshot-web-settings.png'] = process.argv.slice(2);
 const browser = await launchBrowser();
 try {
   // The one-file game: no server to start for a picture.
@@ -28,7 +30,20 @@ try {
     await touch.screenshot({ path: file });
     await touch.close();
   }
+
+  // A teacher's Settings, the class link at their end, from the site on this
+  // machine's own address (a page from a file would show the file's path).
+  const site = await startServer();
+  try {
+    const settings = await openGame(browser, `${site.url}?seed=42&pace=2000`, { viewport: { width: 800, height: 1360 } });
+    await settings.click('#settingsLink');
+    await settings.waitForSelector('dialog.settings[open] #classLinkPart svg.code[data-drawn]');
+    await settings.screenshot({ path: settingsOut });
+    await settings.close();
+  } finally {
+    await site.stop();
+  }
 } finally {
   await browser.close();
 }
-console.log(out, tabletOut, phoneOut);
+console.log(out, tabletOut, phoneOut, settingsOut);
