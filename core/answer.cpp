@@ -4,7 +4,6 @@
 #include "core/ladder.h"
 #include "core/design.h"
 
-#include "core/design.h"
 #include "core/spoken.h"
 #include "runtime/convert.h"
 

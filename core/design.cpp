@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include "core/game.h"
 #include "core/ladder.h"
+#include "core/settings.h"
 #include "runtime/translate.h"
 
 #include <cstring>
@@ -109,8 +109,8 @@ const WindowDesign& DesignFor(const TSettings& settings) {
         return d;
     }();
     // A level that follows the child may climb to kind 7 from any kind of the ladder.
-    const int kind = KindNumber(KindSetting(settings.problemKind));
-    const bool isWide = kind == 7 || (kind != 0 && settings.adaptiveLevel == "1");
+    const int kind = KindNumber(ReadSetting(Setting("problemKind"), settings).text);
+    const bool isWide = kind == 7 || (kind != 0 && ReadSetting(Setting("adaptiveLevel"), settings).On());
     if (!RightToLeft()) return isWide ? wide : kDesign;
     static const WindowDesign mirrored = Mirrored(kDesign), mirroredWide = Mirrored(wide);
     return isWide ? mirroredWide : mirrored;

@@ -85,9 +85,6 @@ inline const ControlDesign& Design(Control c) { return TheDesign()[static_cast<i
 // The window drawn larger as one piece, in percent of its own size: from its
 // own size up to three times that, a quarter at a time.
 inline constexpr int kOwnZoom = 100, kLargestZoom = 300, kZoomStep = 25;
-constexpr bool IsZoom(long long zoom) {
-    return zoom >= kOwnZoom && zoom <= kLargestZoom && (zoom - kOwnZoom) % kZoomStep == 0;
-}
 
 // Ctrl+plus, Ctrl+minus and Ctrl+0: a step larger, a step smaller, its own size.
 enum class ZoomKey { Larger, Smaller, OwnSize };

@@ -20,10 +20,6 @@ constexpr std::array<TKindRule, 6> kRules = {{
 
 }  // namespace
 
-std::string KindSetting(const std::optional<std::string>& setting) {
-    return setting ? setting->substr(0, setting->find(' ')) : "1";
-}
-
 int KindNumber(std::string_view problemKind) {
     if (problemKind.size() != 1 || problemKind[0] < '0' + kLowestKind || problemKind[0] > '0' + kHighestKind) return 0;
     return problemKind[0] - '0';

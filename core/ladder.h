@@ -16,10 +16,6 @@ namespace ossiby {
 
 inline constexpr int kLowestKind = 1, kHighestKind = 7;
 
-// The kind as its setting gives it: the text up to, not including, its first
-// blank; "1" where the setting is absent.
-std::string KindSetting(const std::optional<std::string>& setting);
-
 // 1 to 7 for the one-character texts "1" to "7"; 0 for any other text
 // (" 1", "01", "8", ""), which draws nothing and keeps the previous terms.
 int KindNumber(std::string_view problemKind);

@@ -47,7 +47,11 @@ TEST(ZoomKeys, StepAQuarterWithinOwnSizeToThreeTimesAndZeroGoesBackToOwnSize) {
     for (const auto& c : cases) EXPECT_EQ(NextZoom(c.from, c.key), c.to) << c.from << " key " << static_cast<int>(c.key);
     // Every step a key reaches is one the setting takes.
     for (int zoom = kOwnZoom; zoom <= kLargestZoom; zoom += kZoomStep)
-        for (ZoomKey key : {ZoomKey::Larger, ZoomKey::Smaller}) EXPECT_TRUE(IsZoom(NextZoom(zoom, key))) << zoom;
+        for (ZoomKey key : {ZoomKey::Larger, ZoomKey::Smaller}) {
+            TSettings s;
+            s.zoom = std::to_string(NextZoom(zoom, key));
+            EXPECT_EQ(ReadSetting(Setting("zoom"), s).refused, nullptr) << zoom;
+        }
 }
 
 // The rows at a scale, worked out by hand: edges rounded half away from zero,
