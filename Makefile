@@ -65,11 +65,21 @@ web-run: web
 
 # The browser tests play the site, and the tests' build of it (test-site/)
 # where they plant a fault; zbarimg reads the class link's QR code as a
-# tablet's camera would.
+# tablet's camera would. One file at a time, each with a browser of its own,
+# whatever the number of processors; a file that has not ended after
+# WEB_TEST_SECONDS fails and the next one runs.
+WEB_TESTS := product browser touch progress classlink settings language
+WEB_TEST_SECONDS ?= 900
 web-test: web web-node
 	@sh scripts/setup zbar-tools
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) --target ossiby_test_site
-	@OSSIBY_WEB_BUILD=$(WEB_BUILD) node --test tests/web/product.test.mjs tests/web/browser.test.mjs tests/web/touch.test.mjs tests/web/progress.test.mjs tests/web/classlink.test.mjs tests/web/settings.test.mjs tests/web/language.test.mjs
+	@failed=""; for t in $(WEB_TESTS); do \
+	  OSSIBY_WEB_BUILD=$(WEB_BUILD) timeout --kill-after=30 $(WEB_TEST_SECONDS) node --test tests/web/$$t.test.mjs; \
+	  rc=$$?; [ $$rc = 0 ] || failed="$$failed $$t"; \
+	  [ $$rc != 124 ] || echo "ossiby: tests/web/$$t.test.mjs had not ended after $(WEB_TEST_SECONDS) s and was stopped"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "ossiby: browser test files that failed:$$failed"; exit 1; fi; \
+	echo "ossiby: every browser test file passed ($(WEB_TESTS))"
 
 # Each fuzz target for FUZZ_SECONDS under libFuzzer (clang), new inputs into build/fuzz/out.
 FUZZ_SECONDS ?= 60

@@ -33,9 +33,10 @@ export async function startServer(site = join(webBuild, 'site'), port = 0) {
   return {
     url,
     async stop() {
-      if (child.exitCode !== null) return;
-      process.kill(child.pid, 'SIGTERM');
-      await once(child, 'exit');
+      if (child.exitCode !== null || child.signalCode !== null) return;
+      const exited = once(child, 'exit');
+      child.kill('SIGTERM');
+      await exited;
     },
   };
 }

@@ -51,4 +51,6 @@ const server = createServer(async (req, res) => {
 server.listen(port, '127.0.0.1', () => {
   console.log(`http://127.0.0.1:${server.address().port}/`);
 });
-for (const signal of ['SIGTERM', 'SIGINT']) process.on(signal, () => server.close(() => process.exit(0)));
+// Ends at once: waiting for the browser's kept-alive connections to close
+// (server.close) could wait as long as the browser keeps them.
+for (const signal of ['SIGTERM', 'SIGINT']) process.on(signal, () => process.exit(0));
