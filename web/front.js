@@ -27,7 +27,11 @@ var OssibyPage = (function () {
     try { window.localStorage.removeItem('ossiby-start'); } catch (e) { /* no storage */ }
     const browserLanguages = (navigator.languages || [navigator.language || '']).join(',');
     return run('ossiby_start', ['string'], [browserLanguages]).then(() => {
-      document.documentElement.dataset.ready = 'true';
+      const root = document.documentElement;
+      root.dataset.ready = 'true';
+      // Once the first frame that a press acts on is drawn, the work that
+      // frame does not show (style.css, html.drawn).
+      requestAnimationFrame(() => setTimeout(() => root.classList.add('drawn'), 0));
     });
   }
 

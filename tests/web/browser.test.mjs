@@ -124,6 +124,29 @@ describe('the site from 127.0.0.1', () => {
     await page.close();
   });
 
+  test('the hidden answer box is laid out once the first frame is drawn, on a phone from the start, never seen nor focused', async () => {
+    // How the box stands as the game marks itself ready, before any frame.
+    const atReady = () => new MutationObserver((records, observer) => {
+      if (!document.documentElement.dataset.ready) return;
+      observer.disconnect();
+      window.answerAtReady = getComputedStyle(document.getElementById('eAns')).display;
+    }).observe(document, { attributes: true, attributeFilter: ['data-ready'], subtree: true });
+    const state = (page) => page.evaluate(() => {
+      const box = document.getElementById('eAns');
+      box.focus();
+      const style = getComputedStyle(box);
+      return { atReady: window.answerAtReady, hidden: box.hidden, laidOut: box.offsetWidth > 0, visibility: style.visibility, focused: document.activeElement === box };
+    });
+    const desktop = await openGame(browser, server.url, { init: atReady });
+    await until(desktop, () => document.documentElement.classList.contains('drawn'));
+    assert.deepEqual(await state(desktop), { atReady: 'none', hidden: true, laidOut: true, visibility: 'hidden', focused: false });
+    await desktop.close();
+    const phone = await openGame(browser, server.url, { init: atReady, viewport: { width: 390, height: 844, hasTouch: true, isMobile: true } });
+    assert.ok(await phone.evaluate(() => document.documentElement.classList.contains('phone')), 'laid out for a phone');
+    assert.deepEqual(await state(phone), { atReady: 'block', hidden: true, laidOut: true, visibility: 'hidden', focused: false });
+    await phone.close();
+  });
+
   test('a problem answered wrong, then right, with the focus rule after Start Round and after each verdict', async () => {
     const page = await openGame(browser, `${server.url}?pace=300`);
     let seen = await look(page);
