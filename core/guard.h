@@ -2,10 +2,9 @@
 // shown in a box, and the program goes on.
 #pragma once
 
-#include <exception>
+#include <optional>
 #include <string>
-
-#include "runtime/translate.h"
+#include <type_traits>
 
 namespace ossiby {
 
@@ -14,17 +13,19 @@ inline std::string ErrorBoxText(const std::string& message) {
     return !message.empty() && message.back() == '.' ? message : message + ".";
 }
 
+// Runs run(context); the message of an error it throws, none if it threw
+// nothing. The one place the game catches an error: the browser build keeps
+// the means to catch for this function alone (web/CMakeLists.txt), so it is
+// never inlined into its callers.
+[[gnu::noinline]] std::optional<std::string> Caught(void (*run)(void*), void* context);
+
 // Runs handler; an error it throws goes to onError with its message.
 template <class F, class OnError>
 void Guard(F&& handler, OnError&& onError) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        onError(std::string(e.what()));
-    } catch (...) {
-        // TRANSLATORS: the error box's text for a fault the game has no words for; the box grows to fit.
-        onError(std::string(Tr("Unknown error")));
-    }
+    using Handler = std::remove_reference_t<F>;
+    const auto run = [](void* h) { (*static_cast<Handler*>(h))(); };
+    if (const std::optional<std::string> message = Caught(run, const_cast<void*>(static_cast<const void*>(&handler))))
+        onError(*message);
 }
 
 }  // namespace ossiby

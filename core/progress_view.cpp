@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <string_view>
 
 #include "core/design.h"
 #include "core/game.h"
@@ -16,10 +18,20 @@ namespace {
 // The plot inside the picture: room on the left for the percents, below for the days.
 constexpr double kLeft = 44, kRight = 430, kTop = 10, kBottom = 150;
 
-std::string Number(double v) {
+// A number as the chart writes it, with one decimal; held in place, not on the heap.
+struct TChartNumber {
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", v);
-    return text;
+    operator std::string_view() const { return text; }
+};
+TChartNumber Number(double v) {
+    TChartNumber n;
+    std::snprintf(n.text, sizeof n.text, "%.1f", v);
+    return n;
+}
+
+// Appends the pieces to out, one after another.
+void Add(std::string& out, std::initializer_list<std::string_view> pieces) {
+    for (const std::string_view piece : pieces) out += piece;
 }
 
 // SVG's own characters in a text.
@@ -56,47 +68,44 @@ std::string Chart(const std::vector<Point>& points, std::int64_t firstDay, const
         return across(kLeft + (kRight - kLeft) * static_cast<double>(t - firstDay) / span);
     };
     const auto y = [](int percent) { return kBottom - (kBottom - kTop) * percent / 100.0; };
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(kChartWidth) +
-                      "\" height=\"" + std::to_string(kChartHeight) + "\" viewBox=\"0 0 " +
-                      std::to_string(kChartWidth) + " " + std::to_string(kChartHeight) +
-                      "\" role=\"img\" font-family=\"" + kWindowFont.family + "\" font-size=\"10\">\n<title>" +
-                      Escaped(description) + "</title>\n<rect width=\"" + std::to_string(kChartWidth) + "\" height=\"" +
-                      std::to_string(kChartHeight) + "\" fill=\"#ffffff\"/>\n";
+    const std::string width = std::to_string(kChartWidth), height = std::to_string(kChartHeight);
+    std::string svg;
+    Add(svg, {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", width, "\" height=\"", height,
+              "\" viewBox=\"0 0 ", width, " ", height, "\" role=\"img\" font-family=\"", kWindowFont.family,
+              "\" font-size=\"10\">\n<title>", Escaped(description), "</title>\n<rect width=\"", width,
+              "\" height=\"", height, "\" fill=\"#ffffff\"/>\n"});
     for (int p = 0; p <= 100; p += 25) {
-        svg += "<line x1=\"" + Number(across(kLeft)) + "\" y1=\"" + Number(y(p)) + "\" x2=\"" +
-               Number(across(kRight)) + "\" y2=\"" + Number(y(p)) + "\" stroke=\"" + (p == 0 ? "#404040" : "#d0d0d0") +
-               "\"/>\n";
-        svg += "<text x=\"" + Number(across(kLeft - 4)) + "\" y=\"" + Number(y(p) + 3.5) + "\" text-anchor=\"" +
-               (mirrored ? "start" : "end") + "\">" + std::to_string(p) + " %</text>\n";
+        Add(svg, {"<line x1=\"", Number(across(kLeft)), "\" y1=\"", Number(y(p)), "\" x2=\"", Number(across(kRight)),
+                  "\" y2=\"", Number(y(p)), "\" stroke=\"", p == 0 ? "#404040" : "#d0d0d0", "\"/>\n"});
+        Add(svg, {"<text x=\"", Number(across(kLeft - 4)), "\" y=\"", Number(y(p) + 3.5), "\" text-anchor=\"",
+                  mirrored ? "start" : "end", "\">", std::to_string(p), " %</text>\n"});
     }
     // A mark for every day, the date under the first of each week.
     for (int d = 0; d <= kChartDays; ++d) {
-        const double at = x(firstDay + d * kDayMs);
+        const TChartNumber at = Number(x(firstDay + d * kDayMs));
         const bool week = d % 7 == 0;
-        svg += "<line x1=\"" + Number(at) + "\" y1=\"" + Number(kBottom) + "\" x2=\"" + Number(at) + "\" y2=\"" +
-               Number(kBottom + (week ? 6 : 3)) + "\" stroke=\"#404040\"/>\n";
+        Add(svg, {"<line x1=\"", at, "\" y1=\"", Number(kBottom), "\" x2=\"", at, "\" y2=\"",
+                  Number(kBottom + (week ? 6 : 3)), "\" stroke=\"#404040\"/>\n"});
         if (week && d < kChartDays)
-            svg += "<text x=\"" + Number(at) + "\" y=\"" + Number(kBottom + 17) + "\" text-anchor=\"middle\">" +
-                   IsoTime({firstDay + d * kDayMs, offsetMinutes}).substr(5, 5) +
-                   "</text>\n";
+            Add(svg, {"<text x=\"", at, "\" y=\"", Number(kBottom + 17), "\" text-anchor=\"middle\">",
+                      std::string_view(IsoTime({firstDay + d * kDayMs, offsetMinutes})).substr(5, 5), "</text>\n"});
     }
     // Where the kind changed: a dashed line with the new kind at its top.
     for (std::size_t i = 1; i < points.size(); ++i) {
         if (points[i].kind == points[i - 1].kind) continue;
-        const std::string at = Number(x(points[i].at));
-        svg += "<line class=\"kind\" x1=\"" + at + "\" y1=\"" + Number(kTop) + "\" x2=\"" + at + "\" y2=\"" +
-               Number(kBottom) + "\" stroke=\"#bf6f1f\" stroke-dasharray=\"3,3\"/>\n";
-        svg += "<text x=\"" + at + "\" y=\"" + Number(kTop + 8) + "\" text-anchor=\"middle\" fill=\"#bf6f1f\">" +
-               // TRANSLATORS: on the chart, where the kind of problem changed; %1 is the new kind's number.
-               Escaped(Fill(Tr("kind %1"), {KindText(points[i].kind)})) + "</text>\n";
+        const TChartNumber at = Number(x(points[i].at));
+        Add(svg, {"<line class=\"kind\" x1=\"", at, "\" y1=\"", Number(kTop), "\" x2=\"", at, "\" y2=\"",
+                  Number(kBottom), "\" stroke=\"#bf6f1f\" stroke-dasharray=\"3,3\"/>\n"});
+        Add(svg, {"<text x=\"", at, "\" y=\"", Number(kTop + 8), "\" text-anchor=\"middle\" fill=\"#bf6f1f\">",
+                  // TRANSLATORS: on the chart, where the kind of problem changed; %1 is the new kind's number.
+                  Escaped(Fill(Tr("kind %1"), {KindText(points[i].kind)})), "</text>\n"});
     }
     if (!points.empty()) {
-        std::string line;
-        for (const Point& p : points) line += (line.empty() ? "" : " ") + Number(x(p.at)) + "," + Number(y(p.percent));
-        svg += "<polyline points=\"" + line + "\" fill=\"none\" stroke=\"#1f5fbf\" stroke-width=\"1.5\"/>\n";
+        svg += "<polyline points=\"";
+        for (const Point& p : points) Add(svg, {&p == &points.front() ? "" : " ", Number(x(p.at)), ",", Number(y(p.percent))});
+        svg += "\" fill=\"none\" stroke=\"#1f5fbf\" stroke-width=\"1.5\"/>\n";
         for (const Point& p : points)
-            svg += "<circle cx=\"" + Number(x(p.at)) + "\" cy=\"" + Number(y(p.percent)) +
-                   "\" r=\"3\" fill=\"#1f5fbf\"/>\n";
+            Add(svg, {"<circle cx=\"", Number(x(p.at)), "\" cy=\"", Number(y(p.percent)), "\" r=\"3\" fill=\"#1f5fbf\"/>\n"});
     }
     return svg + "</svg>\n";
 }
@@ -202,8 +211,11 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
     std::vector<const TKeptSet*> finished;
     for (const TKeptSet& s : progress.sets)
         if (s.end && s.end->finished) finished.push_back(&s);
-    std::stable_sort(finished.begin(), finished.end(),
-                     [](const TKeptSet* a, const TKeptSet* b) { return a->end->ended.unixMs < b->end->ended.unixMs; });
+    // Sets that ended at the same moment keep the order they were kept in,
+    // which is their order in progress.sets and so in memory.
+    std::sort(finished.begin(), finished.end(), [](const TKeptSet* a, const TKeptSet* b) {
+        return a->end->ended.unixMs != b->end->ended.unixMs ? a->end->ended.unixMs < b->end->ended.unixMs : a < b;
+    });
     const TKeptSet* last = finished.empty() ? nullptr : finished.back();
     // A practice round is of fewer problems than a set: no percent or row of its own.
     finished.erase(std::remove_if(finished.begin(), finished.end(), [](const TKeptSet* s) { return s->end->practice; }),

@@ -220,7 +220,10 @@ std::vector<const TSettingRow*> ShownSettings() {
     std::vector<const TSettingRow*> rows;
     for (const TSettingRow& row : TheSettings())
         if (row.shown.control != SettingControl::None) rows.push_back(&row);
-    std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->shown.order < b->shown.order; });
+    // Rows of the same order keep the table's, which is their order in memory.
+    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) {
+        return a->shown.order != b->shown.order ? a->shown.order < b->shown.order : a < b;
+    });
     return rows;
 }
 

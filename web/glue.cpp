@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
+#include <forward_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/design.h"
@@ -221,10 +222,10 @@ public:
     void SetSpeechSpeed(double speed) override { page_speech_speed(speed); }
     // The page keeps the view open while the core forgets, and draws what follows in place.
     bool ShowProgressView(const TProgressView& view, const TForget& forget) override {
-        TProgressView shown = view;
+        std::optional<TProgressView> after;  // the view since the last "Forget all progress" that changed it
         int answer;
-        while ((answer = page_progress_view(Json(shown).c_str())) == 1)
-            if (std::optional<TProgressView> after = forget()) shown = std::move(*after);
+        while ((answer = page_progress_view(Json(after ? *after : view).c_str())) == 1)
+            if (std::optional<TProgressView> changed = forget()) after = std::move(changed);
         return answer == 2;
     }
     ModalResult Confirm(const std::string& caption, const std::string& text) override {
@@ -296,29 +297,61 @@ std::string Json(const std::string& s) {
     return out + "\"";
 }
 
-std::string Json(const std::vector<std::string>& list) {
+// A JSON list of values, each written as JSON already.
+std::string JsonList(const std::vector<std::string>& items) {
     std::string out = "[";
-    for (const std::string& s : list) out += (out.size() > 1 ? "," : "") + Json(s);
+    for (const std::string& item : items) {
+        if (out.size() > 1) out += ',';
+        out += item;
+    }
     return out + "]";
 }
 
+std::string Json(const std::vector<std::string>& list) {
+    std::vector<std::string> items;
+    for (const std::string& s : list) items.push_back(Json(s));
+    return JsonList(items);
+}
+
+// A JSON object put together one field at a time.
+class TJsonObject {
+public:
+    // value: written as JSON already.
+    TJsonObject& Field(const char* name, const std::string& value) {
+        out_ += out_.size() > 1 ? ",\"" : "\"";
+        out_ += name;
+        out_ += "\":";
+        out_ += value;
+        return *this;
+    }
+    TJsonObject& Text(const char* name, const std::string& text) { return Field(name, Json(text)); }
+    std::string Closed() const { return out_ + "}"; }
+
+private:
+    std::string out_ = "{";
+};
+
 std::string Json(const TProgressView& v) {
-    std::string rows = "[";
+    using Text = std::string TProgressView::*;
+    static constexpr std::pair<const char*, Text> kTexts[] = {
+        {"title", &TProgressView::title}, {"chartHeading", &TProgressView::chartHeading},
+        {"chartSvg", &TProgressView::chartSvg}, {"chartText", &TProgressView::chartText},
+        {"tableHeading", &TProgressView::tableHeading}, {"secondTryHeading", &TProgressView::secondTryHeading},
+        {"practise", &TProgressView::practise}, {"none", &TProgressView::none}, {"noRows", &TProgressView::noRows},
+        {"skipped", &TProgressView::skipped}, {"close", &TProgressView::close}, {"forget", &TProgressView::forget},
+        {"forgetQuestion", &TProgressView::forgetQuestion}, {"download", &TProgressView::download},
+    };
+    TJsonObject out;
+    for (const auto& [name, text] : kTexts) out.Text(name, v.*text);
+    std::vector<std::string> rows, review;
     for (const TProgressRow& r : v.rows)
-        rows += (rows.size() > 1 ? "," : "") + Json(std::vector<std::string>{r.date, r.pace, r.points, r.percent, r.firstTry, r.medianSeconds, r.kind});
-    rows += "]";
-    std::string review = "[";
-    for (const TReview& r : v.review)
-        review += (review.size() > 1 ? "," : "") + Json(std::vector<std::string>{r.chain, r.answer, r.slip});
-    review += "]";
-    return "{\"title\":" + Json(v.title) + ",\"chartHeading\":" + Json(v.chartHeading) + ",\"chartSvg\":" +
-           Json(v.chartSvg) + ",\"chartText\":" + Json(v.chartText) + ",\"tableHeading\":" + Json(v.tableHeading) +
-           ",\"columns\":" + Json(std::vector<std::string>(v.columns.begin(), v.columns.end())) + ",\"rows\":" + rows +
-           ",\"secondTryHeading\":" + Json(v.secondTryHeading) + ",\"secondTries\":" + Json(v.secondTries) +
-           ",\"review\":" + review + ",\"practise\":" + Json(v.practise) +
-           ",\"none\":" + Json(v.none) + ",\"noRows\":" + Json(v.noRows) + ",\"skipped\":" + Json(v.skipped) + ",\"close\":" + Json(v.close) +
-           ",\"forget\":" + Json(v.forget) + ",\"forgetQuestion\":" + Json(v.forgetQuestion) +
-           ",\"download\":" + Json(v.download) + "}";
+        rows.push_back(Json(std::vector<std::string>{r.date, r.pace, r.points, r.percent, r.firstTry, r.medianSeconds, r.kind}));
+    for (const TReview& r : v.review) review.push_back(Json(std::vector<std::string>{r.chain, r.answer, r.slip}));
+    return out.Field("columns", Json(std::vector<std::string>(v.columns.begin(), v.columns.end())))
+        .Field("rows", JsonList(rows))
+        .Field("secondTries", Json(v.secondTries))
+        .Field("review", JsonList(review))
+        .Closed();
 }
 
 // Every key of the settings table, from the page address or as kept.
@@ -354,7 +387,7 @@ TSettings started;
 // The settings dialog: for each setting in the window's order, its label,
 // help, control and the value the game started with.
 std::string SettingsView() {
-    std::string rows = "[";
+    std::vector<std::string> rows;
     for (const TSettingRow* shown : ShownSettings()) {
         const TSettingRow& row = *shown;
         if (row.applied == SettingApplied::OnTheDesktop) continue;  // the page is sized by the browser
@@ -368,31 +401,39 @@ std::string SettingsView() {
         if (row.type == SettingType::Language) value = started.language ? SupportedLanguage(*started.language) : "";
         else if (row.type == SettingType::Word) value = v.text;
         else if (v.number) value = std::to_string(*v.number);
-        std::string choices = "[";
+        std::vector<std::string> choices;
         if (kind == SettingControl::Choice)
             for (const TSettingChoice& c : ShownChoices(row))
-                choices += (choices.size() > 1 ? "," : "") + std::string("{\"value\":") + Json(c.value) + ",\"name\":" + Json(c.text) + "}";
-        choices += "]";
+                choices.push_back(TJsonObject().Text("value", c.value).Text("name", c.text).Closed());
         const bool seconds = kind == SettingControl::Seconds;
         const std::int64_t least = seconds ? row.shown.leastOffered : row.minimum,
                            most = seconds ? row.shown.mostOffered : row.maximum,
                            step = seconds ? row.shown.offeredStep : row.step;
         const char* explanation = row.shown.explanation ? row.shown.explanation : row.help;
-        rows += std::string(rows.size() > 1 ? "," : "") + "{\"key\":" + Json(row.key) + ",\"label\":" + Json(Tr(row.shown.label)) +
-                ",\"help\":" + Json(Tr(explanation)) + ",\"control\":" + Json(control) + ",\"value\":" + Json(value) +
-                ",\"least\":" + std::to_string(least) + ",\"most\":" + std::to_string(most) +
-                ",\"step\":" + std::to_string(step) + ",\"choices\":" + choices + "}";
+        rows.push_back(TJsonObject()
+                           .Text("key", row.key)
+                           .Text("label", Tr(row.shown.label))
+                           .Text("help", Tr(explanation))
+                           .Text("control", control)
+                           .Text("value", value)
+                           .Field("least", std::to_string(least))
+                           .Field("most", std::to_string(most))
+                           .Field("step", std::to_string(step))
+                           .Field("choices", JsonList(choices))
+                           .Closed());
     }
-    rows += "]";
     // TRANSLATORS: the Save button of the browser's settings dialog when the page address gives the settings.
     const char* save = fromAddress ? Tr(N_("Keep these on this device")) : Tr(N_("Save"));
-    return "{\"caption\":" + Json(Tr(N_("Ossiby Settings"))) + ",\"save\":" + Json(save) +
-           ",\"cancel\":" + Json(Tr(N_("Cancel"))) +
-           // TRANSLATORS: the button beside the class number that draws a new one.
-           ",\"newNumber\":" + Json(Tr(N_("New number"))) +
-           // TRANSLATORS: shown when the browser's storage will not take the settings (none, or full).
-           ",\"notKept\":" + Json(Tr(N_("The settings could not be kept in this browser's storage for this site."))) +
-           ",\"rows\":" + rows + "}";
+    return TJsonObject()
+        .Text("caption", Tr(N_("Ossiby Settings")))
+        .Text("save", save)
+        .Text("cancel", Tr(N_("Cancel")))
+        // TRANSLATORS: the button beside the class number that draws a new one.
+        .Text("newNumber", Tr(N_("New number")))
+        // TRANSLATORS: shown when the browser's storage will not take the settings (none, or full).
+        .Text("notKept", Tr(N_("The settings could not be kept in this browser's storage for this site.")))
+        .Field("rows", JsonList(rows))
+        .Closed();
 }
 
 #ifndef OSSIBY_CATALOGUES_INSIDE
@@ -403,13 +444,13 @@ public:
     std::optional<std::string_view> Image(const std::string& language) override {
         const int size = page_catalogue(language.c_str());
         if (size < 0) return std::nullopt;
-        std::string& image = kept_.emplace_back(static_cast<std::size_t>(size), '\0');
+        std::string& image = kept_.emplace_front(static_cast<std::size_t>(size), '\0');
         if (size > 0) page_catalogue_copy(image.data());
         return std::string_view(image);
     }
 
 private:
-    std::deque<std::string> kept_;
+    std::forward_list<std::string> kept_;  // each image stays where it is while others come
 };
 #endif
 

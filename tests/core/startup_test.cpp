@@ -148,11 +148,13 @@ TEST(DefaultExceptionHandler, ShowsTheMessageWithAFullStopAndTheGameGoesOn) {
     GameFixture f;
     f.game.Guarded([] { throw std::runtime_error("Range check error"); });
     f.game.Guarded([] { throw std::runtime_error("Already ends."); });
-    ASSERT_EQ(f.window.boxes.size(), 2u);
+    f.game.Guarded([] { throw 42; });  // no message of its own
+    ASSERT_EQ(f.window.boxes.size(), 3u);
     EXPECT_EQ(f.window.boxes[0].kind, BoxRecord::Error);
     EXPECT_EQ(f.window.boxes[0].text, "Range check error.");
     EXPECT_EQ(f.window.boxes[0].title, "Ossiby");
     EXPECT_EQ(f.window.boxes[1].text, "Already ends.");
+    EXPECT_EQ(f.window.boxes[2].text, "Unknown error.");
     f.Click(&TGame::buStartClick);
     EXPECT_FALSE(f.window.Enabled(Control::bStart));
 }
