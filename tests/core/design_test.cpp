@@ -87,7 +87,8 @@ TEST(Design, OnlyKindSevenWidensTheTermLabels) {
     adaptive.problemKind = "8";
     EXPECT_EQ(&DesignFor(adaptive), &TheDesign());
     for (const char* kind : {"7", "7 hundreds"}) {
-        const WindowDesign& wide = DesignFor(TSettings{std::nullopt, std::string(kind)});
+        const TSettings settings{std::nullopt, std::string(kind)};
+        const WindowDesign& wide = DesignFor(settings);
         ASSERT_NE(&wide, &TheDesign()) << kind;
         for (int i = 0; i < kControlCount; ++i) {
             const ControlDesign &d = wide[i], &today = TheDesign()[i];
