@@ -108,9 +108,10 @@ const WindowDesign& DesignFor(const TSettings& settings) {
         }
         return d;
     }();
-    // A level that follows the child may climb to kind 7 from any kind of the ladder.
+    // The ladder's top kind draws three digits; a level that follows the
+    // child may climb to it from any kind of the ladder.
     const int kind = KindNumber(ReadSetting(Setting("problemKind"), settings).text);
-    const bool isWide = kind == 7 || (kind != 0 && ReadSetting(Setting("adaptiveLevel"), settings).On());
+    const bool isWide = kind == kHighestKind || (kind != 0 && ReadSetting(Setting("adaptiveLevel"), settings).On());
     if (!RightToLeft()) return isWide ? wide : kDesign;
     static const WindowDesign mirrored = Mirrored(kDesign), mirroredWide = Mirrored(wide);
     return isWide ? mirroredWide : mirrored;

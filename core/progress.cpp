@@ -124,7 +124,7 @@ std::string SetLine(const TSetRecord& r) {
 
 TProgress ReadProgress(std::string_view csv) {
     TProgress progress;
-    std::map<std::string, std::size_t, std::less<>> index;
+    std::map<std::string, std::size_t> index;
     const auto setFor = [&](const std::string& id) -> TKeptSet& {
         const auto [it, added] = index.emplace(id, progress.sets.size());
         if (added) progress.sets.push_back({id, {}, std::nullopt});
