@@ -190,6 +190,22 @@ describe('the same sums for a class, and progress in the page', () => {
     await page.close();
   });
 
+  test('a store as large as the page can keep (2,300 sets, 4.8 million characters) is read and shown', async () => {
+    // One set an hour from 2020-01-01 00:00; the newest is the 2,300th.
+    const lines = [`${kHeader}\r\n`];
+    for (let s = 0; s < 2300; ++s) {
+      const at = new Date(Date.UTC(2020, 0, 1) + s * 3600000).toISOString().replace('Z', '+00:00');
+      lines.push(`problem,${at},${at},3000,5,0,4,0,10,4,23,23,20,1.5,\r\n`.repeat(20), `set,${at},${at},3000,,,,,,,,,400,,finished\r\n`);
+    }
+    const page = await openGame(browser, server.url, { init: storage(lines.join('')) });
+    await page.click('#progressLink');
+    await until(page, () => document.querySelector('dialog.progress[open]') || !document.getElementById('stopped').hidden);
+    const rows = await page.evaluate(() => [...document.querySelectorAll('dialog.progress tbody tr')].map((tr) => [...tr.cells].map((c) => c.textContent)));
+    assert.equal(rows.length, 10);
+    assert.deepEqual(rows[0], ['2020-04-05 19:00', '3000', '400', '80', '20 / 20', '1.5', '1']);
+    await page.close();
+  });
+
   test('the review names the slip, and "Practise these again" plays its problems in a round kept as practice', async () => {
     const set = '2025-12-16T18:00:00.000+01:00';
     // Problems 3 and 11 needed a second try: the + 4 left out, then -3 added instead of taken away.
