@@ -200,6 +200,7 @@ describe('the same sums for a class, and progress in the page', () => {
     const page = await openGame(browser, server.url, { init: storage(lines.join('')) });
     await page.click('#progressLink');
     await until(page, () => document.querySelector('dialog.progress[open]') || !document.getElementById('stopped').hidden);
+    assert.equal(await page.evaluate(() => document.getElementById('stopped').hidden), true, 'the game stopped');
     const rows = await page.evaluate(() => [...document.querySelectorAll('dialog.progress tbody tr')].map((tr) => [...tr.cells].map((c) => c.textContent)));
     assert.equal(rows.length, 10);
     assert.deepEqual(rows[0], ['2020-04-05 19:00', '3000', '400', '80', '20 / 20', '1.5', '1']);
