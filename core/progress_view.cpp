@@ -10,6 +10,7 @@
 #include "core/game.h"
 #include "core/points.h"
 #include "core/guard.h"
+#include "core/table_order.h"
 #include "runtime/translate.h"
 
 namespace ossiby {
@@ -211,11 +212,8 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
     std::vector<const TKeptSet*> finished;
     for (const TKeptSet& s : progress.sets)
         if (s.end && s.end->finished) finished.push_back(&s);
-    // Sets that ended at the same moment keep the order they were kept in,
-    // which is their order in progress.sets and so in memory.
-    std::sort(finished.begin(), finished.end(), [](const TKeptSet* a, const TKeptSet* b) {
-        return a->end->ended.unixMs != b->end->ended.unixMs ? a->end->ended.unixMs < b->end->ended.unixMs : a < b;
-    });
+    // Sets that ended at the same moment keep the order they were kept in.
+    SortInTableOrder(finished, [](const TKeptSet& s) { return s.end->ended.unixMs; });
     const TKeptSet* last = finished.empty() ? nullptr : finished.back();
     // A practice round is of fewer problems than a set: no percent or row of its own.
     finished.erase(std::remove_if(finished.begin(), finished.end(), [](const TKeptSet* s) { return s->end->practice; }),

@@ -3,6 +3,7 @@
 
 #include "core/design.h"
 #include "core/ladder.h"
+#include "core/table_order.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -220,10 +221,8 @@ std::vector<const TSettingRow*> ShownSettings() {
     std::vector<const TSettingRow*> rows;
     for (const TSettingRow& row : TheSettings())
         if (row.shown.control != SettingControl::None) rows.push_back(&row);
-    // Rows of the same order keep the table's, which is their order in memory.
-    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) {
-        return a->shown.order != b->shown.order ? a->shown.order < b->shown.order : a < b;
-    });
+    // Rows of the same order keep the table's.
+    SortInTableOrder(rows, [](const TSettingRow& row) { return row.shown.order; });
     return rows;
 }
 

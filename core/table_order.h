@@ -1,0 +1,21 @@
+// Sorting pointers into one table so that those of the same key keep the
+// table's order: a stable sort, without std::stable_sort's buffer and its
+// weight in the browser's download.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace ossiby {
+
+// items: pointers into one array, in its order; key: what they are sorted by.
+template <class T, class Key>
+void SortInTableOrder(std::vector<const T*>& items, Key key) {
+    std::sort(items.begin(), items.end(), [&](const T* a, const T* b) {
+        const auto ka = key(*a), kb = key(*b);
+        return ka != kb ? ka < kb : std::less<const T*>()(a, b);
+    });
+}
+
+}  // namespace ossiby
