@@ -346,10 +346,9 @@ std::string Json(const TProgressView& v) {
     std::vector<std::string> rows, review;
     for (const TProgressRow& r : v.rows)
         rows.push_back(Json(std::vector<std::string>{r.date, r.pace, r.points, r.percent, r.firstTry, r.medianSeconds, r.kind}));
-    for (const TReview& r : v.review) review.push_back(Json(std::vector<std::string>{r.chain, r.answer, r.slip}));
+    for (const TReview& r : v.review) review.push_back(Json(std::vector<std::string>{r.chain, r.answer}));
     return out.Field("columns", Json(std::vector<std::string>(v.columns.begin(), v.columns.end())))
         .Field("rows", JsonList(rows))
-        .Field("secondTries", Json(v.secondTries))
         .Field("review", JsonList(review))
         .Closed();
 }
