@@ -172,14 +172,17 @@ function revealSeen(page) {
 }
 
 // On a phone held upright the term runs large in the room the keypad takes
-// once the question is asked; held sideways and on a tablet it stays in the
-// fitted window. Kind 7's terms are the widest ("+ 999").
+// once the question is asked; held sideways, on a tablet, and on a phone
+// with no keypad it stays in the fitted window. Kind 7's terms are the
+// widest ("+ 999").
 describe('the phone shows the term large', () => {
-  const cases = [[390, 844, 'en', 1], [360, 640, 'en', 7], [390, 844, 'ar', 7], [844, 390, 'en', 1], [1024, 768, 'en', 1]];
-  for (const [width, height, language, kind] of cases) {
-    const upright = height > width && width < 768;
-    test(`${width} x ${height}, ${language}, kind ${kind}`, async () => {
-      const page = await openGame(browser, `${server.url}?pace=800&language=${language}&problemKind=${kind}`, { viewport: touchScreen(width, height) });
+  const cases = [[390, 844, 'en', 1, 1], [360, 640, 'en', 7, 1], [390, 844, 'ar', 7, 1], [844, 390, 'en', 1, 1],
+    [1024, 768, 'en', 1, 1], [390, 844, 'en', 1, 0]];
+  for (const [width, height, language, kind, keypad] of cases) {
+    const upright = height > width && width < 768 && keypad;
+    test(`${width} x ${height}, ${language}, kind ${kind}, keypad=${keypad}`, async () => {
+      const page = await openGame(browser, `${server.url}?pace=800&language=${language}&problemKind=${kind}&keypad=${keypad}`,
+        { viewport: touchScreen(width, height) });
       await tap(page, '#bStart');
       const shown = [];
       for (let n = 1; n <= 6; ++n) {
