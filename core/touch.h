@@ -31,6 +31,8 @@ inline constexpr int kPhoneSidewaysKey = 9;
 inline constexpr int kRevealTermHeight = 60;
 inline constexpr int kRevealTermType = 80;
 inline constexpr int kRevealTermWidestType = 36;
+static_assert(kRevealTermHeight > 0 && kRevealTermHeight <= 100 && kRevealTermType > 0 && kRevealTermType <= 100,
+              "the running term's box lies inside the keypad's room, and its type inside its box");
 
 // The keypad's grids, a row at a time, each key named by its area: k0 to k9,
 // minus, delete and enter; a key named more than once spans those cells.
