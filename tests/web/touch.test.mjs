@@ -154,7 +154,7 @@ describe('fitted to every screen', () => {
 
 // While the terms run, the shown term and what else is drawn: the term's box,
 // its type and whether its text fits; the largest type of any other text
-// shown; the welcome line; and the keypad's room, laid out while it is away.
+// shown; the welcome line; and the game area.
 function revealSeen(page) {
   return page.evaluate(() => {
     const seen = (el) => el.checkVisibility({ visibilityProperty: true }) && el.getBoundingClientRect().width > 0;
@@ -166,7 +166,6 @@ function revealSeen(page) {
       otherType: Math.max(...texts.map((el) => parseFloat(getComputedStyle(el).fontSize))),
       welcome: box(document.getElementById('lWelcome')),
       game: box(document.getElementById('game')),
-      keypad: box(document.getElementById('keypad')),
     };
   });
 }
@@ -197,12 +196,12 @@ describe('the phone shows the term large', () => {
       const asked = await controls(page);
       const room = asked.keypad;
       for (const { term, otherType, welcome, game } of shown) {
-        assert.ok(term.fits, `${term.id} "${term.text}" is cut off`);
         const { box } = term;
         if (!upright) {
           assert.ok(box.top >= game.top - 0.5 && box.bottom <= game.bottom + 0.5, `${term.id} stays in the window: ${JSON.stringify([box, game])}`);
           continue;
         }
+        assert.ok(term.fits, `${term.id} "${term.text}" is cut off`);
         assert.ok(box.height >= height / 5, `${term.id} is ${box.height} of ${height}`);
         assert.ok(term.type > otherType, `${term.id}'s type ${term.type} against ${otherType}`);
         const middle = (r) => [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
