@@ -477,12 +477,21 @@ struct PlantedFault {
     std::string message;
 };
 std::optional<PlantedFault> plantedFault;
+// How many scope guards a planted fault has left through their destructors:
+// one for each fault that reached its box.
+int unwoundGuards = 0;
+struct TCountsItsUnwinding {
+    ~TCountsItsUnwinding() { ++unwoundGuards; }
+};
 
 bool TakePlantedFault(int timer) {
     if (!plantedFault || plantedFault->timer != timer) return false;
     const std::string message = std::move(plantedFault->message);
     plantedFault.reset();
-    game->Guarded([&] { throw std::runtime_error(message); });
+    game->Guarded([&] {
+        const TCountsItsUnwinding guard;
+        throw std::runtime_error(message);
+    });
     return true;
 }
 #endif
@@ -552,10 +561,12 @@ EMSCRIPTEN_KEEPALIVE void ossiby_tick(int timer) {
 
 #ifdef OSSIBY_TEST_HOOKS
 // The browser tests' build alone (the site and the one-file game carry
-// neither): the next tick of the timer throws; or the WebAssembly aborts.
+// none): the next tick of the timer throws; the scope guards planted faults
+// have left; or the WebAssembly aborts.
 EMSCRIPTEN_KEEPALIVE void ossiby_test_plant_tick_fault(int timer, const char* message) {
     plantedFault = PlantedFault{timer, message};
 }
+EMSCRIPTEN_KEEPALIVE int ossiby_test_unwound_guards() { return unwoundGuards; }
 EMSCRIPTEN_KEEPALIVE void ossiby_test_abort() { std::abort(); }
 #endif
 }

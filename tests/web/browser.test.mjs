@@ -479,6 +479,21 @@ describe('a fault in the game', () => {
     await page.close();
   });
 
+  test('an error leaves each frame between its throw and its box through that frame\'s destructors', async () => {
+    const page = await openGame(browser, `${faulty.url}?pace=100`);
+    const unwound = () => page.evaluate(() => Module._ossiby_test_unwound_guards());
+    assert.equal(await unwound(), 0);
+    await plantTickFault(page, 0, 'The term tick failed');
+    await press(page, 'bStart');
+    await untilBox(page);
+    assert.deepEqual((await look(page)).boxes.map((b) => b.text), ['The term tick failed.']);
+    assert.equal(await unwound(), 1, 'the scope guard the fault was thrown in ran its destructor');
+    await page.keyboard.press('Enter');
+    await untilQuestion(page);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
   test('an abort replaces the game with a message in the page\'s language, and nothing runs after it', async () => {
     for (const language of ['en', 'de']) {
       const tr = language === 'en' ? english : catalogue(language);
