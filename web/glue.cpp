@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <forward_list>
+#include <list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -444,13 +444,13 @@ public:
     std::optional<std::string_view> Image(const std::string& language) override {
         const int size = page_catalogue(language.c_str());
         if (size < 0) return std::nullopt;
-        std::string& image = kept_.emplace_front(static_cast<std::size_t>(size), '\0');
+        std::string& image = kept_.emplace_back(static_cast<std::size_t>(size), '\0');
         if (size > 0) page_catalogue_copy(image.data());
         return std::string_view(image);
     }
 
 private:
-    std::forward_list<std::string> kept_;  // each image stays where it is while others come
+    std::list<std::string> kept_;  // each image stays where it is while others come
 };
 #endif
 
