@@ -296,10 +296,17 @@ async function offlinePaint(browser) {
   // start pays as well.
   reference(`7 browser offline start, the worker's cache, CPU slowed 4x: the first frame at which a press on "Start Round" acts, median of ${game.slowed.acts.length}, against the least page in the same run`,
     `${ms(slowedActs)} (${(slowedActs / leastActs).toFixed(2)} times the least page's ${ms(leastActs)})`);
-  // The game's own part of it: from its script's arrival to that frame.
-  const own = median(game.slowed.acts.map((acts, i) => acts - game.slowed.script[i]));
-  row(`7 browser offline start, CPU slowed 4x: the game's own work, from its script's arrival to the first frame at which a press on "Start Round" acts, median of ${game.slowed.acts.length}, against the least page's whole start in the same run`,
-    `${ms(own)} (${(own / leastActs).toFixed(2)} times the least page's ${ms(leastActs)})`, '<= 0.6 times', own / leastActs <= 0.6);
+  // The game's own part of it: from its script's arrival to that frame, in
+  // two: the script's run with the WebAssembly read back and instantiated,
+  // then the core's start with the window's build. The first alone has
+  // taken more than the goal leaves (README, Benchmarks).
+  const slowed = game.slowed;
+  const own = median(slowed.acts.map((acts, i) => acts - slowed.script[i]));
+  const toReady = median(slowed.runtime.map((ready, i) => ready - slowed.script[i]));
+  const toActs = median(slowed.acts.map((acts, i) => acts - slowed.runtime[i]));
+  row(`7 browser offline start, CPU slowed 4x: the game's own work, from its script's arrival to the first frame at which a press on "Start Round" acts, median of ${slowed.acts.length}, against the least page's whole start in the same run; ` +
+    'of it, to the WebAssembly ready, then to that frame',
+    `${ms(own)} (${(own / leastActs).toFixed(2)} times the least page's ${ms(leastActs)}); ${ms(toReady)}, then ${ms(toActs)}`, '<= 0.6 times', own / leastActs <= 0.6);
   const both = (v, what) => `${ms(median(v.unslowed[what]))} / ${ms(median(v.slowed[what]))}`;
   reference('7 browser offline start, press acts, CPU as it is / slowed 4x: the game; the least page (bench/least: a "Start Round" button, its worker\'s cache)',
     `${both(game, 'acts')}; ${both(least, 'acts')}`);
