@@ -497,7 +497,7 @@ describe('a fault in the game', () => {
   // A function on the stack while a box waits, left off asyncify-only.txt,
   // stops this build at once (Asyncify's assertions): each of the game's
   // ways to a box, walked once here.
-  test('under Asyncify\'s assertions every way to a box waits and goes on: the start\'s, its catalogue\'s, Quit\'s, How To Play\'s, each verdict\'s', async () => {
+  test('under Asyncify\'s assertions every way to a box waits and goes on: the start\'s, its catalogue\'s, Quit\'s, the voice\'s, How To Play\'s, each verdict\'s', async () => {
     const stopped = (page) => page.$eval('#stopped', (p) => !p.hidden);
     // The start's box over a page whose catalogue is fetched as it starts.
     const first = await openGame(browser, `${faulty.url}?pace=abc&language=de`, { waitReady: false });
@@ -513,8 +513,12 @@ describe('a fault in the game', () => {
     assert.deepEqual(first.problems, []);
     await first.close();
 
-    const page = await openGame(browser, `${faulty.url}?pace=50`);
+    const page = await openGame(browser, `${faulty.url}?pace=50&readAloud=1&testVoice=fails`, { init: recordSpeech });
     await press(page, 'bStart');
+    await untilBox(page);  // the voice failed
+    assert.deepEqual((await look(page)).boxes.map((b) => b.text), [kNoBrowserVoice]);
+    await page.keyboard.press('Enter');
+    await untilNoBox(page);
     await press(page, 'bHow', 'Space');
     for (let p = 0; p < 4; ++p) {
       await untilBox(page);
