@@ -2,7 +2,7 @@
 // a name there that no longer names a function leaves the function it meant
 // uninstrumented, and its box breaks in the browser alone. Each name is held
 // here to the functions the site's game is compiled from (before the link
-// inlines any), read from its objects by emscripten's own llvm-nm. The
+// inlines any), read from its objects by emscripten's own nm (emnm). The
 // tests' build, besides, runs Asyncify's assertions: a function left off the
 // list stops the game there as soon as a box waits beneath it.
 import { test } from 'node:test';
@@ -24,11 +24,10 @@ const matcher = (pattern) =>
   new RegExp(`^${pattern.split('*').map((p) => p.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')).join('.*')}$`);
 
 function compiledFunctions() {
-  const llvm = execFileSync('em-config', ['LLVM_ROOT'], { encoding: 'utf8' }).trim();
   const objects = join(webBuild, 'CMakeFiles', 'ossiby_web.dir');
   const files = [...readdirSync(objects).filter((f) => f.endsWith('.o')).map((f) => join(objects, f)),
     join(webBuild, 'libossiby_core.a')];
-  const out = execFileSync(join(llvm, 'llvm-nm'), ['--demangle', '--defined-only', ...files],
+  const out = execFileSync('emnm', ['--demangle', '--defined-only', ...files],
     { encoding: 'utf8', maxBuffer: 64 << 20 });
   // "address type name": the functions (code, weak or not).
   return out.split('\n').map((l) => /^\S*\s+[TtWw]\s+(.*)$/.exec(l)?.[1]).filter(Boolean);
