@@ -16,15 +16,11 @@ namespace {
 // The plot inside the picture: room on the left for the percents, below for the days.
 constexpr double kLeft = 44, kRight = 430, kTop = 10, kBottom = 150;
 
-// A number as the chart writes it, with one decimal; held in place, not on the heap.
-struct TChartNumber {
+// A number as the chart writes it, with one decimal.
+std::string Number(double v) {
     char text[32];
-    operator std::string_view() const { return text; }
-};
-TChartNumber Number(double v) {
-    TChartNumber n;
-    std::snprintf(n.text, sizeof n.text, "%.1f", v);
-    return n;
+    std::snprintf(text, sizeof text, "%.1f", v);
+    return text;
 }
 
 // Appends the pieces to out, one after another.
@@ -74,7 +70,7 @@ std::string ChartSvg(const std::vector<TChartPoint>& points, std::int64_t firstD
     }
     // A mark for every day, the date under the first of each week.
     for (int d = 0; d <= kChartDays; ++d) {
-        const TChartNumber at = Number(x(firstDay + d * kDayMs));
+        const std::string at = Number(x(firstDay + d * kDayMs));
         const bool week = d % 7 == 0;
         Add(svg, {"<line x1=\"", at, "\" y1=\"", Number(kBottom), "\" x2=\"", at, "\" y2=\"",
                   Number(kBottom + (week ? 6 : 3)), "\" stroke=\"#404040\"/>\n"});
@@ -85,7 +81,7 @@ std::string ChartSvg(const std::vector<TChartPoint>& points, std::int64_t firstD
     // Where the kind changed: a dashed line with the new kind at its top.
     for (std::size_t i = 1; i < points.size(); ++i) {
         if (points[i].kind == points[i - 1].kind) continue;
-        const TChartNumber at = Number(x(points[i].at));
+        const std::string at = Number(x(points[i].at));
         Add(svg, {"<line class=\"kind\" x1=\"", at, "\" y1=\"", Number(kTop), "\" x2=\"", at, "\" y2=\"",
                   Number(kBottom), "\" stroke=\"#bf6f1f\" stroke-dasharray=\"3,3\"/>\n"});
         Add(svg, {"<text x=\"", at, "\" y=\"", Number(kTop + 8), "\" text-anchor=\"middle\" fill=\"#bf6f1f\">",
