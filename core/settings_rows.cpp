@@ -88,6 +88,7 @@ TShownRow ShownRow(const TSettingRow& row, const TSettings& settings) {
     shown.step = row.step;
     const TSettingValue v = ReadSetting(row, settings);
     const std::string number = v.number ? std::to_string(*v.number) : "";
+    shown.written = (settings.*row.text).value_or("");
     switch (row.shown.control) {
         case SettingControl::Seconds:
             shown.least = row.shown.leastOffered;
@@ -107,8 +108,7 @@ TShownRow ShownRow(const TSettingRow& row, const TSettings& settings) {
             break;
         }
         case SettingControl::OnOff: shown.value = shown.valueText = v.On() ? "1" : "0"; break;
-        // The class number as the store writes it, refused or not: Save says what is wrong with it.
-        case SettingControl::ClassNumber: shown.value = shown.valueText = (settings.*row.text).value_or(""); break;
+        case SettingControl::ClassNumber: shown.value = shown.valueText = number; break;
         case SettingControl::None: break;
     }
     return shown;

@@ -52,6 +52,10 @@ struct TShownRow {
     std::string value;
     // The value as the control shows it: seconds, the choice's text, the number.
     std::string valueText;
+    // The store's own text for the key, as written; empty for none. The
+    // desktop shows its file's class number so, refused or not (Save then
+    // says what is wrong with it).
+    std::string written;
     // What the control offers: Seconds, in milliseconds; a number, its row's range.
     std::int64_t least = 0, most = 0, step = 1;
 };

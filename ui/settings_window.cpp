@@ -200,7 +200,7 @@ void TSettingsWindow::Show(const TSettingRow& row, const TSettings& settings) {
             break;
         }
         case SettingControl::OnOff: static_cast<QCheckBox*>(control)->setChecked(shown.value == "1"); break;
-        case SettingControl::ClassNumber: static_cast<QLineEdit*>(control)->setText(ToQt(shown.value)); break;
+        case SettingControl::ClassNumber: static_cast<QLineEdit*>(control)->setText(ToQt(shown.written)); break;
         case SettingControl::None: break;
     }
 }

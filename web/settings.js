@@ -63,8 +63,8 @@ var OssibySettings = (function () {
   const parts = [];
   function part(build) { parts.push(build); }
 
-  // Seconds with one decimal for a pace in milliseconds; a pace the dialog
-  // does not offer, as it is.
+  // Seconds with one decimal for a pace typed in milliseconds, or as many as
+  // it needs, as the core writes a row's own (valueText).
   const seconds = (ms) => (Number(ms) % 100 === 0 ? (Number(ms) / 1000).toFixed(1) : String(Number(ms) / 1000));
 
   function make(tag, className, text) {
@@ -98,12 +98,6 @@ var OssibySettings = (function () {
         option.value = c.value;
         input.append(option);
       }
-      // A word the list does not have, written by hand, shown as it is.
-      if (row.value && !row.choices.some((c) => c.value === row.value)) {
-        const option = make('option', '', row.value);
-        option.value = row.value;
-        input.append(option);
-      }
       input.value = row.value;
       read = () => input.value || null;
     } else {
@@ -114,7 +108,7 @@ var OssibySettings = (function () {
       input.min = String(row.least / scale);
       input.max = String(row.most / scale);
       input.step = String(row.step / scale);
-      input.value = row.value === '' ? '' : scale === 1 ? row.value : seconds(row.value);
+      input.value = row.valueText;
       const shown = input.value;
       // Once changed, as a spin box does: into the range, to the nearest step;
       // what is no number at all (or an empty pace) goes back to what was shown.
@@ -159,7 +153,8 @@ var OssibySettings = (function () {
       const changed = () => { for (const f of listeners) f(); };
       const controls = v.rows.map((row) => control(row, changed));
       for (const c of controls) body.append(c.box);
-      const seed = controls.find((c) => c.row.key === 'seed');
+      // The class number's row: "New number" beside its control.
+      const seed = controls.find((c) => c.row.control === 'number');
       if (seed) {
         const draw = make('button', 'new-number', v.newNumber);
         draw.type = 'button';
