@@ -43,9 +43,10 @@ TSettingValue Take(const TSettingRow& row, const std::string& text, SettingsStor
 // A 0 or 1 setting that is off by default, read by the game as it starts,
 // and a check box in the settings window.
 TSettingRow FlagRow(const char* key, std::optional<std::string> TSettings::*text, const char* help,
-                    const char* inFile, const char* inAddress, int order, const char* label) {
+                    const char* inFile, const char* inAddress, int order, const char* label,
+                    SettingNote note = SettingNote::None) {
     return {key,  T::Flag, "0", 0, 1, 1, {}, {inFile, inAddress}, kNone, help, text, SettingApplied::AtStartUp,
-            {SettingControl::OnOff, order, label}};
+            {SettingControl::OnOff, order, label, nullptr, 0, 0, 1, nullptr, note}};
 }
 
 std::vector<std::string> KindNames() {
@@ -105,7 +106,7 @@ const std::vector<TSettingRow>& TheSettings() {
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence"),
             // TRANSLATORS: a check box in the Settings window.
-            3, N_("Read the numbers aloud")),
+            3, N_("Read the numbers aloud"), SettingNote::NeedsSpeechService),
         {"problemKind", T::Word, "1", kNoLimit, kNoLimit, 1, KindNames(), kNone, kNone,
          // TRANSLATORS: the problem kind setting's help, one line for a parent under its control and in --help.
          N_("Which kind of problems the game makes."), &TSettings::problemKind, SettingApplied::AtStartUp,
@@ -138,7 +139,7 @@ const std::vector<TSettingRow>& TheSettings() {
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The keep-progress setting (keepProgress in the page address) should be 0 or 1. Make it 1 to keep a record of each set on this computer, or 0 to keep nothing"),
             // TRANSLATORS: a check box in the Settings window.
-            5, N_("Keep a record of progress on this computer")),
+            5, N_("Keep a record of progress on this computer"), SettingNote::WhereKept),
         // TRANSLATORS: the adaptive level setting's help, one line for a parent under its control and in --help.
         FlagRow("adaptiveLevel", &TSettings::adaptiveLevel, N_("Bigger numbers after a set with 18 right at the first try, smaller after one with fewer than 12."),
             // TRANSLATORS: the message for an adaptiveLevel value in the settings file that is not allowed; a message box

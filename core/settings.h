@@ -69,6 +69,13 @@ enum class SettingControl {
     ClassNumber,  // a number typed or drawn, or left empty for none
 };
 
+// What a settings window may add under or beside a row, where it can tell.
+enum class SettingNote {
+    None,
+    NeedsSpeechService,  // the read-aloud voice: said where the speech service is missing
+    WhereKept,           // the record kept: the file it is kept in
+};
+
 struct TSettingShown {
     SettingControl control = SettingControl::None;
     int order = 0;                      // the window shows its rows by this, smallest first
@@ -79,6 +86,7 @@ struct TSettingShown {
     std::int64_t leastOffered = 0, mostOffered = 0, offeredStep = 1;
     // Choice: each value's text, in English, for Tr(); nullptr: the value itself.
     std::string (*choiceText)(const std::string& value) = nullptr;
+    SettingNote note = SettingNote::None;
 };
 
 struct TSettingRow {

@@ -95,7 +95,7 @@ TShownRow ShownRow(const TSettingRow& row, const TSettings& settings) {
             shown.most = row.shown.mostOffered;
             shown.step = row.shown.offeredStep;
             shown.value = number;
-            shown.valueText = v.number ? PaceSecondsText(*v.number) : "";
+            shown.valueText = v.number ? OfferedText(shown, *v.number) : "";
             break;
         case SettingControl::Choice: {
             shown.choices = ShownChoices(row);
@@ -119,6 +119,10 @@ std::int64_t NearestOffered(const TShownRow& shown, double typed) {
     const double steps = std::floor((units - static_cast<double>(shown.least)) / static_cast<double>(shown.step) + 0.5);
     const double nearest = static_cast<double>(shown.least) + steps * static_cast<double>(shown.step);
     return static_cast<std::int64_t>(std::clamp(nearest, static_cast<double>(shown.least), static_cast<double>(shown.most)));
+}
+
+std::string OfferedText(const TShownRow& shown, std::int64_t value) {
+    return shown.control == SettingControl::Seconds ? PaceSecondsText(value) : std::to_string(value);
 }
 
 const TSettingRow* ClassNumberRow() {

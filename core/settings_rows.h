@@ -66,6 +66,8 @@ TShownRow ShownRow(const TSettingRow& row, const TSettings& settings);
 // least or most (a row's own value outside them, as the store holds it, is
 // shown as it is until changed).
 std::int64_t NearestOffered(const TShownRow& shown, double typed);
+// A value of the row's control as it shows it: seconds for Seconds, else the number.
+std::string OfferedText(const TShownRow& shown, std::int64_t value);
 
 // The class number "New number" puts in its control: the row's number for a
 // random 32-bit value the front end draws (the page from the browser's secure

@@ -128,7 +128,7 @@ void TSettingsWindow::Build() {
             connect(draw, &QPushButton::clicked, this, [this] { NewNumber(); });
             line->addWidget(draw);
         }
-        if (key == "readAloud" && !SpeechServiceInstalled()) {
+        if (row->shown.note == SettingNote::NeedsSpeechService && !SpeechServiceInstalled()) {
             // TRANSLATORS: beside "Read the numbers aloud" where the voice cannot start.
             auto* missing = new QLabel(Translated(N_("The speech service (speech-dispatcher) is not installed.")), field);
             missing->setObjectName(QStringLiteral("noSpeechService"));
@@ -140,7 +140,7 @@ void TSettingsWindow::Build() {
         auto* under = new QLabel(explanation, field);
         under->setObjectName(QString::fromLatin1(row->key) + QStringLiteral("Explanation"));
         column->addWidget(under);
-        if (key == "keepProgress") {
+        if (row->shown.note == SettingNote::WhereKept) {
             // TRANSLATORS: under the keep-progress explanation; %1 is the progress file's path.
             auto* where = new QLabel(Translated(N_("Kept in %1")).arg(QDir::toNativeSeparators(DefaultProgressPath())), field);
             where->setObjectName(QStringLiteral("progressFile"));

@@ -532,6 +532,24 @@ EMSCRIPTEN_KEEPALIVE void ossiby_leave() {
     game->Close();
 }
 
+// The Settings dialog's own questions to the core, asked while the game
+// waits on the dialog, as a tick is: neither opens a box nor waits. Each text
+// stays until the next call.
+// "New number": the class number for a random 32-bit value the page draws.
+EMSCRIPTEN_KEEPALIVE const char* ossiby_class_number(std::uint32_t drawn) {
+    static std::string number;
+    number = NewClassNumber(drawn);
+    return number.c_str();
+}
+// A value typed into the key's number control, as the control takes it once
+// changed: the nearest it offers, as it shows it.
+EMSCRIPTEN_KEEPALIVE const char* ossiby_typed_value(const char* key, double typed) {
+    static std::string text;
+    const TShownRow shown = ShownRow(Setting(key), started);
+    text = OfferedText(shown, NearestOffered(shown, typed));
+    return text.c_str();
+}
+
 // Also runs while a box is open, inside its wait: neither tick handler opens
 // a box of its own, and an error box then waits its turn (ShowErrorBox).
 EMSCRIPTEN_KEEPALIVE void ossiby_tick(int timer) {
