@@ -58,10 +58,12 @@ TEST(DocsFacts, TheReadmeAndTheManualPageSayWhatTheCoreDoes) {
         says("fewer than " + N(kLevelDownBelow));
         says("starts again from " + N(kSecondTryOffer));
     }
-    // The setting's own help says the same thresholds.
-    const std::string help = Setting("adaptiveLevel").help;
-    EXPECT_NE(help.find(N(kLevelUpAt) + " right at the first try"), std::string::npos) << help;
-    EXPECT_NE(help.find("fewer than " + N(kLevelDownBelow)), std::string::npos) << help;
+    // The setting's own help and messages say the same thresholds.
+    const TSettingRow& level = Setting("adaptiveLevel");
+    for (const std::string text : {level.help, level.notValid.inFile, level.notValid.inAddress}) {
+        EXPECT_NE(text.find(N(kLevelUpAt) + " right at the first try"), std::string::npos) << text;
+        EXPECT_NE(text.find("fewer than " + N(kLevelDownBelow)), std::string::npos) << text;
+    }
 }
 
 // Kind 1's largest term and the sums' range the docs name, against every
