@@ -21,9 +21,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/settings_rows.h"
 #include "core/texts.h"
 #include "runtime/translate.h"
-#include "core/settings_rows.h"
 #include "ui/message_boxes.h"
 #include "ui/qt_text.h"
 #include "ui/settings.h"

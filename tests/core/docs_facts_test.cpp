@@ -1,6 +1,7 @@
 // The README and the manual page say what the core does: each kind's
-// numbers, the level's thresholds and the second try's offer, read from the
-// core, so that a change to one of them fails here until the docs follow.
+// numbers, the level's thresholds, the second try's offer and the zoom's
+// steps, read from the core, so that a change to one of them fails here
+// until the docs and the settings' messages follow.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <regex>
 #include <sstream>
 
+#include "core/design.h"
 #include "core/ladder.h"
 #include "core/level.h"
 #include "core/points.h"
@@ -57,7 +59,13 @@ TEST(DocsFacts, TheReadmeAndTheManualPageSayWhatTheCoreDoes) {
         says("at least " + N(kLevelUpAt) + " of its 20 problems right at the first try");
         says("fewer than " + N(kLevelDownBelow));
         says("starts again from " + N(kSecondTryOffer));
+        says("in steps of " + N(kZoomStep) + " up to");
     }
+    // The zoom's steps, as its message lists them one by one.
+    std::string steps;
+    for (int z = kOwnZoom; z <= kLargestZoom; z += kZoomStep)
+        steps += (steps.empty() ? "" : z == kLargestZoom ? " or " : ", ") + N(z);
+    EXPECT_NE(std::string(Setting("zoom").notValid.inFile).find("should be " + steps + "."), std::string::npos) << steps;
     // The setting's own help and messages say the same thresholds.
     const TSettingRow& level = Setting("adaptiveLevel");
     for (const std::string text : {level.help, level.notValid.inFile, level.notValid.inAddress}) {
