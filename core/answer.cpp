@@ -3,6 +3,7 @@
 #include "core/progress_dialog.h"
 #include "core/ladder.h"
 #include "core/design.h"
+#include "core/points.h"
 
 #include "core/spoken.h"
 #include "runtime/convert.h"
@@ -135,7 +136,7 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         // TRANSLATORS: the leading blanks set the word off in its box; keep them.
         verdict = Tr("    Wrong");
         if (state_.firstAttempt) {
-            state_.pointsAvailable = 12;
+            state_.pointsAvailable = kSecondTryOffer;
             state_.firstAttempt = false;
             if (state_.adaptivePace && !Practising()) {
                 adaptive_.WrongFirstTime();

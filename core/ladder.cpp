@@ -63,7 +63,7 @@ const char* KindDescription(int kind) {
 // Kind 1's largest term is 14: the step to kind 2 brings smaller numbers,
 // the steps to 4 and 7 bigger ones.
 const char* LevelChangeText(int from, int to) {
-    const auto largest = [](int kind) { return kind == 1 ? 14 : KindRule(kind).highest; };
+    const auto largest = [](int kind) { return kind == 1 ? KindOneLargestTerm() : KindRule(kind).highest; };
     // TRANSLATORS: a short box after a set, when the next set's numbers are bigger.
     if (to > from && largest(to) > largest(from)) return N_("Next set: bigger numbers.");
     return KindDescription(to);

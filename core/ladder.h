@@ -18,6 +18,36 @@ inline constexpr int kLowestKind = 1, kHighestKind = 7;
 // (" 1", "01", "8", ""), which draws nothing and keeps the previous terms.
 int KindNumber(std::string_view problemKind);
 
+// Kind 1, the game's own six terms, in the order they are drawn: each
+// term's size from lowest to highest, then its sign (the sixth's by a
+// two-way draw, 1: taken away).
+struct TKindOneTerm {
+    std::int32_t lowest, highest;
+    enum Sign { Added, TakenAway, EitherWay } sign;
+};
+inline constexpr std::array<TKindOneTerm, 6> kKindOneTerms = {{
+    {4, 8, TKindOneTerm::Added},
+    {0, 2, TKindOneTerm::TakenAway},
+    {4, 4, TKindOneTerm::Added},  // always 4, but the draw still takes its step
+    {0, 4, TKindOneTerm::TakenAway},
+    {10, 14, TKindOneTerm::Added},
+    {4, 8, TKindOneTerm::EitherWay},
+}};
+// Kind 1's largest term (14), and its least and largest sums (4 and 34).
+constexpr std::int32_t KindOneLargestTerm() {
+    std::int32_t largest = 0;
+    for (const TKindOneTerm& t : kKindOneTerms) largest = t.highest > largest ? t.highest : largest;
+    return largest;
+}
+constexpr std::int32_t KindOneSum(bool largest) {
+    std::int32_t sum = 0;
+    for (const TKindOneTerm& t : kKindOneTerms) {
+        const bool added = t.sign == TKindOneTerm::Added || (largest && t.sign == TKindOneTerm::EitherWay);
+        sum += added ? (largest ? t.highest : t.lowest) : -(largest ? t.lowest : t.highest);
+    }
+    return sum;
+}
+
 struct TKindRule {
     std::int32_t lowest, highest;  // every term's size, the first one's too
     bool takesAway;                // terms 2 to 6 may be taken away

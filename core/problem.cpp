@@ -6,14 +6,12 @@
 namespace ossiby {
 
 void TGame::DrawTerms() {
-    auto& t = state_.terms;
-    t[0] = static_cast<std::int32_t>(R(5)) + 4;
-    t[1] = -static_cast<std::int32_t>(R(3));
-    t[2] = static_cast<std::int32_t>(R(1)) + 4;  // always 4, but the draw still takes its step
-    t[3] = -static_cast<std::int32_t>(R(5));
-    t[4] = static_cast<std::int32_t>(R(5)) + 10;
-    t[5] = static_cast<std::int32_t>(R(5)) + 4;
-    if (R(2) == 1) t[5] = -t[5];  // a draw of 1 makes the sixth term negative
+    for (std::size_t i = 0; i < kKindOneTerms.size(); ++i) {
+        const TKindOneTerm& k = kKindOneTerms[i];
+        const auto size = static_cast<std::int32_t>(R(static_cast<std::uint32_t>(k.highest - k.lowest + 1))) + k.lowest;
+        const bool takenAway = k.sign == TKindOneTerm::TakenAway || (k.sign == TKindOneTerm::EitherWay && R(2) == 1);
+        state_.terms[i] = takenAway ? -size : size;
+    }
 }
 
 void TGame::NewProblem() {

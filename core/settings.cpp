@@ -3,7 +3,6 @@
 
 #include "core/design.h"
 #include "core/ladder.h"
-#include "core/table_order.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -44,9 +43,10 @@ TSettingValue Take(const TSettingRow& row, const std::string& text, SettingsStor
 // A 0 or 1 setting that is off by default, read by the game as it starts,
 // and a check box in the settings window.
 TSettingRow FlagRow(const char* key, std::optional<std::string> TSettings::*text, const char* help,
-                    const char* inFile, const char* inAddress, int order, const char* label) {
+                    const char* inFile, const char* inAddress, int order, const char* label,
+                    SettingNote note = SettingNote::None) {
     return {key,  T::Flag, "0", 0, 1, 1, {}, {inFile, inAddress}, kNone, help, text, SettingApplied::AtStartUp,
-            {SettingControl::OnOff, order, label}};
+            {SettingControl::OnOff, order, label, nullptr, 0, 0, 1, nullptr, note}};
 }
 
 std::vector<std::string> KindNames() {
@@ -55,15 +55,15 @@ std::vector<std::string> KindNames() {
     return names;
 }
 
-// Each language by the name its speakers give it, so a parent finds their own
-// whatever language the game speaks now.
-constexpr std::pair<const char*, const char*> kLanguageNames[] = {
-    {"en", "English"},  {"de", "Deutsch"},     {"fr", "Fran\u00e7ais"},       {"es", "Espa\u00f1ol"},
-    {"ar", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"}, {"he", "\u05e2\u05d1\u05e8\u05d9\u05ea"},
-    {"hi", "\u0939\u093f\u0928\u094d\u0926\u0940"}, {"ja", "\u65e5\u672c\u8a9e"},
-    {"zh_CN", "\u7b80\u4f53\u4e2d\u6587"}, {"it", "Italiano"}, {"nl", "Nederlands"}, {"pl", "Polski"},
-    {"pt_BR", "Portugu\u00eas (Brasil)"}, {"tr", "T\u00fcrk\u00e7e"},
-};
+// A problem kind's description, the text of its entry in a window's list.
+std::string KindText(const std::string& kind) {
+    for (const TProblemKind& k : ProblemKinds())
+        if (kind == k.kind) return k.description;
+    return kind;
+}
+
+// A size in percent of the window's own.
+std::string PercentText(const std::string& percent) { return percent + " %"; }
 
 }  // namespace
 
@@ -106,12 +106,12 @@ const std::vector<TSettingRow>& TheSettings() {
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The read-aloud setting (readAloud in the page address) should be 0 or 1. Make it 1 to hear each term read aloud as it appears, or 0 to play in silence"),
             // TRANSLATORS: a check box in the Settings window.
-            3, N_("Read the numbers aloud")),
+            3, N_("Read the numbers aloud"), SettingNote::NeedsSpeechService),
         {"problemKind", T::Word, "1", kNoLimit, kNoLimit, 1, KindNames(), kNone, kNone,
          // TRANSLATORS: the problem kind setting's help, one line for a parent under its control and in --help.
          N_("Which kind of problems the game makes."), &TSettings::problemKind, SettingApplied::AtStartUp,
          // TRANSLATORS: the problem kind's label in the Settings window, beside a list of kinds.
-         {SettingControl::Choice, 6, N_("Kind of problems")}},
+         {SettingControl::Choice, 6, N_("Kind of problems"), nullptr, 0, 0, 1, KindText}},
         // TRANSLATORS: the adaptive pace setting's help, one line for a parent under its control and in --help.
         FlagRow("adaptivePace", &TSettings::adaptivePace, N_("Quickens the pace after right answers and slows it after wrong ones."),
             // TRANSLATORS: the message for an adaptivePace value in the settings file that is not allowed; a message box
@@ -139,7 +139,7 @@ const std::vector<TSettingRow>& TheSettings() {
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The keep-progress setting (keepProgress in the page address) should be 0 or 1. Make it 1 to keep a record of each set on this computer, or 0 to keep nothing"),
             // TRANSLATORS: a check box in the Settings window.
-            5, N_("Keep a record of progress on this computer")),
+            5, N_("Keep a record of progress on this computer"), SettingNote::WhereKept),
         // TRANSLATORS: the adaptive level setting's help, one line for a parent under its control and in --help.
         FlagRow("adaptiveLevel", &TSettings::adaptiveLevel, N_("Bigger numbers after a set with 18 right at the first try, smaller after one with fewer than 12."),
             // TRANSLATORS: the message for an adaptiveLevel value in the settings file that is not allowed; a message box
@@ -178,7 +178,7 @@ const std::vector<TSettingRow>& TheSettings() {
          N_("How large the window is drawn, in percent of its own size; Ctrl+plus and Ctrl+minus change it."),
          &TSettings::zoom, SettingApplied::OnTheDesktop,
          // TRANSLATORS: the zoom's label in the desktop's Settings window, beside a list of sizes.
-         {SettingControl::Choice, 9, N_("Size of the game")}},
+         {SettingControl::Choice, 9, N_("Size of the game"), nullptr, 0, 0, 1, PercentText}},
     };
     return table;
 }
@@ -217,15 +217,6 @@ std::vector<std::string> SettingChoices(const TSettingRow& row) {
     return {};
 }
 
-std::vector<const TSettingRow*> ShownSettings() {
-    std::vector<const TSettingRow*> rows;
-    for (const TSettingRow& row : TheSettings())
-        if (row.shown.control != SettingControl::None) rows.push_back(&row);
-    // Rows of the same order keep the table's.
-    SortInTableOrder(rows, [](const TSettingRow& row) { return row.shown.order; });
-    return rows;
-}
-
 const std::vector<TProblemKind>& ProblemKinds() {
     static const std::vector<TProblemKind> kinds = [] {
         static const char* const names[] = {"1", "2", "3", "4", "5", "6", "7"};
@@ -234,38 +225,6 @@ const std::vector<TProblemKind>& ProblemKinds() {
         return all;
     }();
     return kinds;
-}
-
-std::string LanguageOwnName(const std::string& language) {
-    for (const auto& [tag, name] : kLanguageNames)
-        if (language == tag) return name;
-    return language;
-}
-
-std::vector<TSettingChoice> ShownChoices(const TSettingRow& row) {
-    std::vector<TSettingChoice> choices;
-    if (row.type == T::Language) {
-        // TRANSLATORS: the first entry of the Settings window's list of languages: the key left out.
-        choices.push_back({"", Tr("The computer's language")});
-        const std::size_t first = choices.size();
-        for (const std::string& l : SettingChoices(row)) choices.push_back({l, LanguageOwnName(l)});
-        std::sort(choices.begin() + first, choices.end(), [](auto& a, auto& b) { return a.text < b.text; });
-        return choices;
-    }
-    if (row.type == T::Number) {
-        // A number in steps, each as a percentage of its own size.
-        for (std::int64_t n = row.minimum; n <= row.maximum; n += row.step)
-            choices.push_back({std::to_string(n), std::to_string(n) + " %"});
-        return choices;
-    }
-    for (const std::string& value : SettingChoices(row)) {
-        std::string text = value;
-        if (row.text == &TSettings::problemKind)
-            for (const TProblemKind& k : ProblemKinds())
-                if (value == k.kind) text = Tr(k.description);
-        choices.push_back({value, text});
-    }
-    return choices;
 }
 
 std::string AllowedValues(const TSettingRow& row) {

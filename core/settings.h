@@ -1,7 +1,8 @@
 // The game's settings as one table: each key with its type, default, allowed
-// values, messages and one-line help. The settings file's reader, the page
-// address, --help, the manual page's check and a settings window all read
-// it, so a new setting is one row here plus its use.
+// values, messages, one-line help and how a settings window shows it. The
+// settings file's reader, the page address, --help, the manual page's check
+// and both Settings windows (through settings_rows.h) all read it, so a new
+// setting is one row here plus its use.
 #pragma once
 
 #include <cstdint>
@@ -68,6 +69,13 @@ enum class SettingControl {
     ClassNumber,  // a number typed or drawn, or left empty for none
 };
 
+// What a settings window may add under or beside a row, where it can tell.
+enum class SettingNote {
+    None,
+    NeedsSpeechService,  // the read-aloud voice: said where the speech service is missing
+    WhereKept,           // the record kept: the file it is kept in
+};
+
 struct TSettingShown {
     SettingControl control = SettingControl::None;
     int order = 0;                      // the window shows its rows by this, smallest first
@@ -76,6 +84,9 @@ struct TSettingShown {
     // Seconds: the values the control offers, in milliseconds. A value outside
     // them that the file holds is shown as it is.
     std::int64_t leastOffered = 0, mostOffered = 0, offeredStep = 1;
+    // Choice: each value's text, in English, for Tr(); nullptr: the value itself.
+    std::string (*choiceText)(const std::string& value) = nullptr;
+    SettingNote note = SettingNote::None;
 };
 
 struct TSettingRow {
@@ -121,20 +132,6 @@ TSettingValue ReadSetting(const TSettingRow& row, const TSettings& settings);
 // known words, the languages with their catalogues and English. Empty for a
 // number, whose range is its row's.
 std::vector<std::string> SettingChoices(const TSettingRow& row);
-// The rows a settings window shows, in its order.
-std::vector<const TSettingRow*> ShownSettings();
-
-// One entry of a settings window's list: the value the file keeps (empty for
-// the key left out) and the text shown, in the game's language.
-struct TSettingChoice {
-    std::string value;
-    std::string text;
-};
-// What a window's list offers for a Choice row, in its order: the problem
-// kinds by their descriptions; the computer's language, then each language
-// by its own name.
-std::vector<TSettingChoice> ShownChoices(const TSettingRow& row);
-
 // The kinds of problems the game makes, each with a short description for a
 // parent (in English, for Tr()); problemKind takes each kind's name.
 struct TProblemKind {
@@ -142,10 +139,6 @@ struct TProblemKind {
     const char* description;
 };
 const std::vector<TProblemKind>& ProblemKinds();
-
-// A language by its own name ("Deutsch" for "de"); the tag itself for one the
-// list does not name.
-std::string LanguageOwnName(const std::string& language);
 
 // The allowed values in a line: "0|1", "1..2147483647", "100..300 in steps of 25".
 std::string AllowedValues(const TSettingRow& row);

@@ -23,8 +23,9 @@ std::string SettingsList() {
         const std::string byDefault = row.byDefault && *row.byDefault ? row.byDefault : "none";
         list += "  " + std::string(row.key) + "=" + AllowedValues(row) + " (default " + byDefault + ")\n      " +
                 row.help + "\n";
-        if (row.text == &TSettings::problemKind)
-            for (const TProblemKind& k : ProblemKinds()) list += "        " + std::string(k.kind) + "  " + k.description + "\n";
+        // A word's values each with its text: the problem kinds with their descriptions.
+        if (row.type == SettingType::Word && row.shown.choiceText)
+            for (const std::string& c : row.choices) list += "        " + c + "  " + row.shown.choiceText(c) + "\n";
     }
     return list;
 }

@@ -219,7 +219,7 @@ ModalResult TGameForm::MessageDlg(const std::string& text, MsgDlgType kind, MsgD
 
 ModalResult TGameForm::Confirm(const std::string& caption, const std::string& text) {
     // Over the progress view that asks it.
-    return ConfirmBox(progressView_ ? *static_cast<QWidget*>(progressView_) : *this, ToQt(caption), ToQt(text));
+    return ConfirmBox(progressView_ ? *static_cast<QWidget*>(progressView_) : *this, ToQt(caption), ToQt(text), "forgetQuestion");
 }
 
 bool TGameForm::ShowProgressView(const TProgressView& view, const TForget& forget) {

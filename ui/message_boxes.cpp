@@ -121,12 +121,12 @@ void ShowErrorBox(QWidget& owner, const QString& title, const QString& text) {
     Run(box, title, text, QMessageBox::Critical, MsgDlgButtons::mbOK);
 }
 
-ModalResult ConfirmBox(QWidget& parent, const QString& caption, const QString& text) {
+ModalResult ConfirmBox(QWidget& parent, const QString& caption, const QString& text, const char* name) {
     QMessageBox ask(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, &parent);
     // What cannot be undone is not done by Enter or Escape.
     ask.setDefaultButton(QMessageBox::No);
     ask.setEscapeButton(QMessageBox::No);
-    ask.setObjectName(QStringLiteral("forgetQuestion"));
+    ask.setObjectName(QString::fromLatin1(name));
     const BoxWords words = TheBoxWords();
     ask.button(QMessageBox::Yes)->setText(QString::fromStdString(words.yes));
     ask.button(QMessageBox::No)->setText(QString::fromStdString(words.no));

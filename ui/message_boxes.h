@@ -20,8 +20,8 @@ ModalResult MessageDlgBox(QWidget& owner, const QString& applicationTitle, const
                           MsgDlgButtons buttons);
 void ShowErrorBox(QWidget& owner, const QString& title, const QString& text);
 // A question over parent, on it as Qt places it: Yes and No, No the default
-// and escape button.
-ModalResult ConfirmBox(QWidget& parent, const QString& caption, const QString& text);
+// and escape button; name is the box's object name.
+ModalResult ConfirmBox(QWidget& parent, const QString& caption, const QString& text, const char* name);
 
 // The game's texts join lines with carriage returns; Qt breaks lines on line feeds.
 QString BoxText(const QString& text);

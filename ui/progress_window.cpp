@@ -196,7 +196,7 @@ ModalResult TProgressAlone::MessageDlg(const std::string& text, MsgDlgType kind,
 }
 
 ModalResult TProgressAlone::Confirm(const std::string& caption, const std::string& text) {
-    return ConfirmBox(window_, ToQt(caption), ToQt(text));
+    return ConfirmBox(window_, ToQt(caption), ToQt(text), "forgetQuestion");
 }
 
 void TProgressAlone::ShowErrorBox(const std::string& text) { ossiby::ShowErrorBox(window_, title_, ToQt(text)); }

@@ -17,15 +17,18 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "core/settings_rows.h"
 #include "core/texts.h"
 #include "runtime/translate.h"
+#include "ui/message_boxes.h"
 #include "ui/qt_text.h"
 #include "ui/settings.h"
+#include "ui/settings_file.h"
+#include "ui/voice.h"
 
 namespace ossiby {
 namespace {
@@ -44,8 +47,7 @@ public:
 
 protected:
     QString textFromValue(double v) const override {
-        const std::int64_t ms = std::llround(v * 1000);
-        return locale().toString(v, 'f', ms % 100 == 0 ? 1 : ms % 10 == 0 ? 2 : 3);
+        return locale().toString(v, 'f', SecondsDecimals(std::llround(v * 1000)));
     }
 };
 
@@ -65,55 +67,7 @@ void Tell(QWidget* over, const QString& text, const char* name) {
     box.exec();
 }
 
-// The top part of an INI file: the keys before any section, and [General]'s.
-bool IsGeneral(const QByteArray& header) { return header == "[General]"; }
-
 }  // namespace
-
-QByteArray WithChanges(const QByteArray& file, const TSettingChanges& changes) {
-    const QByteArray eol = file.contains("\r\n") ? "\r\n" : "\n";
-    QList<QByteArray> lines = file.split('\n');
-    const bool endsWithEol = file.isEmpty() || file.endsWith('\n');
-    if (endsWithEol) lines.removeLast();  // the empty piece after the last end of line
-    std::map<std::string, bool> done;
-    QList<QByteArray> out;
-    bool general = true;
-    int topEnd = -1;  // where the top part ends in out: before the first other section
-    for (const QByteArray& line : lines) {
-        const QByteArray trimmed = line.trimmed();
-        if (trimmed.startsWith('[')) {
-            general = IsGeneral(trimmed);
-            if (!general && topEnd < 0) topEnd = static_cast<int>(out.size());
-            out << line;
-            continue;
-        }
-        const int equals = trimmed.indexOf('=');
-        const bool comment = trimmed.startsWith(';') || trimmed.startsWith('#');
-        const std::string key = general && !comment && equals > 0 ? trimmed.left(equals).trimmed().toStdString() : "";
-        const auto change = std::find_if(changes.begin(), changes.end(), [&](auto& c) { return !key.empty() && c.first == key; });
-        if (change == changes.end()) {
-            out << line;
-            continue;
-        }
-        if (done[change->first] || !change->second) continue;  // a later line of the key, or the key taken out
-        done[change->first] = true;
-        const QByteArray cr = line.endsWith('\r') ? "\r" : "";
-        out << QByteArray::fromStdString(change->first + "=" + *change->second) + cr;
-    }
-    QList<QByteArray> added;
-    for (const auto& [key, value] : changes)
-        if (value && !done[key]) added << QByteArray::fromStdString(key + "=" + *value) + (eol == "\r\n" ? "\r" : "");
-    if (topEnd < 0) topEnd = static_cast<int>(out.size());
-    for (int i = 0; i < added.size(); ++i) out.insert(topEnd + i, added[i]);
-    QByteArray text;
-    for (int i = 0; i < out.size(); ++i) {
-        text += out[i];
-        if (i + 1 < out.size() || endsWithEol || !added.isEmpty()) text += '\n';
-    }
-    return text;
-}
-
-bool SpeechServiceInstalled() { return !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty(); }
 
 bool OpenSettingsWindow(const QString& path, QWidget* owner) {
     TSettingsWindow window(path, owner);
@@ -140,7 +94,8 @@ void TSettingsWindow::Build() {
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);  // each label over its control: room in every language
     layout->addLayout(form);
     for (const TSettingRow* row : ShownSettings()) {
-        const QString label = Translated(row->shown.label);
+        const TShownRow shown = ShownRow(*row, TSettings{});
+        const QString label = ToQt(shown.label);
         // Every widget a child of the window itself, so that a label and its
         // control are siblings: a screen reader finds the label by its buddy.
         QWidget* field = this;
@@ -154,7 +109,7 @@ void TSettingsWindow::Build() {
             case SettingControl::Seconds: control = new TSecondsBox(field); break;
             case SettingControl::Choice: {
                 auto* list = new QComboBox(field);
-                for (const TSettingChoice& c : ShownChoices(*row)) list->addItem(ToQt(c.text), ToQt(c.value));
+                for (const TSettingChoice& c : shown.choices) list->addItem(ToQt(c.text), ToQt(c.value));
                 control = list;
                 break;
             }
@@ -173,19 +128,19 @@ void TSettingsWindow::Build() {
             connect(draw, &QPushButton::clicked, this, [this] { NewNumber(); });
             line->addWidget(draw);
         }
-        if (key == "readAloud" && !SpeechServiceInstalled()) {
+        if (row->shown.note == SettingNote::NeedsSpeechService && !SpeechServiceInstalled()) {
             // TRANSLATORS: beside "Read the numbers aloud" where the voice cannot start.
             auto* missing = new QLabel(Translated(N_("The speech service (speech-dispatcher) is not installed.")), field);
             missing->setObjectName(QStringLiteral("noSpeechService"));
             line->addWidget(missing);
         }
         line->addStretch();
-        const QString explanation = Translated(row->shown.explanation ? row->shown.explanation : row->help);
+        const QString explanation = ToQt(shown.explanation);
         control->setAccessibleDescription(explanation);
         auto* under = new QLabel(explanation, field);
         under->setObjectName(QString::fromLatin1(row->key) + QStringLiteral("Explanation"));
         column->addWidget(under);
-        if (key == "keepProgress") {
+        if (row->shown.note == SettingNote::WhereKept) {
             // TRANSLATORS: under the keep-progress explanation; %1 is the progress file's path.
             auto* where = new QLabel(Translated(N_("Kept in %1")).arg(QDir::toNativeSeparators(DefaultProgressPath())), field);
             where->setObjectName(QStringLiteral("progressFile"));
@@ -222,36 +177,30 @@ void TSettingsWindow::Build() {
 
 void TSettingsWindow::Show(const TSettingRow& row, const TSettings& settings) {
     QWidget* control = controls_.at(row.key);
-    const TSettingValue v = ReadSetting(row, settings);
-    const std::optional<std::string>& text = settings.*row.text;
-    switch (row.shown.control) {
+    const TShownRow shown = ShownRow(row, settings);
+    switch (shown.control) {
         case SettingControl::Seconds: {
+            // A value the file holds outside what the box offers is shown as it is.
             auto* box = static_cast<TSecondsBox*>(control);
-            const double seconds = static_cast<double>(v.number.value_or(0)) / 1000;
-            box->setRange(std::min(static_cast<double>(row.shown.leastOffered) / 1000, seconds),
-                          std::max(static_cast<double>(row.shown.mostOffered) / 1000, seconds));
-            box->setSingleStep(static_cast<double>(row.shown.offeredStep) / 1000);
+            const double seconds = static_cast<double>(shown.value.empty() ? 0 : std::stoll(shown.value)) / 1000;
+            box->setRange(std::min(static_cast<double>(shown.least) / 1000, seconds),
+                          std::max(static_cast<double>(shown.most) / 1000, seconds));
+            box->setSingleStep(static_cast<double>(shown.step) / 1000);
             box->setValue(seconds);
             break;
         }
         case SettingControl::Choice: {
             auto* list = static_cast<QComboBox*>(control);
-            // The value as the game takes it, or as the file gives it where the list lacks it.
-            std::string value = row.type == SettingType::Number && v.number ? std::to_string(*v.number) : v.text;
-            if (row.type == SettingType::Language && !value.empty()) {
-                const std::string known = SupportedLanguage(value);
-                if (!known.empty() && list->findData(ToQt(known)) >= 0) value = known;
-            }
-            int at = list->findData(ToQt(value));
+            int at = list->findData(ToQt(shown.value));
             if (at < 0) {
-                list->addItem(ToQt(text.value_or(value)), ToQt(value));
+                list->addItem(ToQt(shown.valueText), ToQt(shown.value));
                 at = list->count() - 1;
             }
             list->setCurrentIndex(at);
             break;
         }
-        case SettingControl::OnOff: static_cast<QCheckBox*>(control)->setChecked(v.On()); break;
-        case SettingControl::ClassNumber: static_cast<QLineEdit*>(control)->setText(ToQt(text.value_or(""))); break;
+        case SettingControl::OnOff: static_cast<QCheckBox*>(control)->setChecked(shown.value == "1"); break;
+        case SettingControl::ClassNumber: static_cast<QLineEdit*>(control)->setText(ToQt(shown.written)); break;
         case SettingControl::None: break;
     }
 }
@@ -270,31 +219,16 @@ std::optional<std::string> TSettingsWindow::Chosen(const TSettingRow& row) const
     return value;
 }
 
-QWidget* TSettingsWindow::Control(const std::string& key) const {
-    const auto c = controls_.find(key);
-    return c == controls_.end() ? nullptr : c->second;
-}
-
-QPushButton* TSettingsWindow::Button(const char* name) const {
-    return findChild<QPushButton*>(QString::fromLatin1(name));
-}
-
 void TSettingsWindow::NewNumber() {
-    static_cast<QLineEdit*>(Control("seed"))->setText(QString::number(QRandomGenerator::system()->generate()));
+    const TSettingRow* row = ClassNumberRow();
+    static_cast<QLineEdit*>(controls_.at(row->key))->setText(ToQt(NewClassNumber(QRandomGenerator::system()->generate())));
 }
 
 void TSettingsWindow::BackToTheDefaults() {
     // TRANSLATORS: asked before "Back to the defaults" changes the Settings window's choices.
-    QMessageBox ask(QMessageBox::Question, windowTitle(),
-                    Translated(N_("Put every setting back to the game's own? Nothing changes until you press Save.")),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    ask.setObjectName(QStringLiteral("defaultsQuestion"));
-    ask.setDefaultButton(QMessageBox::No);
-    ask.setEscapeButton(QMessageBox::No);
-    const BoxWords words = TheBoxWords();
-    ask.button(QMessageBox::Yes)->setText(ToQt(words.yes));
-    ask.button(QMessageBox::No)->setText(ToQt(words.no));
-    if (ask.exec() != QMessageBox::Yes) return;
+    const QString question =
+        Translated(N_("Put every setting back to the game's own? Nothing changes until you press Save."));
+    if (ConfirmBox(*this, windowTitle(), question, "defaultsQuestion") != ModalResult::mrYes) return;
     for (const TSettingRow* row : ShownSettings()) Show(*row, TSettings{});
     backToDefaults_ = true;
 }
@@ -310,7 +244,7 @@ void TSettingsWindow::accept() {
         check.*row->text = value;
         if (value && ReadSetting(*row, check).refused) {
             Tell(this, Translated(ReadSetting(*row, check).refused), "notAllowed");
-            Control(row->key)->setFocus();
+            controls_.at(row->key)->setFocus();
             return;
         }
         changes.emplace_back(row->key, value);

@@ -1,32 +1,19 @@
 // The Settings window: one labelled control for each setting the core's
 // table shows, an explanation under each, and Save, Cancel and "Back to the
-// defaults". Save rewrites only the lines of the keys it changed.
+// defaults". Save rewrites only the lines of the keys it changed
+// (settings_file.h). What each row shows is the core's (settings_rows.h).
 #pragma once
 
-#include <QByteArray>
 #include <QDialog>
 #include <QString>
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/settings.h"
 
-class QPushButton;
-
 namespace ossiby {
-
-// Keys with their new values; an empty value takes the key out.
-using TSettingChanges = std::vector<std::pair<std::string, std::optional<std::string>>>;
-
-// The settings file's text with each key of changes set to its value, or
-// taken out. The key's first line in the file's top part (the keys before any
-// section, and [General]'s) takes the new value and its later lines there go;
-// a key the file lacks is added, in the order of changes, where the top part
-// ends. Every other line, comments and blank ones too, is kept byte for byte.
-QByteArray WithChanges(const QByteArray& file, const TSettingChanges& changes);
 
 class TSettingsWindow : public QDialog {
 public:
@@ -34,10 +21,9 @@ public:
     // window it stays above; none when opened on its own (ossiby --settings).
     TSettingsWindow(const QString& path, QWidget* owner);
 
-    // The control of the key's row (a spin box, a list, a check box or the
-    // class number's line), for the tests.
-    QWidget* Control(const std::string& key) const;
-    QPushButton* Button(const char* name) const;
+    // Each control is named by its row's key (a spin box, a list, a check
+    // box or the class number's line), each button by its job: "save",
+    // "cancel", "defaults", "newNumber".
 
     // Save: writes the changed keys and closes; on a file that cannot be
     // written, one box says so and where, and the window stays as it was.
@@ -61,9 +47,5 @@ private:
 
 // Opens the window and returns once it is closed: true if it saved.
 bool OpenSettingsWindow(const QString& path, QWidget* owner);
-
-// True where the speech service's program is on the PATH: the read-aloud
-// voice can start. Nothing is started.
-bool SpeechServiceInstalled();
 
 }  // namespace ossiby

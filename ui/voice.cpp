@@ -3,6 +3,8 @@
 // notifications passed on to the window.
 #include "ui/voice.h"
 
+#include <QStandardPaths>
+
 #include <dlfcn.h>
 #include <libspeechd.h>
 #include <pthread.h>
@@ -224,5 +226,7 @@ void TVoice::Say(std::string words) {
     shared_->pending = std::move(words);
     shared_->cv.notify_all();
 }
+
+bool SpeechServiceInstalled() { return !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty(); }
 
 }  // namespace ossiby

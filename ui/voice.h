@@ -46,4 +46,8 @@ private:
     std::shared_ptr<Shared> shared_;
 };
 
+// True where the speech service's program is on the PATH: the read-aloud
+// voice can start. Nothing is started.
+bool SpeechServiceInstalled();
+
 }  // namespace ossiby

@@ -23,7 +23,8 @@ var OssibyClassLink = (function () {
     const here = location.origin !== 'null' ? location.origin + location.pathname : 'file://' + location.pathname;
     return here + '?' + new URLSearchParams(settings).toString();
   }
-  const classNumber = () => (settings.find(([key]) => key === 'seed') || [])[1];
+  // The class number's key is the core's, the row with the class number's control.
+  const classNumber = () => (settings.find(([key]) => key === words.numberKey) || [])[1];
 
   let library = null;
   function qrLibrary() {

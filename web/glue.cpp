@@ -20,6 +20,7 @@
 #include "core/help_about_quit.h"
 #include "core/progress_view.h"
 #include "core/settings.h"
+#include "core/settings_rows.h"
 #include "core/spoken.h"
 #include "core/texts.h"
 #include "runtime/convert.h"
@@ -383,41 +384,31 @@ TSettings PageSettings() {
 }
 TSettings started;
 
-// The settings dialog: for each setting in the window's order, its label,
-// help, control and the value the game started with.
+// The settings dialog: for each setting in the window's order, the core's
+// model of its row (settings_rows.h) with the value the game started with.
 std::string SettingsView() {
     std::vector<std::string> rows;
-    for (const TSettingRow* shown : ShownSettings()) {
-        const TSettingRow& row = *shown;
-        if (row.applied == SettingApplied::OnTheDesktop) continue;  // the page is sized by the browser
-        const TSettingValue v = ReadSetting(row, started);
-        const SettingControl kind = row.shown.control;
+    for (const TSettingRow* row : ShownSettings()) {
+        if (row->applied == SettingApplied::OnTheDesktop) continue;  // the page is sized by the browser
+        const TShownRow shown = ShownRow(*row, started);
+        const SettingControl kind = shown.control;
         const char* control = kind == SettingControl::Seconds ? "seconds"
                               : kind == SettingControl::OnOff ? "switch"
                               : kind == SettingControl::ClassNumber ? "number"
                                                                     : "list";
-        std::string value;
-        if (row.type == SettingType::Language) value = started.language ? SupportedLanguage(*started.language) : "";
-        else if (row.type == SettingType::Word) value = v.text;
-        else if (v.number) value = std::to_string(*v.number);
         std::vector<std::string> choices;
-        if (kind == SettingControl::Choice)
-            for (const TSettingChoice& c : ShownChoices(row))
-                choices.push_back(TJsonObject().Text("value", c.value).Text("name", c.text).Closed());
-        const bool seconds = kind == SettingControl::Seconds;
-        const std::int64_t least = seconds ? row.shown.leastOffered : row.minimum,
-                           most = seconds ? row.shown.mostOffered : row.maximum,
-                           step = seconds ? row.shown.offeredStep : row.step;
-        const char* explanation = row.shown.explanation ? row.shown.explanation : row.help;
+        for (const TSettingChoice& c : shown.choices)
+            choices.push_back(TJsonObject().Text("value", c.value).Text("name", c.text).Closed());
         rows.push_back(TJsonObject()
-                           .Text("key", row.key)
-                           .Text("label", Tr(row.shown.label))
-                           .Text("help", Tr(explanation))
+                           .Text("key", row->key)
+                           .Text("label", shown.label)
+                           .Text("help", shown.explanation)
                            .Text("control", control)
-                           .Text("value", value)
-                           .Field("least", std::to_string(least))
-                           .Field("most", std::to_string(most))
-                           .Field("step", std::to_string(step))
+                           .Text("value", shown.value)
+                           .Text("valueText", shown.valueText)
+                           .Field("least", std::to_string(shown.least))
+                           .Field("most", std::to_string(shown.most))
+                           .Field("step", std::to_string(shown.step))
                            .Field("choices", JsonList(choices))
                            .Closed());
     }
@@ -547,6 +538,24 @@ EMSCRIPTEN_KEEPALIVE void ossiby_settings() {
 // The page is going away: a set in the middle is kept as left.
 EMSCRIPTEN_KEEPALIVE void ossiby_leave() {
     game->Close();
+}
+
+// The Settings dialog's own questions to the core, asked while the game
+// waits on the dialog, as a tick is: neither opens a box nor waits. Each text
+// stays until the next call.
+// "New number": the class number for a random 32-bit value the page draws.
+EMSCRIPTEN_KEEPALIVE const char* ossiby_class_number(std::uint32_t drawn) {
+    static std::string number;
+    number = NewClassNumber(drawn);
+    return number.c_str();
+}
+// A value typed into the key's number control, as the control takes it once
+// changed: the nearest it offers, as it shows it.
+EMSCRIPTEN_KEEPALIVE const char* ossiby_typed_value(const char* key, double typed) {
+    static std::string text;
+    const TShownRow shown = ShownRow(Setting(key), started);
+    text = OfferedText(shown, NearestOffered(shown, typed));
+    return text.c_str();
 }
 
 // Also runs while a box is open, inside its wait: neither tick handler opens

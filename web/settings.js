@@ -63,9 +63,18 @@ var OssibySettings = (function () {
   const parts = [];
   function part(build) { parts.push(build); }
 
-  // Seconds with one decimal for a pace in milliseconds; a pace the dialog
-  // does not offer, as it is.
-  const seconds = (ms) => (Number(ms) % 100 === 0 ? (Number(ms) / 1000).toFixed(1) : String(Number(ms) / 1000));
+  // The core's answers while it waits on the dialog: straight through the
+  // exports, as a tick is (a ccall would take over the wait's promise).
+  // What a value typed into the key's number control becomes, as it shows it.
+  function typedValue(key, typed) {
+    const size = lengthBytesUTF8(key) + 1, at = _malloc(size);
+    stringToUTF8(key, at, size);
+    try {
+      return UTF8ToString(Module._ossiby_typed_value(at, typed));
+    } finally {
+      _free(at);
+    }
+  }
 
   function make(tag, className, text) {
     const el = document.createElement(tag);
@@ -98,12 +107,6 @@ var OssibySettings = (function () {
         option.value = c.value;
         input.append(option);
       }
-      // A word the list does not have, written by hand, shown as it is.
-      if (row.value && !row.choices.some((c) => c.value === row.value)) {
-        const option = make('option', '', row.value);
-        option.value = row.value;
-        input.append(option);
-      }
       input.value = row.value;
       read = () => input.value || null;
     } else {
@@ -114,9 +117,10 @@ var OssibySettings = (function () {
       input.min = String(row.least / scale);
       input.max = String(row.most / scale);
       input.step = String(row.step / scale);
-      input.value = row.value === '' ? '' : scale === 1 ? row.value : seconds(row.value);
+      input.value = row.valueText;
       const shown = input.value;
-      // Once changed, as a spin box does: into the range, to the nearest step;
+      // Once changed, as a spin box does: into the range, to the nearest step
+      // (the core's, asked while the game waits on the dialog);
       // what is no number at all (or an empty pace) goes back to what was shown.
       // A value written by hand outside the range is kept as it is until changed.
       fixup = () => {
@@ -125,9 +129,7 @@ var OssibySettings = (function () {
           if (input.validity.badInput || scale !== 1) input.value = shown;
           return;
         }
-        const units = row.least + Math.round((Number(input.value) * scale - row.least) / row.step) * row.step;
-        const n = Math.min(row.most, Math.max(row.least, units));
-        input.value = scale === 1 ? String(n) : seconds(n);
+        input.value = typedValue(row.key, Number(input.value));
       };
       read = () => {
         if (input.value === shown) return row.value === '' ? null : row.value;
@@ -159,12 +161,14 @@ var OssibySettings = (function () {
       const changed = () => { for (const f of listeners) f(); };
       const controls = v.rows.map((row) => control(row, changed));
       for (const c of controls) body.append(c.box);
-      const seed = controls.find((c) => c.row.key === 'seed');
+      // The class number's row: "New number" beside its control.
+      const seed = controls.find((c) => c.row.control === 'number');
       if (seed) {
         const draw = make('button', 'new-number', v.newNumber);
         draw.type = 'button';
         draw.addEventListener('click', () => {
-          seed.input.value = String(crypto.getRandomValues(new Uint32Array(1))[0]);
+          const drawn = crypto.getRandomValues(new Uint32Array(1))[0];
+          seed.input.value = UTF8ToString(Module._ossiby_class_number(drawn));
           changed();
         });
         seed.input.after(draw);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/settings.h"
+#include "core/settings_rows.h"
 
 namespace ossiby::testing {
 namespace {

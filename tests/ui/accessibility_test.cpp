@@ -12,6 +12,7 @@
 #include "support/speech_services.h"
 #include "tests/ui/harness.h"
 #include "ui/message_boxes.h"
+#include "tests/ui/settings_window_controls.h"
 #include "ui/settings_window.h"
 #include "ui/voice.h"
 
@@ -361,7 +362,7 @@ void AccessibilityTest::theSettingsWindowNamesEachControlByItsLabel() {
     };
     int previousTop = -1;
     for (const auto& row : table) {
-        QWidget* control = w.Control(row.key);
+        QWidget* control = ControlOf(w, row.key);
         QVERIFY2(control, row.key);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
         QCOMPARE(control->accessibleName(), QString::fromUtf8(row.name));

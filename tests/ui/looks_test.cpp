@@ -26,6 +26,7 @@
 #include "tests/ui/harness.h"
 #include "core/progress_view.h"
 #include "ui/progress_window.h"
+#include "tests/ui/settings_window_controls.h"
 #include "ui/settings_window.h"
 
 using namespace ossiby;
@@ -323,7 +324,7 @@ void LooksTest::theSettingsWindowShowsEveryTextWhole() {
         const QRect area = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
         for (int i = 0; i < list->count(); ++i) VERIFY_FITS(list, list->itemText(i), area);
     }
-    auto* seconds = qobject_cast<QDoubleSpinBox*>(w.Control("pace"));
+    auto* seconds = qobject_cast<QDoubleSpinBox*>(ControlOf(w, "pace"));
     QVERIFY(seconds);
     QStyleOptionSpinBox option;
     option.initFrom(seconds);

@@ -11,7 +11,9 @@
 
 #include "core/progress_view.h"
 #include "tests/ui/harness.h"
+#include "tests/ui/settings_window_controls.h"
 #include "ui/progress_window.h"
+#include "ui/settings_file.h"
 #include "ui/settings_window.h"
 
 using namespace ossiby;
@@ -35,10 +37,10 @@ struct SettingsWatcher : ModalWatcher<TSettingsWindow> {
     SettingsWatcher() { act = [](TSettingsWindow* w) { w->reject(); }; }
 };
 
-QDoubleSpinBox* Seconds(TSettingsWindow& w) { return static_cast<QDoubleSpinBox*>(w.Control("pace")); }
-QComboBox* List(TSettingsWindow& w, const char* key) { return static_cast<QComboBox*>(w.Control(key)); }
-QCheckBox* Check(TSettingsWindow& w, const char* key) { return static_cast<QCheckBox*>(w.Control(key)); }
-QLineEdit* ClassNumber(TSettingsWindow& w) { return static_cast<QLineEdit*>(w.Control("seed")); }
+QDoubleSpinBox* Seconds(TSettingsWindow& w) { return static_cast<QDoubleSpinBox*>(ControlOf(w, "pace")); }
+QComboBox* List(TSettingsWindow& w, const char* key) { return static_cast<QComboBox*>(ControlOf(w, key)); }
+QCheckBox* Check(TSettingsWindow& w, const char* key) { return static_cast<QCheckBox*>(ControlOf(w, key)); }
+QLineEdit* ClassNumber(TSettingsWindow& w) { return static_cast<QLineEdit*>(ControlOf(w, "seed")); }
 
 void Choose(QComboBox* list, const QString& value) { list->setCurrentIndex(list->findData(value)); }
 
@@ -127,7 +129,7 @@ void SettingsWindowTest::eachControlReadsAndWritesItsKey() {
         w.show();
         QCOMPARE(c.shown(w), c.expectShown);
         c.change(w);
-        w.Button("save")->click();
+        ButtonOf(w, "save")->click();
         QVERIFY2(w.result() == QDialog::Accepted && !w.isVisible(), c.name);
         // The key's line where the file had it, or added at the end.
         const QByteArray line = c.line.isEmpty() ? QByteArray() : c.line + "\n";
@@ -169,7 +171,7 @@ void SettingsWindowTest::saveKeepsWhatTheWindowDoesNotShow() {
     w.show();
     QCOMPARE(Seconds(w)->value(), 3.0);  // a refused pace shows the one the game plays at
     Check(w, "readAloud")->click();
-    w.Button("save")->click();
+    ButtonOf(w, "save")->click();
     QVERIFY(!w.isVisible());
     // The refused pace keeps its line and its message; readAloud goes to the top part's end.
     QCOMPARE(FileText(path), QByteArray("; the child's settings\ncolour=blue\nfuture=\"a, b\"\n\npace=abc\nreadAloud=1\n"
@@ -179,7 +181,7 @@ void SettingsWindowTest::saveKeepsWhatTheWindowDoesNotShow() {
     QVERIFY(QFile::remove(path));
     TSettingsWindow again(path, nullptr);
     again.show();
-    again.Button("save")->click();
+    ButtonOf(again, "save")->click();
     QVERIFY(!again.isVisible());
     QCOMPARE(again.result(), int(QDialog::Accepted));
     QVERIFY(!QFile::exists(path));
@@ -196,7 +198,7 @@ void SettingsWindowTest::cancelAndEscapeChangeNothing() {
         Seconds(w)->setValue(5);
         ClassNumber(w)->clear();
         if (escape) QTest::keyClick(&w, Qt::Key_Escape);
-        else w.Button("cancel")->click();
+        else ButtonOf(w, "cancel")->click();
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Rejected));
         QCOMPARE(FileText(path), file);
@@ -212,7 +214,7 @@ void SettingsWindowTest::aFileThatCannotBeWrittenLosesNothing() {
     TSettingsWindow w(path, nullptr);
     w.show();
     Seconds(w)->setValue(1.2);
-    w.Button("save")->click();
+    ButtonOf(w, "save")->click();
     QCOMPARE(closer.seen.size(), std::size_t{1});
     QVERIFY2(closer.seen[0].text.contains(path), qPrintable(closer.seen[0].text));
     QCOMPARE(closer.seen[0].title, QStringLiteral("Ossiby Settings"));
@@ -230,19 +232,19 @@ void SettingsWindowTest::backToTheDefaultsAsksFirst() {
     closer.close = [&](QMessageBox* box) { (yes ? box->button(QMessageBox::Yes) : box->button(QMessageBox::No))->click(); };
     TSettingsWindow w(path, nullptr);
     w.show();
-    w.Button("defaults")->click();
+    ButtonOf(w, "defaults")->click();
     QCOMPARE(closer.seen.size(), std::size_t{1});
     QCOMPARE(closer.seen[0].defaultButton, QStringLiteral("&No"));
     QCOMPARE(Seconds(w)->value(), 2.0);  // No: nothing changed
     yes = true;
-    w.Button("defaults")->click();
+    ButtonOf(w, "defaults")->click();
     QCOMPARE(Seconds(w)->value(), 3.0);
     QCOMPARE(List(w, "language")->currentData().toString(), QString());
     QVERIFY(!Check(w, "readAloud")->isChecked());
     QCOMPARE(ClassNumber(w)->text(), QString());
     QVERIFY(w.isVisible());
     QCOMPARE(FileText(path), QByteArray("pace=2000\nlanguage=de\nreadAloud=1\nseed=42\ncolour=blue\n"));  // until Save
-    w.Button("save")->click();
+    ButtonOf(w, "save")->click();
     QCOMPARE(FileText(path), QByteArray("colour=blue\n"));  // the game's own values need no line
 }
 
@@ -262,13 +264,13 @@ void SettingsWindowTest::theClassNumberIsDrawnOrTyped() {
     QVERIFY(drawn.size() > 1);  // drawn anew each time, not from a fixed seed
     // A number the game would refuse says why, and the window stays.
     ClassNumber(w)->setText(QStringLiteral("4294967296"));
-    w.Button("save")->click();
+    ButtonOf(w, "save")->click();
     QCOMPARE(closer.seen.size(), std::size_t{1});
     QVERIFY(closer.seen[0].text.contains(QStringLiteral("4294967295")));
     QVERIFY(w.isVisible());
     QVERIFY(!QFile::exists(DefaultSettingsPath()));
     ClassNumber(w)->setText(QStringLiteral(" 4294967295 "));
-    w.Button("save")->click();
+    ButtonOf(w, "save")->click();
     QVERIFY(!w.isVisible());
     QCOMPARE(FileText(DefaultSettingsPath()), QByteArray("seed=4294967295\n"));
     // The sentence a teacher reads, under it.
@@ -336,7 +338,7 @@ void SettingsWindowTest::savedFromTheGameTheyApplyAtOnce() {
         transient = w->parentWidget() == form.get() && w->windowTitle() == QStringLiteral("Ossiby Settings");
         Seconds(*w)->setValue(1.5);
         ClassNumber(*w)->setText(QStringLiteral("42"));
-        w->Button("save")->click();
+        ButtonOf(*w, "save")->click();
     };
     QTest::keyClick(form.get(), Qt::Key_Comma, Qt::ControlModifier);
     QTRY_COMPARE(watcher.opened, 1);
@@ -357,7 +359,7 @@ void SettingsWindowTest::theProgressWindowOpensItToo() {
     watcher.act = [&](TSettingsWindow* w) {
         transient = w->parentWidget() && w->parentWidget()->objectName() == QStringLiteral("progress");
         Check(*w, "keepProgress")->click();
-        w->Button("save")->click();
+        ButtonOf(*w, "save")->click();
     };
     TProgressWindow view(nullptr);
     int saved = 0;
