@@ -5,7 +5,7 @@
 
 namespace ossiby {
 
-enum class BoxIcon { None = 0, Information = 1, Error = 2 };
+enum class BoxIcon { None = 0, Information = 1, Error = 2, Question = 3 };
 enum class BoxAnswer { Ok = 0, Yes = 1, No = 2 };
 
 }  // namespace ossiby

@@ -42,7 +42,7 @@ std::string Script() {
            "  keypadBeside: " + GridScript(kKeypadBeside) + ",\n"
            "  keypadUnder: " + GridScript(kKeypadUnder) + ",\n"
            "  boxIcon: { none: " + n(BoxIcon::None) + ", information: " + n(BoxIcon::Information) +
-           ", error: " + n(BoxIcon::Error) + " },\n"
+           ", error: " + n(BoxIcon::Error) + ", question: " + n(BoxIcon::Question) + " },\n"
            "  boxAnswer: { ok: " + n(BoxAnswer::Ok) + ", yes: " + n(BoxAnswer::Yes) + ", no: " + n(BoxAnswer::No) +
            " },\n"
            "});\n";

@@ -66,14 +66,11 @@ EM_JS(void, page_error_later, (const char* caption, const char* text), {
     OssibyPage.errorLater(UTF8ToString(caption), UTF8ToString(text));
 });
 EM_JS(void, page_speech_speed, (double speed), { OssibyPage.speechSpeed(speed); });
-// kind: a BoxIcon; buttons: 0 OK, 1 Yes and No. Resolves to a BoxAnswer.
-EM_ASYNC_JS(int, page_box, (int kind, const char* caption, const char* text, int buttons, int x, int y), {
-    return await OssibyPage.box(kind, UTF8ToString(caption), UTF8ToString(text), buttons, x, y);
-});
-// A question that cannot be undone: the question icon, Yes and No, No the
-// default. Resolves to 1 for Yes, 2 for No.
-EM_ASYNC_JS(int, page_confirm, (const char* caption, const char* text), {
-    return await OssibyPage.box(3, UTF8ToString(caption), UTF8ToString(text), true, -1, -1, 2);
+// kind: a BoxIcon; buttons: 0 OK, 1 Yes and No; the default button's
+// BoxAnswer (OK, else Yes, unless it is No). Resolves to a BoxAnswer.
+EM_ASYNC_JS(int, page_box, (int kind, const char* caption, const char* text, int buttons, int x, int y,
+                            int defaultAnswer), {
+    return await OssibyPage.box(kind, UTF8ToString(caption), UTF8ToString(text), buttons, x, y, defaultAnswer);
 });
 // The progress view as JSON, drawn in place if it is open; resolves to 1 when
 // "Forget all progress" is pressed, the view still open, 2 once "Practise
@@ -176,7 +173,7 @@ public:
         return answer == 2;
     }
     ModalResult Confirm(const std::string& caption, const std::string& text) override {
-        return page_confirm(caption.c_str(), text.c_str()) == 1 ? ModalResult::mrYes : ModalResult::mrNo;
+        return Box(BoxIcon::Question, caption, text, MsgDlgButtons::mbYesNo, -1, -1, BoxAnswer::No);
     }
 
     void ShowMessagePos(const std::string& text, int x, int y) override {
@@ -197,9 +194,10 @@ public:
 private:
     static int Id(Control c) { return static_cast<int>(c); }
     static ModalResult Box(BoxIcon icon, const std::string& caption, const std::string& text, MsgDlgButtons buttons,
-                           int x, int y) {
-        const auto answer = static_cast<BoxAnswer>(page_box(static_cast<int>(icon), caption.c_str(), text.c_str(),
-                                                            buttons == MsgDlgButtons::mbYesNo, x, y));
+                           int x, int y, BoxAnswer defaultAnswer = BoxAnswer::Ok) {
+        const auto answer =
+            static_cast<BoxAnswer>(page_box(static_cast<int>(icon), caption.c_str(), text.c_str(),
+                                            buttons == MsgDlgButtons::mbYesNo, x, y, static_cast<int>(defaultAnswer)));
         if (answer == BoxAnswer::Yes) return ModalResult::mrYes;
         return answer == BoxAnswer::No ? ModalResult::mrNo : ModalResult::mrOk;
     }
