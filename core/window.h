@@ -128,6 +128,9 @@ public:
     virtual int Left() const = 0;                // the window's outer corner, screen coordinates
     virtual int Top() const = 0;
     virtual TLayout Layout() const = 0;          // how the design is drawn now: the boxes stand by it
+    // The views under the game (Progress, Settings) can be opened from now
+    // on, or not: only while "Start Round" can be pressed.
+    virtual void OfferViews(bool offered) = 0;
 
     // Timers: start (or restart) a full period of ms, or stop. The game's
     // TTimer decides when; the window only carries it out.

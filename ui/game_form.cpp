@@ -74,7 +74,7 @@ void TGameForm::StartVoice(const std::string& language, double speed) {
 }
 
 void TGameForm::Heard(const VoiceEvent& e) {
-    if (onVoiceEvent) onVoiceEvent(e);
+    if (onVoiceEvent_) onVoiceEvent_(e);
     if (e.kind == VoiceEvent::Begun) game_->OnVoiceHeard();
     if (e.kind == VoiceEvent::Unreachable || e.kind == VoiceEvent::Failed) game_->OnVoiceFailed();
 }
@@ -237,7 +237,7 @@ bool TGameForm::ShowProgressView(const TProgressView& view, const TForget& forge
 }
 
 void TGameForm::OpenSettings() {
-    if (!Widget(Control::bStart)->isEnabled()) return;  // a round runs
+    if (!game_->ViewsOffered()) return;
     if (WithBox(*this, [&] { return OpenSettingsWindow(DefaultSettingsPath(), this); })) ApplySettings();
 }
 

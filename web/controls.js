@@ -152,7 +152,6 @@ var OssibyControls = (function () {
   function setNotification() {}
 
   function setEnabled(c, enabled) {
-    if (designs[c].name === 'bStart') OssibyProgress.offer(enabled);
     const el = els[c];
     if (c === form || !('disabled' in el)) return;
     if (!enabled) keepFocusOff(el);

@@ -40,7 +40,8 @@ var OssibyPage = (function () {
   return {
     speechSpeed: voice.speechSpeed, keepProgress: progress.keepProgress, readProgress: progress.readProgress,
     forgetProgress: progress.forgetProgress, progress: progress.progress, progressLink: progress.progressLink,
-    progressView: progress.progressView, offerLink: progress.offerLink, waitOnView: boxes.waitOnView, run,
+    progressView: progress.progressView, offerLink: progress.offerLink, offerViews: progress.offer,
+    waitOnView: boxes.waitOnView, run,
     control: controls.control, design: controls.design, words, create: controls.create, setVisible: controls.setVisible,
     setCaption: controls.setCaption, setEnabled: controls.setEnabled, setFocus: controls.setFocus,
     setAlignClient: controls.setAlignClient, left: controls.left, top: controls.top,

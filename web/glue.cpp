@@ -90,7 +90,7 @@ EMSCRIPTEN_KEEPALIVE void ossiby_progress() {
 
 // The "Settings" link: the dialog, while no round runs.
 EMSCRIPTEN_KEEPALIVE void ossiby_settings() {
-    game->Guarded([] { page_settings_view(SettingsView().c_str()); });
+    if (game->ViewsOffered()) game->Guarded([] { page_settings_view(SettingsView().c_str()); });
 }
 
 // The page is going away: a set in the middle is kept as left.

@@ -34,10 +34,10 @@ var OssibyProgress = (function () {
     if (keep || OssibyStore.any()) showProgressLink();
   }
   function showProgressLink() { if (link) link.hidden = false; }
-  // The views under the game (progress, settings) are offered only while no
-  // round runs, that is while "Start Round" can be pressed: a link without
-  // its address cannot be followed.
-  let progressOffered = true;
+  // The views under the game (progress, settings) are offered as the core
+  // says (while "Start Round" can be pressed, from its start on): a link
+  // without its address cannot be followed.
+  let progressOffered = false;
   const offeredLinks = [];  // { a: the link, href: its address }
   function offerLink(a, href) {
     offeredLinks.push({ a, href });

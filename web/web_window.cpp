@@ -51,6 +51,7 @@ EM_JS(void, page_set_focus, (int c), { OssibyPage.setFocus(c); });
 EM_JS(void, page_set_align_client, (int c), { OssibyPage.setAlignClient(c); });
 EM_JS(int, page_left, (), { return OssibyPage.left(); });
 EM_JS(int, page_top, (), { return OssibyPage.top(); });
+EM_JS(void, page_offer_views, (int offered), { OssibyPage.offerViews(offered !== 0); });
 EM_JS(void, page_arm_timer, (int t, double ms), { OssibyPage.armTimer(t, ms); });
 EM_JS(void, page_disarm_timer, (int t), { OssibyPage.disarmTimer(t); });
 EM_JS(void, page_terminate, (), { OssibyPage.terminate(); });
@@ -149,6 +150,7 @@ public:
     int Top() const override { return page_top(); }
     // The page scales the game area itself and places a box from the game's own coordinates.
     TLayout Layout() const override { return {}; }
+    void OfferViews(bool offered) override { page_offer_views(offered); }
     void ArmTimer(TimerId t, std::uint32_t ms) override { page_arm_timer(static_cast<int>(t), ms); }
     void DisarmTimer(TimerId t) override { page_disarm_timer(static_cast<int>(t)); }
     void SetApplicationTitle(const std::string& title) override { title_ = title; }

@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "core/design.h"
-#include "core/progress_view.h"
 #include "core/game.h"
+#include "core/progress_view.h"
 #include "core/texts.h"
 #include "core/window.h"
+#include "tests/core/game_peer.h"
 
 namespace ossiby::testing {
 
@@ -81,6 +82,7 @@ public:
     int Left() const override { return left; }
     int Top() const override { return top; }
     TLayout Layout() const override { return layout; }
+    void OfferViews(bool offered) override { viewsOffered.push_back(offered); }
     void ArmTimer(TimerId t, std::uint32_t ms) override {
         auto& s = timers[static_cast<int>(t)];
         s.armed = true;
@@ -219,6 +221,7 @@ public:
     std::string title = "ossiby";
     int left = 67, top = 98;
     TLayout layout;
+    std::vector<bool> viewsOffered;  // each time the game offered the views under it, or took them back
     int terminations = 0;
     std::int64_t now = 0;
     int openBoxes = 0;
@@ -290,7 +293,7 @@ inline std::string Dump(GameFixture& f, const std::set<Control>& leftOut = {}) {
     o << "focus " << static_cast<int>(f.window.focus) << " phase " << int{s.phase} << " done "
       << int{s.problemsDone} << " first " << s.firstAttempt << " praise " << int{s.praiseDraw} << " expected "
       << s.expectedAnswer << " entered " << s.enteredAnswer << " offer " << s.pointsAvailable << " total "
-      << s.totalPoints << " previous " << s.pointsForPrevious << " seed " << f.game.Random().Seed();
+      << s.totalPoints << " previous " << s.pointsForPrevious << " seed " << TGamePeer::Random(f.game).Seed();
     return o.str();
 }
 

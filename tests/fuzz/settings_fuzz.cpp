@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "tests/fuzz/plain_int.h"
+#include "tests/ui/game_form_peer.h"
 #include "tests/ui/harness.h"
 
 namespace {
@@ -51,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TGameForm form(settings, QStringLiteral("ossiby"), [] { return 12345u; });
     const TGameState& s = form.Game().State();
 
-    if (form.ApplicationTitle() != QLatin1String(kApplicationTitle)) Fail("the title was not set", settings);
+    if (TGameFormPeer::ApplicationTitle(form) != QLatin1String(kApplicationTitle))
+        Fail("the title was not set", settings);
     if (!form.Widget(Control::bStart)->isEnabled()) Fail("Start Round is disabled", settings);
     if (boxes.seen.size() > 2) Fail("more than two boxes at start-up", settings);
 
