@@ -46,16 +46,15 @@ public:
     void SetEnabled(Control c, bool enabled) override;
     void SetFocus(Control c) override;
     void SetAlignClient(Control c) override;
-    int Left() const override;
-    int Top() const override;
-    TLayout Layout() const override { return layout_; }
+    TLayout Layout() const { return layout_; }  // how the design is drawn now
     // Nothing is drawn for them: the settings' key asks the game (OpenSettings).
     void OfferViews(bool) override {}
     void ArmTimer(TimerId t, std::uint32_t ms) override;
     void DisarmTimer(TimerId t) override;
     void SetApplicationTitle(const std::string& title) override;
     void Terminate() override;
-    void ShowMessagePos(const std::string& text, int x, int y) override;
+    void ShowMessageAt(const std::string& text, const TBoxPlace& place) override;
+    void ShowMessage(const std::string& text) override;
     ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override;
     ModalResult Confirm(const std::string& caption, const std::string& text) override;
     void ShowErrorBox(const std::string& text) override;

@@ -4,7 +4,7 @@
 var OssibyBoxes = (function () {
   'use strict';
 
-  // Its icon and the answer it resolves to are numbered as glue.cpp numbers them.
+  // Its icon and the answer it resolves to are numbered as web_window.cpp numbers them (box_codes.h).
   const kBoxIcon = OssibyConstants.boxIcon, kAnswer = OssibyConstants.boxAnswer;
   // Each icon's class and the sign drawn for it.
   const kIconName = { [kBoxIcon.information]: 'information', [kBoxIcon.error]: 'error', [kBoxIcon.question]: 'question' };
@@ -35,7 +35,9 @@ var OssibyBoxes = (function () {
   }
 
   const make = OssibyDialog.make;
-  function box(icon, captionText, text, yesNo, x, y, defaultAnswer) {
+  // x, y: a point of the design beside the game area, where the box's left
+  // edge stands or (byRightEdge) its right one; centred along a negative coordinate.
+  function box(icon, captionText, text, yesNo, x, y, byRightEdge, defaultAnswer) {
     return new Promise((resolve) => {
       const area = OssibyControls.area();
       const id = 'box' + ++boxCount;
@@ -83,7 +85,7 @@ var OssibyBoxes = (function () {
         cancel: () => finish(escape), back: focused && area.contains(focused) ? focused : area, fallback: area,
       });
       boxOpen = true;
-      OssibyFit.placeBox(dlg, x, y);  // outer corner at x, y beside the game area
+      OssibyFit.placeBox(dlg, x, y, byRightEdge);
       // The default button: OK, else Yes, unless the question asks otherwise.
       (defaultAnswer === kAnswer.no ? buttons[1] : buttons[0]).focus();
     });

@@ -49,8 +49,6 @@ EM_JS(void, page_set_caption, (int c, const char* text), { OssibyPage.setCaption
 EM_JS(void, page_set_enabled, (int c, int enabled), { OssibyPage.setEnabled(c, enabled !== 0); });
 EM_JS(void, page_set_focus, (int c), { OssibyPage.setFocus(c); });
 EM_JS(void, page_set_align_client, (int c), { OssibyPage.setAlignClient(c); });
-EM_JS(int, page_left, (), { return OssibyPage.left(); });
-EM_JS(int, page_top, (), { return OssibyPage.top(); });
 EM_JS(void, page_offer_views, (int offered), { OssibyPage.offerViews(offered !== 0); });
 EM_JS(void, page_arm_timer, (int t, double ms), { OssibyPage.armTimer(t, ms); });
 EM_JS(void, page_disarm_timer, (int t), { OssibyPage.disarmTimer(t); });
@@ -67,11 +65,14 @@ EM_JS(void, page_error_later, (const char* caption, const char* text), {
     OssibyPage.errorLater(UTF8ToString(caption), UTF8ToString(text));
 });
 EM_JS(void, page_speech_speed, (double speed), { OssibyPage.speechSpeed(speed); });
-// kind: a BoxIcon; buttons: 0 OK, 1 Yes and No; the default button's
+// kind: a BoxIcon; buttons: 0 OK, 1 Yes and No; x, y: a point of the design
+// beside the game area, the box's left edge there or (byRightEdge 1) its
+// right one, centred along a negative coordinate; the default button's
 // BoxAnswer (OK, else Yes, unless it is No). Resolves to a BoxAnswer.
 EM_ASYNC_JS(int, page_box, (int kind, const char* caption, const char* text, int buttons, int x, int y,
-                            int defaultAnswer), {
-    return await OssibyPage.box(kind, UTF8ToString(caption), UTF8ToString(text), buttons, x, y, defaultAnswer);
+                            int byRightEdge, int defaultAnswer), {
+    return await OssibyPage.box(kind, UTF8ToString(caption), UTF8ToString(text), buttons, x, y, byRightEdge !== 0,
+                                defaultAnswer);
 });
 // The progress view as JSON, drawn in place if it is open; resolves to 1 when
 // "Forget all progress" is pressed, the view still open, 2 once "Practise
@@ -146,10 +147,6 @@ public:
     void SetEnabled(Control c, bool enabled) override { page_set_enabled(Id(c), enabled); }
     void SetFocus(Control c) override { page_set_focus(Id(c)); }
     void SetAlignClient(Control c) override { page_set_align_client(Id(c)); }
-    int Left() const override { return page_left(); }
-    int Top() const override { return page_top(); }
-    // The page scales the game area itself and places a box from the game's own coordinates.
-    TLayout Layout() const override { return {}; }
     void OfferViews(bool offered) override { page_offer_views(offered); }
     void ArmTimer(TimerId t, std::uint32_t ms) override { page_arm_timer(static_cast<int>(t), ms); }
     void DisarmTimer(TimerId t) override { page_disarm_timer(static_cast<int>(t)); }
@@ -175,31 +172,36 @@ public:
         return answer == 2;
     }
     ModalResult Confirm(const std::string& caption, const std::string& text) override {
-        return Box(BoxIcon::Question, caption, text, MsgDlgButtons::mbYesNo, -1, -1, BoxAnswer::No);
+        return Box(BoxIcon::Question, caption, text, MsgDlgButtons::mbYesNo, kCentred, BoxAnswer::No);
     }
 
-    void ShowMessagePos(const std::string& text, int x, int y) override {
-        Box(BoxIcon::None, title_, text, MsgDlgButtons::mbOK, x, y);
+    // The page scales the game area itself and places a box from the design's own coordinates (fit.js).
+    void ShowMessageAt(const std::string& text, const TBoxPlace& place) override {
+        Box(BoxIcon::None, title_, text, MsgDlgButtons::mbOK, place);
+    }
+    void ShowMessage(const std::string& text) override {
+        Box(BoxIcon::None, title_, text, MsgDlgButtons::mbOK, kCentred);
     }
     ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override {
         const bool information = kind == MsgDlgType::mtInformation;
         return Box(information ? BoxIcon::Information : BoxIcon::None, information ? TheBoxWords().information : title_,
-                   text, buttons, -1, -1);
+                   text, buttons, kCentred);
     }
     // Only one call into the game can wait on a box: a fault met in a tick
     // while another box is open has its box shown once that one is done.
     void ShowErrorBox(const std::string& text) override {
         if (page_box_open()) page_error_later(title_.c_str(), text.c_str());
-        else Box(BoxIcon::Error, title_, text, MsgDlgButtons::mbOK, -1, -1);
+        else Box(BoxIcon::Error, title_, text, MsgDlgButtons::mbOK, kCentred);
     }
 
 private:
     static int Id(Control c) { return static_cast<int>(c); }
+    static constexpr TBoxPlace kCentred{-1, -1, false};  // the page centres a box along a negative coordinate
     static ModalResult Box(BoxIcon icon, const std::string& caption, const std::string& text, MsgDlgButtons buttons,
-                           int x, int y, BoxAnswer defaultAnswer = BoxAnswer::Ok) {
-        const auto answer =
-            static_cast<BoxAnswer>(page_box(static_cast<int>(icon), caption.c_str(), text.c_str(),
-                                            buttons == MsgDlgButtons::mbYesNo, x, y, static_cast<int>(defaultAnswer)));
+                           const TBoxPlace& place, BoxAnswer defaultAnswer = BoxAnswer::Ok) {
+        const auto answer = static_cast<BoxAnswer>(page_box(static_cast<int>(icon), caption.c_str(), text.c_str(),
+                                                            buttons == MsgDlgButtons::mbYesNo, place.x, place.y,
+                                                            place.byRightEdge, static_cast<int>(defaultAnswer)));
         if (answer == BoxAnswer::Yes) return ModalResult::mrYes;
         return answer == BoxAnswer::No ? ModalResult::mrNo : ModalResult::mrOk;
     }

@@ -65,6 +65,7 @@ TEST(Answer, RightJustBeforeTheFirstPointTickEarnsAllTwentyFive) {
     EXPECT_EQ(f.window.boxes[0].kind, BoxRecord::Message);
     EXPECT_EQ(f.window.boxes[0].text, "Right ! ");
     EXPECT_EQ(f.window.boxes[0].x, kVerdictX);
+    EXPECT_FALSE(f.window.boxes[0].byRightEdge);
     EXPECT_EQ(f.window.boxes[0].y, kVerdictY);
     EXPECT_EQ(f.S().praiseDraw, 0);
     EXPECT_EQ(seen.caption, "Pts For That");
@@ -389,6 +390,7 @@ TEST(Answer, RightToLeftBoxesStandOnTheMirroredSide) {
         ASSERT_EQ(f.window.boxes.size(), 1u) << language;
         EXPECT_EQ(f.window.boxes[0].x, 67 + 473 - 155) << language;
         EXPECT_EQ(f.window.boxes[0].y, kVerdictY) << language;
+        EXPECT_TRUE(f.window.boxes[0].byRightEdge) << language;  // its right edge there, once mirrored
     }
 }
 
