@@ -1,4 +1,4 @@
-// A box as it crosses to the page's script and back (glue.cpp, boxes.js):
+// A box as it crosses to the page's script and back (web_window.cpp, boxes.js):
 // the icon it shows, and the button that closed it. The script gets the same
 // numbers by name from the build (page_constants.cpp).
 #pragma once

@@ -1,6 +1,6 @@
 // The browser's Settings: a link under the game, offered while no round
 // runs, and a dialog with the game's settings in the order, with the labels
-// and explanations, the core hands over (glue.cpp). "Save" keeps the choices
+// and explanations, the core hands over (settings_source.cpp). "Save" keeps the choices
 // in the page's own storage for this copy of the site, never sent anywhere,
 // and opens the page again at its plain address, so that the game reads them
 // as it does at start-up: a new set, the statistics blank. The page plays
