@@ -88,14 +88,5 @@ var OssibyBridge = (function () {
     document.getElementById('closed').hidden = false;
   }
 
-  // A text handed to the core in its own memory, which the core frees; 0 for none (null).
-  function textForCore(text) {
-    if (text === null) return 0;
-    const size = lengthBytesUTF8(text) + 1;
-    const at = _malloc(size);
-    stringToUTF8(text, at, size);
-    return at;
-  }
-
-  return { words, run, tick, errorLater, stop, terminate, isClosed: () => closed, textForCore };
+  return { words, run, tick, errorLater, stop, terminate, isClosed: () => closed };
 })();

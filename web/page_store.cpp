@@ -20,7 +20,14 @@ EM_JS(int, page_keep_progress, (const char* records), { return OssibyPage.keepPr
 // Removes every record kept; 0 if they could not be removed.
 EM_JS(int, page_forget_progress, (), { return OssibyPage.forgetProgress() ? 1 : 0; });
 // Everything kept, or null if the storage cannot be read.
-EM_JS(char*, page_progress, (), { return OssibyBridge.textForCore(OssibyPage.readProgress()); });
+EM_JS(char*, page_progress, (), {
+    const text = OssibyPage.readProgress();
+    if (text === null) return 0;
+    const size = lengthBytesUTF8(text) + 1;
+    const at = _malloc(size);
+    stringToUTF8(text, at, size);
+    return at;
+});
 // clang-format on
 
 namespace ossiby {

@@ -15,8 +15,12 @@
 
 // clang-format off
 EM_JS(char*, page_setting, (const char* key, int kept), {
-    const name = UTF8ToString(key);
-    return OssibyBridge.textForCore(kept ? OssibySettings.kept(name) : OssibyPage.setting(name));
+    const text = kept ? OssibySettings.kept(UTF8ToString(key)) : OssibyPage.setting(UTF8ToString(key));
+    if (text === null) return 0;
+    const size = lengthBytesUTF8(text) + 1;
+    const at = _malloc(size);
+    stringToUTF8(text, at, size);
+    return at;
 });
 // clang-format on
 
