@@ -77,8 +77,6 @@ struct TLayout {
 struct TBoxPlace {
     int x = 0, y = 0;
     bool byRightEdge = false;
-
-    bool operator==(const TBoxPlace& o) const { return x == o.x && y == o.y && byRightEdge == o.byRightEdge; }
 };
 
 enum class MsgDlgType { mtInformation, mtCustom };
