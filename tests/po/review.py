@@ -241,6 +241,8 @@ def check(root, language, path):
                 if form_matches(word, text):
                     fails.append(f"{where}: {word!r} is a word not to use (po/TERMS.md: {use}) in {text!r}")
             if language == "fr":
+                for m in re.finditer(r"[^\s\u00a0\u202f;!?]([;!?])", text):
+                    fails.append(f"{where}: before {m.group(1)!r} goes U+202F, not nothing, in {text!r}")
                 for m in re.finditer(r"([ \u00a0\u202f])([;!?:%])", text):
                     mark = m.group(2)
                     if mark == "%" and re.match(r"[0-9a-z]", text[m.end():m.end() + 1]):

@@ -19,6 +19,7 @@ OLD_TITLE_NOTE = "#. TRANSLATORS: the window's title bar; the name and the date 
 # language, what the catalogue says, the fault planted in its place, what review.py says
 CASES = [
     ("fr", f'"Bravo{NNBSP}! Tu as', '"Bravo ! Tu as', "before '!' goes U+202F, not U+0020"),
+    ("fr", f'"Bravo{NNBSP}! Tu as', '"Bravo! Tu as', "before '!' goes U+202F, not nothing"),
     ("fr", f"Numéro de classe{NBSP}: %1", "Numéro de classe : %1", "before ':' goes U+00A0, not U+0020"),
     ("fr", f"de %2{NBSP}% à", f"de %2{NNBSP}% à", "before '%' goes U+00A0, not U+202F"),
     ("es", "¿Quieres borrar", "Quieres borrar", "a question without its opening ¿"),
