@@ -74,7 +74,7 @@ def read_catalogue(path):
 # teacher; every other text, the Progress window's among them, meets the child.
 PARENT_SOURCES = ("core/settings.cpp", "ui/settings_window.cpp", "core/class_link.cpp")
 PARENT_NOTE = re.compile(r"settings file|page address|--help|in the Settings|Settings window's|"
-                         r"Settings dialog|settings dialog|for a parent|for a teacher")
+                         r"Settings dialog|settings dialog|for a parent|for a teacher|class link|QR code")
 
 
 def audience(entry):
