@@ -9,6 +9,7 @@ occurrence of a text and expects review.py to fail on the copy with the
 case's message.
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -76,6 +77,19 @@ def main():
                 failures += 1
             else:
                 print(f"ok: {language}: {run.stdout.splitlines()[0]}")
+        # A catalogue po/REVIEWED lists no longer awaits review, and its header says so.
+        os.makedirs(os.path.join(work, "po"))
+        for name in ("address.tsv", "TERMS.md"):
+            shutil.copy(os.path.join(root, "po", name), os.path.join(work, "po", name))
+        with open(os.path.join(work, "po", "REVIEWED"), "w", encoding="utf-8") as f:
+            f.write("de\n")
+        run = subprocess.run([sys.executable, review, work, "de", os.path.join(root, "po", "de.po")],
+                             capture_output=True, text=True)
+        if run.returncode != 1 or "still says it awaits review" not in run.stdout:
+            print(f"FAIL: a reviewed catalogue whose header awaits review passed:\n{run.stdout}{run.stderr}")
+            failures += 1
+        else:
+            print(f"ok: de: {run.stdout.splitlines()[0]}")
     sys.exit(1 if failures else 0)
 
 
