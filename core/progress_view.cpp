@@ -125,9 +125,14 @@ std::string TrendText(const std::vector<Point>& points) {
                                                          std::to_string(points.back().percent)});
 }
 
+// "2025-12-16 17:00": a moment as the table shows it, in the local time it was kept at.
+std::string TableTime(TWallTime t) {
+    const std::string iso = IsoTime(t);
+    return iso.substr(0, 10) + " " + iso.substr(11, 5);
+}
+
 TProgressRow RowOf(const TKeptSet& set) {
     const TSetRecord& end = *set.end;
-    const std::string when = IsoTime(end.ended);
     int firstTry = 0;
     std::vector<std::int64_t> thinking;
     for (const TProblemRecord& p : set.problems) {
@@ -140,9 +145,53 @@ TProgressRow RowOf(const TKeptSet& set) {
         const std::size_t n = thinking.size();
         median = SecondsText(n % 2 ? thinking[n / 2] : (thinking[n / 2 - 1] + thinking[n / 2]) / 2);
     }
-    return {when.substr(0, 10) + " " + when.substr(11, 5), std::to_string(end.paceMs), std::to_string(end.points),
+    return {TableTime(end.ended), std::to_string(end.paceMs), std::to_string(end.points),
             std::to_string(SetPercent(end)), std::to_string(firstTry) + " / " + std::to_string(kSetSize), median,
             KindText(SetKind(set))};
+}
+
+// When a set was last played: its end, or where none was written (the game
+// was closed before it could be) its last right answer.
+std::int64_t LastPlayed(const TKeptSet& set) {
+    if (set.end) return set.end->ended.unixMs;
+    const TProblemRecord& last = set.problems.back();
+    return last.asked.unixMs + last.thinkingMs;
+}
+
+// The set the review is of: the last one played, finished or left in the
+// middle, a practice round too. A set left before any problem was answered
+// right has nothing to review and is passed over. Of sets last played at the
+// same moment, the one kept last.
+const TKeptSet* LastSetPlayed(const TProgress& progress) {
+    const TKeptSet* last = nullptr;
+    for (const TKeptSet& s : progress.sets)
+        if (!s.problems.empty() && (!last || LastPlayed(s) >= LastPlayed(*last))) last = &s;
+    return last;
+}
+
+// Which set the review is of, named by when it began.
+std::string ReviewedSetText(const TKeptSet& set) {
+    const std::string began = TableTime(ParseIsoTime(set.id).value_or(set.problems.front().asked));
+    const bool practice = set.end && set.end->practice;
+    if (set.end && set.end->finished)
+        return Fill(practice
+                        // TRANSLATORS: under the heading of the progress window's review, which round it is of:
+                        // %1 is when the round of problems played again began, as the table writes dates
+                        // ("2025-12-16 14:05"); one line of the window's width (about 560 pixels).
+                        ? Tr("The practice round of %1, finished.")
+                        // TRANSLATORS: as above, for a set of twenty played to its end; %1 is when it began.
+                        : Tr("The set of %1, finished."),
+                    {began});
+    const auto done = static_cast<unsigned long>(set.problems.size());
+    return Fill(practice
+                    // TRANSLATORS: as above, for a round of problems played again that was left in the middle;
+                    // %1 is when it began, %2 how many of its problems were answered right.
+                    ? NTr("The practice round of %1, left after %2 problem.",
+                          "The practice round of %1, left after %2 problems.", done)
+                    // TRANSLATORS: as above, for a set left in the middle (the game closed, the page left);
+                    // %1 is when it began, %2 how many of its problems were answered right.
+                    : NTr("The set of %1, left after %2 problem.", "The set of %1, left after %2 problems.", done),
+                {began, std::to_string(done)});
 }
 
 }  // namespace
@@ -214,7 +263,6 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
         if (s.end && s.end->finished) finished.push_back(&s);
     // Sets that ended at the same moment keep the order they were kept in.
     SortInTableOrder(finished, [](const TKeptSet& s) { return s.end->ended.unixMs; });
-    const TKeptSet* last = finished.empty() ? nullptr : finished.back();
     // A practice round is of fewer problems than a set: no percent or row of its own.
     finished.erase(std::remove_if(finished.begin(), finished.end(), [](const TKeptSet* s) { return s->end->practice; }),
                    finished.end());
@@ -227,7 +275,8 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
     v.chartSvg = Chart(points, firstDay, v.chartText, now.offsetMinutes);
 
     for (auto it = finished.rbegin(); it != finished.rend() && v.rows.size() < 10; ++it) v.rows.push_back(RowOf(**it));
-    if (last)
+    if (const TKeptSet* last = LastSetPlayed(progress)) {
+        v.reviewedSet = ReviewedSetText(*last);
         for (const TProblemRecord& p : last->problems) {
             if (p.answers.size() < 2) continue;
             std::string text;
@@ -236,6 +285,7 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
             v.review.push_back(Review(p.terms, p.answers.front()));
             v.practice.push_back({p.terms, p.kind});
         }
+    }
     return v;
 }
 
