@@ -175,21 +175,22 @@ std::string ReviewedSetText(const TKeptSet& set) {
     const bool practice = set.end && set.end->practice;
     if (set.end && set.end->finished)
         return Fill(practice
-                        // TRANSLATORS: under the heading of the progress window's review, which round it is of:
-                        // %1 is when the round of problems played again began, as the table writes dates
-                        // ("2025-12-16 14:05"); one line of the window's width (about 560 pixels).
+                        // TRANSLATORS: a line under the heading of the progress window's review, naming what it
+                        // reviews: here a round of problems played again, played to its end. %1 is when it began,
+                        // as the table writes dates ("2025-12-16 14:05"); one line of the window's width (about
+                        // 560 pixels).
                         ? Tr("The practice round of %1, finished.")
-                        // TRANSLATORS: as above, for a set of twenty played to its end; %1 is when it began.
+                        // TRANSLATORS: as above, naming a set of twenty played to its end; %1 is when it began.
                         : Tr("The set of %1, finished."),
                     {began});
     const auto done = static_cast<unsigned long>(set.problems.size());
     return Fill(practice
-                    // TRANSLATORS: as above, for a round of problems played again that was left in the middle;
-                    // %1 is when it began, %2 how many of its problems were answered right.
+                    // TRANSLATORS: as above, naming a round of problems played again that was left in the
+                    // middle; %1 is when it began, %2 how many of its problems were answered right (1 or more).
                     ? NTr("The practice round of %1, left after %2 problem.",
                           "The practice round of %1, left after %2 problems.", done)
-                    // TRANSLATORS: as above, for a set left in the middle (the game closed, the page left);
-                    // %1 is when it began, %2 how many of its problems were answered right.
+                    // TRANSLATORS: as above, naming a set left in the middle (Quit, the window or the page
+                    // closed); %1 is when it began, %2 how many of its problems were answered right (1 or more).
                     : NTr("The set of %1, left after %2 problem.", "The set of %1, left after %2 problems.", done),
                 {began, std::to_string(done)});
 }
