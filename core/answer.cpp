@@ -1,6 +1,6 @@
 // Checking the typed answer, the points on offer and the end of a set.
 #include "core/game.h"
-#include "core/progress_view.h"
+#include "core/progress_dialog.h"
 #include "core/ladder.h"
 #include "core/design.h"
 

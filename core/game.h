@@ -18,6 +18,7 @@
 #include "core/settings.h"
 #include "core/timer.h"
 #include "core/window.h"
+#include "core/words.h"
 #include "runtime/random.h"
 #include "runtime/translate.h"
 
@@ -60,9 +61,6 @@ inline constexpr const char* kPracticeComplete = N_("Well done! You have practis
 
 // The praise appended to a right first attempt, by praiseDraw, translated.
 const char* PraiseWord(std::uint8_t praiseDraw);
-
-// "+ 7", "+ 0", "-2".
-std::string TermText(std::int32_t n);
 
 class TGame {
 public:

@@ -14,11 +14,10 @@ inline std::string ErrorBoxText(const std::string& message) {
 }
 
 // Runs run(context); the message of an error it throws, none if it threw
-// nothing. The one place the game catches an error: the browser build keeps
-// the means to catch for this function alone (web/CMakeLists.txt), so it is
-// never inlined into its callers. There an error skips the destructors of
-// the frames it leaves on its way here: a handler must never count on a
-// destructor to put the game's state back.
+// nothing. The one place the game catches an error; never inlined into its
+// callers, so that the browser build can name it among the functions a box
+// waits in (web/asyncify-only.txt): the handlers it runs open theirs
+// beneath it.
 [[gnu::noinline]] std::optional<std::string> Caught(void (*run)(void*), void* context);
 
 // Runs handler; an error it throws goes to onError with its message.

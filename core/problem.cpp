@@ -2,11 +2,8 @@
 #include "core/game.h"
 #include "core/ladder.h"
 
-#include "runtime/convert.h"
 
 namespace ossiby {
-
-std::string TermText(std::int32_t n) { return n >= 0 ? "+ " + IntToStr(n) : IntToStr(n); }
 
 void TGame::DrawTerms() {
     auto& t = state_.terms;

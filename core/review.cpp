@@ -1,8 +1,7 @@
 // The review of a missed chain and the slip its first answer points to.
 #include "core/review.h"
 
-#include "core/game.h"
-#include "core/progress_view.h"
+#include "core/words.h"
 #include "runtime/translate.h"
 
 namespace ossiby {

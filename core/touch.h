@@ -18,6 +18,22 @@ inline constexpr int kKeyGap = 6;  // between two keys
 // Around the game and the keypad, and between them.
 inline constexpr int kTouchMargin = 8;
 
+// The phone, where the window scaled would draw a button smaller than a
+// finger: held upright, the keypad under the game takes at most this share of
+// the view's height; turned, its keys are at most this share of its width.
+// In percent.
+inline constexpr int kPhoneKeypadHeight = 42;
+inline constexpr int kPhoneSidewaysKey = 9;
+// Held upright, while the terms run, the keypad is away and the term stands
+// large in its room: the term's box this share of the room's height, centred
+// in it; its type this share of the box's height, and at most this share of
+// the game's width, so that the widest term ("+ 999") fits across. In percent.
+inline constexpr int kRevealTermHeight = 60;
+inline constexpr int kRevealTermType = 80;
+inline constexpr int kRevealTermWidestType = 36;
+static_assert(kRevealTermHeight > 0 && kRevealTermHeight <= 100 && kRevealTermType > 0 && kRevealTermType <= 100,
+              "the running term's box lies inside the keypad's room, and its type inside its box");
+
 // The keypad's grids, a row at a time, each key named by its area: k0 to k9,
 // minus, delete and enter; a key named more than once spans those cells.
 // Beside the game three keys across; under it four.

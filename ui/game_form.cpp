@@ -87,17 +87,16 @@ void TGameForm::SetSpeechSpeed(double speed) {
     if (voice_) voice_->SetSpeed(speed);
 }
 
-// The one start-up saving the window makes, kept because it pays: the icon
-// is set once the first frame has been painted and flushed. It is for the
-// title bar, the task bar and the switcher, none of which waits for it, and
-// looking it up and loading the SVG engine to draw it would hold up the
-// window: set in the constructor, the first frame comes about 1.15 times
-// later (exec to the first frame drawn, on Xvfb, 3 runs of 7 pairs
-// alternating with the least Qt program: 1.25 times its time with the icon
-// set in the constructor, 1.09 with it set here). Setting the answer box's
-// font and the About text after the first frame, or building the answer box
-// and the memo in the window's font, showed no gain (1.00 in CPU time up to
-// the map), so both are done plainly, as the window is built.
+// The one start-up saving the window makes, kept because the child sees the
+// game's window sooner: the icon is set once the first frame has been painted
+// and flushed. It is for the title bar, the task bar and the switcher, none
+// of which anyone waits on, while looking it up and loading the SVG engine to
+// draw it, done in the constructor, held the whole window back (the start-up
+// bench's first frame, README's Benchmarks). The icon comes a moment after
+// the window, where no one looks for it yet. Setting the answer box's font
+// and the About text after the first frame, or building the answer box and
+// the memo in the window's font, brought the window no sooner, so both are
+// done plainly, as the window is built.
 void TGameForm::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (iconQueued_) return;

@@ -6,7 +6,7 @@
 
 #include "runtime/translate.h"
 #include "core/design.h"
-#include "core/progress_view.h"
+#include "core/progress_dialog.h"
 #include "ui/command_line.h"
 #include "ui/game_form.h"
 #include "ui/icon.h"

@@ -12,11 +12,13 @@ var OssibyFit = (function () {
 
   // In CSS px, from the core (core/touch.h): the least a tap target is drawn
   // on a touch screen, the least and the most a keypad key is, the gap between
-  // two keys, the margin around the game and the keypad and between them, and
-  // the keypad's grid beside the game and under it.
+  // two keys, the margin around the game and the keypad and between them, the
+  // keypad's grid beside the game and under it, and on a phone the most of the
+  // view's height the keypad takes upright and of its width a key takes turned.
   const kFinger = OssibyConstants.finger, kKey = OssibyConstants.leastKey, kLargestKey = OssibyConstants.largestKey;
   const kGap = OssibyConstants.keyGap, kMargin = OssibyConstants.margin;
   const kBeside = OssibyConstants.keypadBeside, kUnder = OssibyConstants.keypadUnder;
+  const kPadHeight = OssibyConstants.phoneKeypadHeight / 100, kSidewaysKey = OssibyConstants.phoneSidewaysKey / 100;
 
   const fitting = new URLSearchParams(window.location.search).get('fit') !== '0';
   const coarse = window.matchMedia('(pointer: coarse)');
@@ -51,8 +53,8 @@ var OssibyFit = (function () {
     if (!keypad) return kKey;
     const grid = beside ? kBeside : kUnder;
     const across = (vw - 2 * kMargin - (grid.cols - 1) * kGap) / grid.cols;
-    const down = ((beside ? vh - 2 * kMargin : vh * 0.42) - (grid.rows - 1) * kGap) / grid.rows;
-    return Math.floor(Math.max(kKey, Math.min(kLargestKey, beside ? Math.min(down, vw * 0.09) : Math.min(across, down))));
+    const down = ((beside ? vh - 2 * kMargin : vh * kPadHeight) - (grid.rows - 1) * kGap) / grid.rows;
+    return Math.floor(Math.max(kKey, Math.min(kLargestKey, beside ? Math.min(down, vw * kSidewaysKey) : Math.min(across, down))));
   }
 
   // The view's size: reading it lays the page out first.
@@ -68,9 +70,12 @@ var OssibyFit = (function () {
       return;
     }
     const { vw, vh: whole } = measured || view();
-    // The links under the game (settings.js) keep a row of the view for themselves.
+    // The links under the game (settings.js) keep a row of the view for
+    // themselves: the game and the keypad are centred in the rest.
     const links = document.getElementById('links');
-    const vh = whole - (links ? links.offsetHeight : 0);
+    const linksRow = links ? links.offsetHeight : 0;
+    const vh = whole - linksRow;
+    root.style.setProperty('--links-row', linksRow + 'px');
     const needed = touch ? kFinger / smallestTarget : 0;
     let best;
     if (keypad) {
@@ -91,6 +96,8 @@ var OssibyFit = (function () {
       const room = keypad ? kMargin : 0;
       root.style.setProperty('--game-width', Math.floor(vw - 2 * kMargin - (beside ? p.w + room : 0)) + 'px');
       root.style.setProperty('--game-height', Math.floor(vh - 2 * kMargin - (beside ? 0 : p.h + room)) + 'px');
+      // The keypad's room under the game, where the term runs while it is away.
+      root.style.setProperty('--keypad-height', p.h + 'px');
     } else {
       scale = best.scale;
     }

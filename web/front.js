@@ -30,7 +30,8 @@ var OssibyPage = (function () {
       const root = document.documentElement;
       root.dataset.ready = 'true';
       // Once the first frame that a press acts on is drawn, the work that
-      // frame does not show (style.css, html.drawn).
+      // frame does not show (style.css, html.drawn): "Start Round" answers a
+      // press that much sooner, and the first question still comes on time.
       requestAnimationFrame(() => setTimeout(() => root.classList.add('drawn'), 0));
     });
   }

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <forward_list>
+#include <list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -347,10 +347,9 @@ std::string Json(const TProgressView& v) {
     std::vector<std::string> rows, review;
     for (const TProgressRow& r : v.rows)
         rows.push_back(Json(std::vector<std::string>{r.date, r.pace, r.points, r.percent, r.firstTry, r.medianSeconds, r.kind}));
-    for (const TReview& r : v.review) review.push_back(Json(std::vector<std::string>{r.chain, r.answer, r.slip}));
+    for (const TReview& r : v.review) review.push_back(Json(std::vector<std::string>{r.chain, r.answer}));
     return out.Field("columns", Json(std::vector<std::string>(v.columns.begin(), v.columns.end())))
         .Field("rows", JsonList(rows))
-        .Field("secondTries", Json(v.secondTries))
         .Field("review", JsonList(review))
         .Closed();
 }
@@ -445,13 +444,13 @@ public:
     std::optional<std::string_view> Image(const std::string& language) override {
         const int size = page_catalogue(language.c_str());
         if (size < 0) return std::nullopt;
-        std::string& image = kept_.emplace_front(static_cast<std::size_t>(size), '\0');
+        std::string& image = kept_.emplace_back(static_cast<std::size_t>(size), '\0');
         if (size > 0) page_catalogue_copy(image.data());
         return std::string_view(image);
     }
 
 private:
-    std::forward_list<std::string> kept_;  // each image stays where it is while others come
+    std::list<std::string> kept_;  // each image stays where it is while others come
 };
 #endif
 
@@ -478,12 +477,21 @@ struct PlantedFault {
     std::string message;
 };
 std::optional<PlantedFault> plantedFault;
+// How many scope guards a planted fault has left through their destructors:
+// one for each fault that reached its box.
+int unwoundGuards = 0;
+struct TCountsItsUnwinding {
+    ~TCountsItsUnwinding() { ++unwoundGuards; }
+};
 
 bool TakePlantedFault(int timer) {
     if (!plantedFault || plantedFault->timer != timer) return false;
     const std::string message = std::move(plantedFault->message);
     plantedFault.reset();
-    game->Guarded([&] { throw std::runtime_error(message); });
+    game->Guarded([&] {
+        const TCountsItsUnwinding guard;
+        throw std::runtime_error(message);
+    });
     return true;
 }
 #endif
@@ -553,10 +561,12 @@ EMSCRIPTEN_KEEPALIVE void ossiby_tick(int timer) {
 
 #ifdef OSSIBY_TEST_HOOKS
 // The browser tests' build alone (the site and the one-file game carry
-// neither): the next tick of the timer throws; or the WebAssembly aborts.
+// none): the next tick of the timer throws; the scope guards planted faults
+// have left; or the WebAssembly aborts.
 EMSCRIPTEN_KEEPALIVE void ossiby_test_plant_tick_fault(int timer, const char* message) {
     plantedFault = PlantedFault{timer, message};
 }
+EMSCRIPTEN_KEEPALIVE int ossiby_test_unwound_guards() { return unwoundGuards; }
 EMSCRIPTEN_KEEPALIVE void ossiby_test_abort() { std::abort(); }
 #endif
 }

@@ -41,6 +41,8 @@ std::string Script() {
            "  margin: " + n(kTouchMargin) + ",\n"
            "  keypadBeside: " + GridScript(kKeypadBeside) + ",\n"
            "  keypadUnder: " + GridScript(kKeypadUnder) + ",\n"
+           "  phoneKeypadHeight: " + n(kPhoneKeypadHeight) + ",\n"
+           "  phoneSidewaysKey: " + n(kPhoneSidewaysKey) + ",\n"
            "  boxIcon: { none: " + n(BoxIcon::None) + ", information: " + n(BoxIcon::Information) +
            ", error: " + n(BoxIcon::Error) + " },\n"
            "  boxAnswer: { ok: " + n(BoxAnswer::Ok) + ", yes: " + n(BoxAnswer::Yes) + ", no: " + n(BoxAnswer::No) +
@@ -61,6 +63,9 @@ std::string Style() {
            "  --keypad-beside-areas: " + GridAreas(kKeypadBeside) + ";\n"
            "  --keypad-under-columns: " + std::to_string(GridColumns(kKeypadUnder[0])) + ";\n"
            "  --keypad-under-areas: " + GridAreas(kKeypadUnder) + ";\n"
+           "  --reveal-term-height: " + std::to_string(kRevealTermHeight) + ";\n"
+           "  --reveal-term-type: " + std::to_string(kRevealTermType) + ";\n"
+           "  --reveal-term-widest-type: " + std::to_string(kRevealTermWidestType) + ";\n"
            "}\n";
 }
 

@@ -8,7 +8,7 @@
 
 #include "core/game.h"
 #include "core/progress.h"
-#include "core/progress_view.h"
+#include "core/progress_dialog.h"
 #include "tests/core/fake_window.h"
 
 namespace ossiby::testing {

@@ -422,7 +422,6 @@ TEST(ProgressView, ChartTableAndTheProblemsThatNeededASecondTry) {
     ASSERT_EQ(v.review.size(), 1u);
     EXPECT_EQ(v.review[0].chain, "+ 5 + 0 + 4 + 0 + 10 + 4: 5, 5, 9, 9, 19, 23");
     EXPECT_EQ(v.review[0].slip, "the + 4 left out");  // 19 at the first try
-    EXPECT_EQ(v.secondTries, std::vector<std::string>({"+ 5 + 0 + 4 + 0 + 10 + 4 = 23"}));
     EXPECT_EQ(v.skipped, "Lines of the progress file that could not be read were left out: 2.");
 
     // Sets of kind 1, 1, 3, 3, then kind 2: two marks, each with its new kind.

@@ -2,12 +2,8 @@
 # Builds the Debian package from the build tree into a temporary folder,
 # unpacks it and checks its files, its control fields and lintian's verdict.
 # usage: debian_package.sh BUILD-DIR APP-ID VERSION
-set -eu
-build=$1 id=$2 version=$3
-work=$(mktemp -d "${TMPDIR:-/tmp}/ossiby-deb.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+folder=deb
+. "$(dirname "$0")/check_opening.sh"
 
 cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 || {
     cat "$work/cpack.log"; exit 1; }

@@ -2,15 +2,11 @@
 # Installs the build into a temporary DESTDIR and checks that a desktop finds
 # the game there: the program, its menu entry, icon and AppStream metadata.
 # usage: x_session.sh sh installed_files.sh BUILD-DIR APP-ID VERSION
-set -eu
-build=$1 id=$2 version=$3
-root=$(mktemp -d "${TMPDIR:-/tmp}/ossiby-install.XXXXXX")
-trap 'rm -rf "$root"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+folder=install
+. "$(dirname "$0")/check_opening.sh"
 
-DESTDIR="$root" cmake --install "$build" --prefix /opt/ossiby >/dev/null
-top="$root/opt/ossiby"
+DESTDIR="$work" cmake --install "$build" --prefix /opt/ossiby >/dev/null
+top="$work/opt/ossiby"
 find "$top" -type f | sed "s|^$top/||" | sort
 
 for f in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
@@ -51,10 +47,10 @@ stop() {
         game_pid=""
     fi
 }
-trap 'stop; rm -rf "$root"' EXIT
-mkdir -p "$root/config"
-env -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 XDG_CONFIG_HOME="$root/config" \
-    "$top/bin/ossiby" >"$root/game.log" 2>&1 &
+trap 'stop; rm -rf "$work"' EXIT
+mkdir -p "$work/config"
+env -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 XDG_CONFIG_HOME="$work/config" \
+    "$top/bin/ossiby" >"$work/game.log" 2>&1 &
 game_pid=$!
 title=""
 i=0
@@ -63,7 +59,7 @@ while [ $i -lt 100 ] && [ -z "$title" ]; do
     [ -n "$title" ] || sleep 0.1
     i=$((i + 1))
 done
-[ -n "$title" ] || { cat "$root/game.log"; fail "the installed program under LANG=de_DE.UTF-8 shows no German window"; }
+[ -n "$title" ] || { cat "$work/game.log"; fail "the installed program under LANG=de_DE.UTF-8 shows no German window"; }
 echo "installed program in German: window $title"
 stop
 

@@ -1,15 +1,21 @@
 // Fuzz target: any bytes as the settings file, read by LoadSettings, then the
-// real window built from what was read, on the offscreen platform.
+// game started on what was read, through the recording fake window. No
+// application and no window: each input is a file and a start of the core.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "tests/core/fake_window.h"
 #include "tests/fuzz/plain_int.h"
-#include "tests/ui/harness.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -21,39 +27,42 @@ using namespace ossiby;
     std::abort();
 }
 
-void EnsureApplication() {
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        // readAloud=1 opens the voice: towards no service, never the user's own.
-        qputenv("SPEECHD_ADDRESS", "unix_socket:/nonexistent/ossiby-fuzz.sock");
-        static int argc = 1;
-        static char name[] = "settings_fuzz";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);  // kept for the whole run, as a program keeps its application
-    }();
-    (void)app;
+// The folder every input's file is written to, made once for the whole run.
+const QTemporaryDir& Folder() {
+    static const QTemporaryDir folder;
+    if (!folder.isValid()) std::abort();
+    return folder;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    EnsureApplication();
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("ossiby.ini"));
+    // A name of its own for each input: the reader may keep a file it read
+    // before, by its name, and an input must never be read as another's.
+    static unsigned inputs = 0;
+    const QString path = Folder().filePath(QStringLiteral("ossiby-%1.ini").arg(++inputs));
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::abort();
     }
 
     const TSettings settings = LoadSettings(path);
-    uitest::BoxCloser boxes;
-    TGameForm form(settings, QStringLiteral("ossiby"), [] { return 12345u; });
-    const TGameState& s = form.Game().State();
+    testing::GameFixture f(settings);
+    const TGameState& s = f.S();
+    const std::vector<testing::BoxRecord>& boxes = f.window.boxes;
 
-    if (form.ApplicationTitle() != QLatin1String(kApplicationTitle)) Fail("the title was not set", settings);
-    if (!form.Widget(Control::bStart)->isEnabled()) Fail("Start Round is disabled", settings);
-    if (boxes.seen.size() > 2) Fail("more than two boxes at start-up", settings);
+    if (f.window.title != kApplicationTitle) Fail("the title was not set", settings);
+    if (!f.window.Enabled(Control::bStart)) Fail("Start Round is disabled", settings);
+    // One box for each setting the game puts to use that its row refuses, and no other.
+    std::vector<std::string> refused, shown;
+    for (const TSettingRow& row : TheSettings())
+        if (row.applied != SettingApplied::BeforeTheWindow)
+            if (const char* m = ReadSetting(row, settings).refused) refused.push_back(m);
+    for (const testing::BoxRecord& b : boxes) shown.push_back(b.text);
+    std::sort(refused.begin(), refused.end());
+    std::sort(shown.begin(), shown.end());
+    if (shown != refused) Fail("the boxes at start-up are not the refused settings' messages", settings);
 
     // The pace: taken when it is a whole number above 0, otherwise 3000 and one of the two messages.
     const char* message = nullptr;
@@ -65,16 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else pace = *v;
     }
     if (s.paceMs != pace) Fail("wrong pace", settings);
-    // readAloud: 1 on, 0 or absent off, anything else off with its message, after the pace's.
+    // readAloud: 1 on, 0 or absent off, anything else off with its message, right after the pace's.
     const bool voice = settings.readAloud == std::optional<std::string>("1");
     const bool badVoice = settings.readAloud && !voice && *settings.readAloud != "0";
     if (s.readAloud != voice) Fail("wrong readAloud", settings);
-    if (message && (boxes.seen.empty() || boxes.seen[0].text != QLatin1String(message)))
-        Fail("the pace message is missing or wrong", settings);
-    if (badVoice && (boxes.seen.empty() || boxes.seen.back().text != QLatin1String(Setting("readAloud").notValid.inFile)))
+    if (message && (boxes.empty() || boxes[0].text != message)) Fail("the pace message is missing or wrong", settings);
+    const std::size_t voiceBox = message ? 1 : 0;
+    if (badVoice && (boxes.size() <= voiceBox || boxes[voiceBox].text != Setting("readAloud").notValid.inFile))
         Fail("the readAloud message is missing or wrong", settings);
-    if (boxes.seen.size() != std::size_t{message != nullptr} + std::size_t{badVoice})
-        Fail("a box for a good setting", settings);
 
     const std::string kind = settings.problemKind ? settings.problemKind->substr(0, settings.problemKind->find(' ')) : "1";
     if (s.problemKind != kind) Fail("problemKind not cut at its first blank", settings);
@@ -82,7 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Read, never written: the same bytes, and nothing else in the folder.
     QFile after(path);
     if (!after.open(QIODevice::ReadOnly) || after.readAll() != bytes) Fail("the settings file changed", settings);
-    if (QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) != QStringList{QStringLiteral("ossiby.ini")})
+    after.close();
+    if (QDir(Folder().path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) !=
+        QStringList{QFileInfo(path).fileName()})
         Fail("a file appeared beside the settings file", settings);
+    if (!QFile::remove(path)) std::abort();
     return 0;
 }

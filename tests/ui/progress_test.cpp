@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "core/progress.h"
-#include "core/progress_view.h"
+#include "core/progress_dialog.h"
 #include "core/review.h"
 #include "tests/ui/harness.h"
 #include "ui/progress_window.h"

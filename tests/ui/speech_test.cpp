@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 
 #include "core/spoken.h"
@@ -63,6 +65,30 @@ TSettings Voice(int pace, bool on = true) {
     return TSettings{std::to_string(pace), std::nullopt, on ? std::optional<std::string>("1") : std::nullopt};
 }
 
+// A game reading aloud through a private service with the module given,
+// with what the service reports and when each term appeared.
+struct VoicedGame {
+    explicit VoicedGame(SpeechServices::Module module) : services(module) {}
+    // Starts the service and shows the game at the pace, its voice connected;
+    // false, and why, if it could not be.
+    bool Open(int pace, QString* why) {
+        if (!services.Start(why)) return false;
+        address.emplace(services.Address());
+        form = ShowForm(Voice(pace));
+        reports.Listen(*form);
+        shownAt.emplace(*form);
+        // A term said before the connection is open would give way to the next.
+        if (QTest::qWaitFor([this] { return reports.connected; }, 20000)) return true;
+        *why = QStringLiteral("the service never reported the connection open");
+        return false;
+    }
+    SpeechServices services;
+    std::optional<SpeechAddress> address;
+    std::unique_ptr<TGameForm> form;
+    Reports reports;
+    std::optional<ShownAt> shownAt;
+};
+
 // The six terms' words and the question's, in the order they are said.
 QStringList RoundWords(TGameForm& form) {
     QStringList v;
@@ -85,36 +111,29 @@ private slots:
 // The recording module takes two seconds over each text, far longer than a
 // term stays on screen: every term is cut off by the next, the question by nothing.
 void SpeechTest::aRoundIsSaidTermByTermEachCutOffByTheNext() {
-    SpeechServices services(SpeechServices::Module::Recorder);
+    VoicedGame game(SpeechServices::Module::Recorder);
     QString why;
-    QVERIFY2(services.Start(&why), qPrintable(why));
-    const SpeechAddress address(services.Address());
-    auto form = ShowForm(Voice(500));
-    Reports reports;
-    reports.Listen(*form);
-    ShownAt shownAt(*form);
-    // A term said before the connection is open would give way to the next.
-    QTRY_VERIFY_WITH_TIMEOUT(reports.connected, 20000);
-    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
-    QTRY_COMPARE_WITH_TIMEOUT(services.Said().size(), std::size_t{7}, 30000);
-    const auto said = services.Said();
+    QVERIFY2(game.Open(500, &why), qPrintable(why));
+    QTest::keyClick(game.form->Widget(Control::bStart), Qt::Key_Space);
+    QTRY_COMPARE_WITH_TIMEOUT(game.services.Said().size(), std::size_t{7}, 30000);
+    const auto said = game.services.Said();
     QStringList words;
     for (const auto& l : said) words << l.words;
-    QCOMPARE(words, RoundWords(*form));
+    QCOMPARE(words, RoundWords(*game.form));
 
     // Each text reached the module after its label appeared (the first term
     // lands on a label already on screen, shown as the round starts). How
     // soon after is a figure of the benchmarks.
-    QCOMPARE(shownAt.shown.size(), std::size_t{6});  // terms 2 to 6 and the question
+    QCOMPARE(game.shownAt->shown.size(), std::size_t{6});  // terms 2 to 6 and the question
     for (int i = 1; i < 7; ++i)
-        QVERIFY2(said[i].ms >= shownAt.shown[i - 1].second,
-                 qPrintable(QStringLiteral("%1 said at %2, shown at %3").arg(said[i].words).arg(said[i].ms).arg(shownAt.shown[i - 1].second)));
+        QVERIFY2(said[i].ms >= game.shownAt->shown[i - 1].second,
+                 qPrintable(QStringLiteral("%1 said at %2, shown at %3").arg(said[i].words).arg(said[i].ms).arg(game.shownAt->shown[i - 1].second)));
 
     // The service reports each term cancelled by the one after it, and the question said to its end.
-    const QStringList terms = RoundWords(*form).mid(0, 6);
-    QTRY_COMPARE_WITH_TIMEOUT(reports.Words(reports.cancelled), terms, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(reports.Words(reports.ended), QStringList{QString::fromUtf8(kQuestionWords)}, 10000);
-    form.reset();
+    const QStringList terms = RoundWords(*game.form).mid(0, 6);
+    QTRY_COMPARE_WITH_TIMEOUT(game.reports.Words(game.reports.cancelled), terms, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(game.reports.Words(game.reports.ended), QStringList{QString::fromUtf8(kQuestionWords)}, 10000);
+    game.form.reset();
 }
 
 void SpeechTest::withTheVoiceOffNothingIsSaid() {
@@ -176,31 +195,25 @@ void SpeechTest::aServiceThatNeverAnswersHoldsNothingUp() {
 // The real voice: seven stretches of sound reach the sink, each after its
 // label appeared (how soon after is a figure of the benchmarks).
 void SpeechTest::espeakSoundsEachTermInTurn() {
-    SpeechServices services(SpeechServices::Module::Espeak);
+    VoicedGame game(SpeechServices::Module::Espeak);
     QString why;
-    QVERIFY2(services.Start(&why), qPrintable(why));
-    const SpeechAddress address(services.Address());
-    auto form = ShowForm(Voice(1500));
-    Reports reports;
-    reports.Listen(*form);
-    ShownAt shownAt(*form);
-    QTRY_VERIFY_WITH_TIMEOUT(reports.connected, 20000);
-    services.Sink().Clear();
+    QVERIFY2(game.Open(1500, &why), qPrintable(why));
+    game.services.Sink().Clear();
     const std::int64_t start = WallMs();
-    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form->Widget(Control::eAns), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(services.Sink().Stretches().size() >= 7 &&
-                                 services.Sink().Stretches().back().endMs > services.Sink().Stretches().back().startMs,
+    QTest::keyClick(game.form->Widget(Control::bStart), Qt::Key_Space);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), game.form->Widget(Control::eAns), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(game.services.Sink().Stretches().size() >= 7 &&
+                                 game.services.Sink().Stretches().back().endMs > game.services.Sink().Stretches().back().startMs,
                              15000);
-    const auto stretches = services.Sink().Stretches();
+    const auto stretches = game.services.Sink().Stretches();
     QString seen;
     for (const auto& s : stretches) seen += QStringLiteral(" %1-%2").arg(s.startMs - start).arg(s.endMs - start);
     QCOMPARE(stretches.size(), std::size_t{7});
-    QCOMPARE(shownAt.shown.size(), std::size_t{6});
+    QCOMPARE(game.shownAt->shown.size(), std::size_t{6});
     std::vector<std::int64_t> appeared{start};
-    for (const auto& s : shownAt.shown) appeared.push_back(s.second);
+    for (const auto& s : game.shownAt->shown) appeared.push_back(s.second);
     for (int i = 0; i < 7; ++i) QVERIFY2(stretches[i].startMs >= appeared[i], qPrintable(seen));
-    form.reset();
+    game.form.reset();
 }
 
 QTEST_MAIN(SpeechTest)

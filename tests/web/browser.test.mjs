@@ -479,6 +479,68 @@ describe('a fault in the game', () => {
     await page.close();
   });
 
+  test('an error leaves each frame between its throw and its box through that frame\'s destructors', async () => {
+    const page = await openGame(browser, `${faulty.url}?pace=100`);
+    const unwound = () => page.evaluate(() => Module._ossiby_test_unwound_guards());
+    assert.equal(await unwound(), 0);
+    await plantTickFault(page, 0, 'The term tick failed');
+    await press(page, 'bStart');
+    await untilBox(page);
+    assert.deepEqual((await look(page)).boxes.map((b) => b.text), ['The term tick failed.']);
+    assert.equal(await unwound(), 1, 'the scope guard the fault was thrown in ran its destructor');
+    await page.keyboard.press('Enter');
+    await untilQuestion(page);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  // A function on the stack while a box waits, left off asyncify-only.txt,
+  // stops this build at once (Asyncify's assertions): each of the game's
+  // ways to a box, walked once here.
+  test('under Asyncify\'s assertions every way to a box waits and goes on: the start\'s, its catalogue\'s, Quit\'s, the voice\'s, How To Play\'s, each verdict\'s', async () => {
+    const stopped = (page) => page.$eval('#stopped', (p) => !p.hidden);
+    // The start's box over a page whose catalogue is fetched as it starts.
+    const first = await openGame(browser, `${faulty.url}?pace=abc&language=de`, { waitReady: false });
+    await untilBox(first);
+    await first.keyboard.press('Enter');
+    await first.waitForSelector('html[data-ready]');
+    assert.equal(await first.$eval('#bStart', (b) => b.textContent), catalogue('de').get('Start Round'));
+    await press(first, 'bQuit');
+    await untilBox(first);
+    await first.evaluate(() => document.querySelectorAll('dialog[open] button')[1].click());  // No
+    await until(first, () => document.activeElement.id === 'bQuit' && !document.querySelector('dialog[open]'));
+    assert.equal(await stopped(first), false);
+    assert.deepEqual(first.problems, []);
+    await first.close();
+
+    const page = await openGame(browser, `${faulty.url}?pace=50&readAloud=1&testVoice=fails`, { init: recordSpeech });
+    await press(page, 'bStart');
+    await untilBox(page);  // the voice failed
+    assert.deepEqual((await look(page)).boxes.map((b) => b.text), [kNoBrowserVoice]);
+    await page.keyboard.press('Enter');
+    await untilNoBox(page);
+    await press(page, 'bHow', 'Space');
+    for (let p = 0; p < 4; ++p) {
+      await untilBox(page);
+      const text = await page.$eval('dialog[open] p', (t) => t.textContent);
+      await page.keyboard.press('Enter');
+      await until(page, (t) => document.querySelector('dialog[open] p')?.textContent !== t, text);
+    }
+    await untilQuestion(page);
+    const total = sum((await look(page)).terms);
+    await answer(page, total + 1);
+    await page.keyboard.press('Enter');
+    await untilNoBox(page);
+    await answer(page, total);
+    assert.match((await look(page)).boxes[0].text, /^Right ! /);
+    await page.keyboard.press('Enter');
+    await until(page, () => document.getElementById('lProbsDone').textContent === '1');
+    await untilQuestion(page);
+    assert.equal(await stopped(page), false);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
   test('an abort replaces the game with a message in the page\'s language, and nothing runs after it', async () => {
     for (const language of ['en', 'de']) {
       const tr = language === 'en' ? english : catalogue(language);

@@ -5,6 +5,7 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { openGame } from '../../web/drive.mjs';
 import { browser, inContext, questionAsked, server, waitsWithin } from './session.mjs';
 
@@ -48,6 +49,58 @@ const offered = (page) => page.evaluate(() => {
   return !link.hidden && link.hasAttribute('href') && link.getAttribute('aria-disabled') !== 'true';
 });
 const problemLines = (csv) => csv.split('\r\n').filter((l) => l.startsWith('problem,')).map((l) => l.split(','));
+
+// A server on 127.0.0.1 that answers a request only when released: a page
+// that asks it synchronously waits, and runs nothing else, until then.
+async function holdServer() {
+  let arrive, respond = () => {};
+  let arrival;
+  const expect = () => { arrival = new Promise((resolve) => { arrive = resolve; }); };
+  expect();
+  const server = createServer((req, res) => {
+    respond = () => { respond = () => {}; res.writeHead(204, { 'Access-Control-Allow-Origin': '*' }); res.end(); };
+    arrive();
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  let timer;
+  const late = () => new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error('no append was held: the tab never wrote its problem to the storage')), 20000);
+  });
+  return {
+    url: `http://127.0.0.1:${server.address().port}/held`,
+    // Once a page waits in the request.
+    arrived: async () => {
+      try { await Promise.race([arrival, late()]); } finally { clearTimeout(timer); }
+      expect();
+    },
+    release: () => respond(),
+    stop: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
+  };
+}
+// Run in a page: counts the progress store's storage writes as they begin
+// and as they end, and holds the next one once window.holdNextAppend is set,
+// after the store has read all it reads and before it writes, in a
+// synchronous request to the hold server. pressEnter presses Enter in the
+// answer box.
+function holdAppends(url) {
+  const write = Storage.prototype.setItem;
+  window.appends = { begun: 0, done: 0 };
+  Storage.prototype.setItem = function setItem(name, value) {
+    if (!name.startsWith('ossiby-progress')) return write.call(this, name, value);
+    ++window.appends.begun;
+    if (window.holdNextAppend) {
+      window.holdNextAppend = false;
+      const request = new XMLHttpRequest();
+      request.open('GET', url, false);
+      request.send();
+    }
+    const written = write.call(this, name, value);
+    ++window.appends.done;
+    return written;
+  };
+  window.pressEnter = () => document.getElementById('eAns').dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+}
+const appends = (page) => page.evaluate(() => ({ ...window.appends }));
 
 describe('the same sums for a class, and progress in the page', () => {
   test('?seed=42 plays the set the core plays from seed 42', async () => {
@@ -332,12 +385,19 @@ describe('the same sums for a class, and progress in the page', () => {
     await page.close();
   });
 
-  test('two tabs answering at the same moment keep every problem of both, and the download holds them all', async () => {
+  test('two tabs whose appends overlap keep every problem of both, and the download holds them all', async () => {
     const context = await browser.createBrowserContext();
+    const hold = await holdServer();
     try {
       const tabs = [];
       for (let i = 0; i < 2; ++i) {
         const tab = await openGame(context, `${server.url}?keepProgress=1&pace=20`);
+        // The page's own policy lets it reach its own site alone: the hold
+        // server is another.
+        await tab.setBypassCSP(true);
+        await tab.reload();
+        await tab.waitForSelector('html[data-ready]');
+        await tab.evaluate(holdAppends, hold.url);
         await tab.keyboard.press('Enter');
         tabs.push(tab);
       }
@@ -346,15 +406,26 @@ describe('the same sums for a class, and progress in the page', () => {
           await untilQuestion(tab);
           await tab.keyboard.type(String(sum(await terms(tab))));
         }
-        // Both answers at one moment on the wall clock, each in its own tab.
-        const at = Date.now() + 300;
-        await Promise.all(tabs.map((tab) => tab.evaluate((when) => setTimeout(() => {
-          document.getElementById('eAns').dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
-        }, when - Date.now()), at)));
+        // One tab's append is held inside its storage write, after all it
+        // read first, while the other tab's append begins and ends; each tab
+        // is held in turn.
+        const [held, other] = round % 2 ? [tabs[1], tabs[0]] : tabs;
+        const before = await Promise.all(tabs.map(appends));
+        await held.evaluate(() => { window.holdNextAppend = true; setTimeout(pressEnter); });
+        await hold.arrived();
+        await other.evaluate(() => setTimeout(pressEnter));
+        const otherBefore = before[tabs.indexOf(other)];
+        await other.waitForFunction((n) => window.appends.done === window.appends.begun && window.appends.done > n,
+          { timeout: 20000, polling: 20 }, otherBefore.done);
+        hold.release();
         for (const tab of tabs) {
           await untilBox(tab);
           await tab.keyboard.press('Enter');
         }
+        // Each tab wrote its problem once, the held one last, and no write was left unfinished.
+        const after = await Promise.all(tabs.map(appends));
+        assert.deepEqual(after.map((a, i) => a.done - before[i].done), [1, 1]);
+        assert.deepEqual(after.map((a) => a.begun - a.done), [0, 0]);
       }
       for (const tab of tabs) {
         const csv = await stored(tab);
@@ -367,7 +438,9 @@ describe('the same sums for a class, and progress in the page', () => {
         assert.deepEqual(tab.problems, []);
       }
     } finally {
+      hold.release();
       await context.close();
+      await hold.stop();
     }
   });
 

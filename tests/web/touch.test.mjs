@@ -31,7 +31,8 @@ async function playRound(page, off = 0) {
 }
 
 // Every control the player can see, as drawn: the game's buttons, answer box,
-// labels with text and score panel, the keypad's keys, and an open box's buttons.
+// labels with text and score panel, the keypad's keys, the links under the
+// game, and an open box's buttons.
 function controls(page) {
   return page.evaluate(() => {
     const seen = (el) => el.checkVisibility({ visibilityProperty: true }) && el.getBoundingClientRect().width > 0;
@@ -42,12 +43,13 @@ function controls(page) {
     };
     const game = document.getElementById('game');
     const own = [...game.children].filter((el) => el.localName !== 'div' || el.classList.contains('panel') || el.textContent.trim());
+    const links = [...document.querySelectorAll('#links a')];
     const keys = [...document.querySelectorAll('#keypad .key')];
     const box = [...document.querySelectorAll('dialog[open] button')];
     const root = document.documentElement;
     const pad = document.getElementById('keypad');
     return {
-      controls: [...own, ...keys].filter(seen).map(rect),
+      controls: [...own, ...keys, ...links].filter(seen).map(rect),
       boxButtons: box.map(rect),
       boxes: [...document.querySelectorAll('dialog[open]')].map(rect),
       view: { width: root.clientWidth, height: root.clientHeight, scrollWidth: root.scrollWidth, scrollHeight: root.scrollHeight },
@@ -148,6 +150,70 @@ describe('fitted to every screen', () => {
     assert.equal(await page.$('#keypad'), null);
     await page.close();
   });
+});
+
+// While the terms run, the shown term and what else is drawn: the term's box,
+// its type and whether its text fits; the largest type of any other text
+// shown; the welcome line; and the game area.
+function revealSeen(page) {
+  return page.evaluate(() => {
+    const seen = (el) => el.checkVisibility({ visibilityProperty: true }) && el.getBoundingClientRect().width > 0;
+    const term = [...document.querySelectorAll('#game > [id^="lTerm"]')].find(seen);
+    const box = (el) => el.getBoundingClientRect().toJSON();
+    const texts = [...document.querySelectorAll('#game > *, #game .label, #links a')].filter((el) => el !== term && seen(el) && el.textContent.trim());
+    return {
+      term: term && { id: term.id, text: term.textContent, box: box(term), type: parseFloat(getComputedStyle(term).fontSize), fits: term.scrollWidth <= term.clientWidth },
+      otherType: Math.max(...texts.map((el) => parseFloat(getComputedStyle(el).fontSize))),
+      welcome: box(document.getElementById('lWelcome')),
+      game: box(document.getElementById('game')),
+    };
+  });
+}
+
+// On a phone held upright the term runs large in the room the keypad takes
+// once the question is asked; held sideways, on a tablet, and on a phone
+// with no keypad it stays in the fitted window. Kind 7's terms are the
+// widest ("+ 999").
+describe('the phone shows the term large', () => {
+  const cases = [[390, 844, 'en', 1, 1], [360, 640, 'en', 7, 1], [390, 844, 'ar', 7, 1], [844, 390, 'en', 1, 1],
+    [1024, 768, 'en', 1, 1], [390, 844, 'en', 1, 0]];
+  for (const [width, height, language, kind, keypad] of cases) {
+    const upright = height > width && width < 768 && keypad;
+    test(`${width} x ${height}, ${language}, kind ${kind}, keypad=${keypad}`, async () => {
+      const page = await openGame(browser, `${server.url}?pace=800&language=${language}&problemKind=${kind}&keypad=${keypad}`,
+        { viewport: touchScreen(width, height) });
+      await tap(page, '#bStart');
+      const shown = [];
+      for (let n = 1; n <= 6; ++n) {
+        await until(page, (id) => !document.getElementById(id).hidden || !document.getElementById('eAns').hidden, `lTerm${n}`);
+        const seen = await revealSeen(page);
+        if (!seen.term) break;  // a slow machine: the question came first
+        assertFitted(await controls(page), true, `${seen.term.id} shown`);
+        shown.push(seen);
+      }
+      assert.ok(shown.length >= 2, `terms seen: ${shown.length}`);
+      await untilQuestion(page);
+      const asked = await controls(page);
+      const room = asked.keypad;
+      for (const { term, otherType, welcome, game } of shown) {
+        const { box } = term;
+        if (!upright) {
+          assert.ok(box.top >= game.top - 0.5 && box.bottom <= game.bottom + 0.5, `${term.id} stays in the window: ${JSON.stringify([box, game])}`);
+          continue;
+        }
+        assert.ok(term.fits, `${term.id} "${term.text}" is cut off`);
+        assert.ok(box.height >= height / 5, `${term.id} is ${box.height} of ${height}`);
+        assert.ok(term.type > otherType, `${term.id}'s type ${term.type} against ${otherType}`);
+        const middle = (r) => [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
+        const [x, y] = middle(box), [rx, ry] = middle(room);
+        assert.ok(Math.abs(x - rx) <= 1 && Math.abs(y - ry) <= 1, `${term.id} centred at ${x},${y}; the keypad at ${rx},${ry}`);
+        assert.ok(box.top >= room.top - 0.5 && box.bottom <= room.bottom + 0.5, `${term.id} inside the keypad's room`);
+        assert.ok(welcome.top >= 8 && welcome.bottom <= height, `the welcome line at ${welcome.top}`);
+      }
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+  }
 });
 
 // A whole number typed on the keypad, one tap a key; the focus stays in the box.
