@@ -13,7 +13,7 @@ import { catalogue, shippedLanguages } from './catalogue.mjs';
 import { browser, countTicks, inContext, plantTickFault, questionAsked, server, untilTicks, waitsWithin } from './session.mjs';
 
 const until = waitsWithin(20000);
-const kOrder = ['pace', 'language', 'readAloud', 'adaptivePace', 'keepProgress', 'problemKind', 'adaptiveLevel', 'seed'];
+const kOrder = ['pace', 'language', 'readAloud', 'adaptivePace', 'keepProgress', 'problemKind', 'adaptiveLevel', 'seed', 'highContrast'];
 // The first problem of the set seed 42 plays, as the core's test has it.
 const kSeed42First = readFileSync(new URL('../core/seed-42-set.txt', import.meta.url), 'utf8').split(' = ')[0];
 
