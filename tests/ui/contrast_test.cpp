@@ -14,6 +14,7 @@
 
 #include "core/contrast.h"
 #include "tests/ui/harness.h"
+#include "tests/ui/settings_window_controls.h"
 #include "ui/contrast.h"
 #include "ui/settings_window.h"
 
@@ -135,6 +136,14 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
         QTest::keyClicks(AnswerBox(*form), QStringLiteral("17"));
         Check(MeasureTexts(form.get()), least, "the question");
+        if (QTest::currentTestFailed()) return;
+        // The verdict's box, measured while it is open.
+        std::vector<TMeasure> box;
+        BoxCloser boxes;
+        boxes.whileOpen = [&](QMessageBox* b) { box = MeasureTexts(b); };
+        QTest::keyClick(AnswerBox(*form), Qt::Key_Return);
+        QTRY_COMPARE(boxes.seen.size(), std::size_t{1});
+        Check(box, least, "the verdict's box");
     }
 
     void everyTextOfTheSettingsWindow_data() { everyTextOfTheWindow_data(); }
@@ -147,6 +156,29 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Check(MeasureTexts(&window), least, "Settings");
+    }
+
+    // Saved from the Settings window between rounds, high contrast applies at
+    // once to the game's window, and goes again once it is turned off.
+    void savedFromTheSettingsWindowItAppliesAtOnce() {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        auto form = ShowForm();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        const QColor own = form->palette().color(QPalette::Window);
+        const QColor white = QColor(kHighContrast.background.r, kHighContrast.background.g, kHighContrast.background.b);
+        QVERIFY(own != white);
+        for (const bool on : {true, false}) {
+            ModalWatcher<TSettingsWindow> watcher;
+            watcher.act = [on](TSettingsWindow* w) {
+                static_cast<QCheckBox*>(ControlOf(*w, "highContrast"))->setChecked(on);
+                ButtonOf(*w, "save")->click();
+            };
+            QTest::keyClick(form.get(), Qt::Key_Comma, Qt::ControlModifier);
+            QTRY_COMPARE(watcher.opened, 1);
+            QTRY_COMPARE(form->Widget(Control::lWelcome)->palette().color(QPalette::Window), on ? white : own);
+        }
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     // The focus indicator: each pixel a button's focus changes, against the
