@@ -7,7 +7,6 @@
 #include "core/settings.h"
 
 namespace ossiby {
-
 namespace {
 
 // An sRGB channel as linear light.
@@ -16,9 +15,9 @@ double Linear(std::uint8_t channel) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-}  // namespace
-
 double RelativeLuminance(TRgb c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b); }
+
+}  // namespace
 
 double ContrastRatio(TRgb a, TRgb b) {
     const double la = RelativeLuminance(a), lb = RelativeLuminance(b);

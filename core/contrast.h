@@ -15,7 +15,6 @@ struct TSettings;
 
 struct TRgb {
     std::uint8_t r = 0, g = 0, b = 0;
-    bool operator==(const TRgb& o) const { return r == o.r && g == o.g && b == o.b; }
 };
 
 struct TContrastColours {
@@ -27,7 +26,7 @@ struct TContrastColours {
     int edgeWidth;       // in pixels
     TRgb focus;          // the focus indicator, and selected text's background
     TRgb focusText;      // selected text on it
-    int focusWidth;      // in pixels, drawn that far outside the control
+    int focusWidth;      // in pixels; the page draws it an edge's width outside the control
     TRgb caption;        // a box's title bar
     TRgb captionText;
 };
@@ -41,7 +40,6 @@ inline constexpr double kLeastTextContrast = 7.0, kLeastFocusContrast = 3.0;
 
 // The contrast ratio of two colours, from 1 (the same) to 21 (black on
 // white): the lighter one's relative luminance plus 0.05 over the darker's.
-double RelativeLuminance(TRgb c);
 double ContrastRatio(TRgb a, TRgb b);
 
 // "#0000b0", as a style sheet writes it.

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QStyleHints>
-#include <optional>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
 #include <QAccessibilityHints>
 #endif
@@ -30,10 +29,10 @@ QPalette HighContrastPalette() {
     const TContrastColours& c = kHighContrast;
     QPalette p;
     using R = QPalette::ColorRole;
-    for (const R role : {R::Window, R::Base, R::AlternateBase, R::Button, R::Light, R::Midlight, R::ToolTipBase})
+    for (const R role : {R::Window, R::Base, R::AlternateBase, R::Button, R::ToolTipBase})
         p.setColor(role, ToColour(c.background));
-    // The edges of buttons, boxes and the raised panel are drawn from these.
-    for (const R role : {R::Mid, R::Dark, R::Shadow}) p.setColor(role, ToColour(c.edge));
+    // The edges of frames and the raised panel, on all four sides.
+    for (const R role : {R::Light, R::Midlight, R::Mid, R::Dark, R::Shadow}) p.setColor(role, ToColour(c.edge));
     for (const R role : {R::WindowText, R::Text, R::ButtonText, R::BrightText, R::ToolTipText, R::PlaceholderText})
         p.setColor(role, ToColour(c.text));
     p.setColor(R::Link, ToColour(c.link));
@@ -47,10 +46,9 @@ QPalette HighContrastPalette() {
 }
 
 bool UseContrast(const TSettings& settings) {
-    // The palette the style gave the application, kept for a window that
-    // turns high contrast off again.
     // Without high contrast the palette is never set, so the application
-    // draws as the style and the platform would have it.
+    // draws as the style and the platform would have it; the style's own is
+    // kept for when high contrast is turned off again.
     static const QPalette own = QApplication::palette();
     static bool set = false;
     const bool on = HighContrast(settings) || PlatformWantsHighContrast();
