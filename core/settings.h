@@ -35,6 +35,8 @@ struct TSettings {
     std::optional<std::string> adaptiveLevel = std::nullopt;
     // How large the window is drawn, in percent of its own size.
     std::optional<std::string> zoom = std::nullopt;
+    // Every text black on white, the keys outlined (contrast.h).
+    std::optional<std::string> highContrast = std::nullopt;
 };
 
 enum class SettingType {
