@@ -52,7 +52,7 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
         v.skipped = Fill(NTr("Lines of the progress file that could not be read were left out: %1.",
                              "Lines of the progress file that could not be read were left out: %1.",
                              static_cast<unsigned long>(progress.skipped)),
-                         {std::to_string(progress.skipped)});
+                         {LeftToRight(std::to_string(progress.skipped))});
 
     // Days begin at local midnight of now's offset; the chart ends with today.
     const std::int64_t firstDay =
@@ -89,7 +89,7 @@ TProgressView StoredProgressView(IProgressStore& store, const IWallClock& clock)
     const std::optional<std::string> kept = store.Read();
     TProgressView v = BuildProgressView(ReadProgress(kept.value_or("")), clock.Now());
     // TRANSLATORS: in place of the progress window's table; %1 is the progress file's path.
-    if (!kept) v.noRows = Fill(Tr("The progress kept cannot be shown: %1 cannot be read."), {store.Where()});
+    if (!kept) v.noRows = Fill(Tr("The progress kept cannot be shown: %1 cannot be read."), {LeftToRight(store.Where())});
     return v;
 }
 

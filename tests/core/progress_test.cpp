@@ -440,8 +440,14 @@ TEST(ProgressView, ChartTableAndTheProblemsThatNeededASecondTry) {
         struct English {
             ~English() { SetLanguage("en"); }
         } english;
+        const TProgressRow row = BuildProgressView(climbing, now).rows.back();
         SetLanguage("he");
         const std::string mirrored = BuildProgressView(climbing, now).chartSvg;
+        // The day and time, and "15 / 20", each read as one, left to right.
+        const TProgressRow rowHe = BuildProgressView(climbing, now).rows.back();
+        EXPECT_EQ(rowHe.date, "\u2066" + row.date + "\u2069");
+        EXPECT_EQ(rowHe.firstTry, "\u2066" + row.firstTry + "\u2069");
+        EXPECT_EQ(rowHe.points, row.points);
         const auto numbers = [](const std::string& chart, const std::string& attribute) {
             std::vector<double> found;
             for (std::size_t at = 0; (at = chart.find(" " + attribute + "=\"", at)) != std::string::npos; ++at)
