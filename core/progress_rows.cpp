@@ -16,9 +16,13 @@ int SetPercent(const TSetRecord& end) { return static_cast<int>(PercentOfPossibl
 
 int SetKind(const TKeptSet& set) { return set.problems.empty() ? 0 : set.problems.back().kind; }
 
+std::string TableTime(TWallTime t) {
+    const std::string iso = IsoTime(t);
+    return iso.substr(0, 10) + " " + iso.substr(11, 5);
+}
+
 TProgressRow ProgressRow(const TKeptSet& set) {
     const TSetRecord& end = *set.end;
-    const std::string when = IsoTime(end.ended);
     int firstTry = 0;
     std::vector<std::int64_t> thinking;
     for (const TProblemRecord& p : set.problems) {
@@ -33,9 +37,12 @@ TProgressRow ProgressRow(const TKeptSet& set) {
     }
     // The day and time, and "15 / 20", each read as one: from the right their
     // parts would change places.
-    return {LeftToRight(when.substr(0, 10) + " " + when.substr(11, 5)), std::to_string(end.paceMs),
-            std::to_string(end.points), std::to_string(SetPercent(end)),
-            LeftToRight(std::to_string(firstTry) + " / " + std::to_string(kSetSize)), median,
+    return {LeftToRight(TableTime(end.ended)),
+            std::to_string(end.paceMs),
+            std::to_string(end.points),
+            std::to_string(SetPercent(end)),
+            LeftToRight(std::to_string(firstTry) + " / " + std::to_string(kSetSize)),
+            median,
             KindText(SetKind(set))};
 }
 
