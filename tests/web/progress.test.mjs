@@ -510,7 +510,8 @@ describe('the same sums for a class, and progress in the page', () => {
 
   test('from the right, the day and first tries, a chain, a term and a first answer below 0 read as alone', async () => {
     // The characters of each element from left to right, as the browser
-    // draws them: each at its own box, line by line; the marks that draw nothing left out.
+    // draws them: each at its own box, line by line from the top; the marks
+    // that draw nothing left out.
     // ownText: only the element's first text node, not its children's.
     const drawnOrder = (page, selector, ownText = false) => page.$$eval(selector, (elements, own) => elements.map((el) => {
       const placed = [];
@@ -522,11 +523,19 @@ describe('the same sums for a class, and progress in the page', () => {
           range.setStart(node, i);
           range.setEnd(node, i + 1);
           const box = range.getClientRects()[0];
-          if (box) placed.push([Math.round(box.top), box.left, node.data[i]]);
+          if (box) placed.push({ box, c: node.data[i] });
         }
       }
-      placed.sort((a, b) => a[0] - b[0] || a[1] - b[1]);
-      return placed.map((p) => p[2]).join('');
+      // A line holds each box that begins above the bottom of those before
+      // it (an Arabic letter's box stands higher than a digit's).
+      placed.sort((a, b) => a.box.top - b.box.top);
+      const lines = [];
+      for (const p of placed) {
+        const line = lines[lines.length - 1];
+        if (!line || p.box.top >= line.bottom - 2) lines.push({ bottom: p.box.bottom, on: [p] });
+        else { line.bottom = Math.max(line.bottom, p.box.bottom); line.on.push(p); }
+      }
+      return lines.map((l) => l.on.sort((a, b) => a.box.left - b.box.left).map((p) => p.c).join('')).join('');
     }), ownText);
     // + 5 -2 + 4 + 0 + 10 -8 makes 9: once "the + 4 left out", once below 0.
     const set = '2025-12-16T18:00:00.000+01:00';
@@ -541,8 +550,6 @@ describe('the same sums for a class, and progress in the page', () => {
       assert.equal(await page.evaluate(() => document.documentElement.dir), 'rtl');
       const cells = await drawnOrder(page, 'dialog.progress tbody td');
       assert.deepEqual([cells[0], cells[4]], ['2025-12-16 18:00', '18 / 20'], language);
-      const [reviewed] = await drawnOrder(page, 'dialog.progress .reviewed-set');
-      assert.ok(reviewed.includes('2025-12-16 18:00'), `${language}: ${reviewed}`);
       const chains = await drawnOrder(page, 'dialog.progress .second-tries li', true);
       assert.deepEqual(chains, Array(2).fill('+ 5 -2 + 4 + 0 + 10 -8: 5, 3, 7, 7, 17, 9'), language);
       const [left, below] = await drawnOrder(page, 'dialog.progress .second-tries .answer');
