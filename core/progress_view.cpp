@@ -137,8 +137,9 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
 TProgressView StoredProgressView(IProgressStore& store, const IWallClock& clock) {
     const std::optional<std::string> kept = store.Read();
     TProgressView v = BuildProgressView(ReadProgress(kept.value_or("")), clock.Now());
-    // TRANSLATORS: in place of the progress window's table; %1 is the progress file's path.
-    if (!kept) v.noRows = Fill(Tr("The progress kept cannot be shown: %1 cannot be read."), {LeftToRight(store.Where())});
+    if (!kept)
+        // TRANSLATORS: in place of the progress window's table; %1 is the progress file's path.
+        v.noRows = Fill(Tr("The progress kept cannot be shown: %1 cannot be read."), {LeftToRight(store.Where())});
     return v;
 }
 
