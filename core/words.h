@@ -17,9 +17,9 @@ std::string TermText(std::int32_t n);
 // A path, a number, a term, a key or a shortcut as it goes into a text of the
 // game's language. In a language written from right to left it is isolated
 // left to right (between U+2066 and U+2069), so that it reads there as it
-// reads alone: "/home/ana/progress.csv" keeps its first slash at its left, "-2"
-// its sign and "+ 4 -2: 4, 2" its order; in every other language it is the
-// text itself, unchanged.
+// reads alone: a path keeps its first slash at its left, "-2" its sign and
+// "+ 4 -2: 4, 2" its order; in every other language it is the text itself,
+// unchanged.
 std::string LeftToRight(const std::string& text);
 
 // Whether a language's own way of writing numbers uses digits other than 0 to
