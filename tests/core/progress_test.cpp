@@ -6,6 +6,7 @@
 
 #include "runtime/translate.h"
 
+#include "core/contrast.h"
 #include "core/game.h"
 #include "core/progress.h"
 #include "core/progress_view.h"
@@ -438,6 +439,16 @@ TEST(ProgressView, ChartTableAndTheProblemsThatNeededASecondTry) {
     for (std::size_t at = 0; (at = svg.find("class=\"kind\"", at)) != std::string::npos; ++at) ++marks;
     EXPECT_EQ(marks, 2u);
     EXPECT_NE(svg.find(">kind 3</text>"), std::string::npos);
+    // Every text of the chart, the kinds' marks too, reads at 7:1 on its white ground.
+    for (std::size_t at = 0; (at = svg.find("<text", at)) != std::string::npos; ++at) {
+        const std::size_t end = svg.find('>', at), fill = svg.find("fill=\"#", at);
+        if (fill > end) continue;  // no fill of its own: black
+        const auto channel = [&](std::size_t i) {
+            return static_cast<std::uint8_t>(std::stoi(svg.substr(fill + 7 + 2 * i, 2), nullptr, 16));
+        };
+        EXPECT_GE(ContrastRatio({channel(0), channel(1), channel(2)}, {0xff, 0xff, 0xff}), kLeastTextContrast)
+            << svg.substr(at, end - at);
+    }
     EXPECT_NE(svg.find(">kind 2</text>"), std::string::npos);
     EXPECT_EQ(svg.find(">kind 1</text>"), std::string::npos);
     EXPECT_EQ(BuildProgressView(climbing, now).rows.back().kind, "2");
