@@ -584,6 +584,7 @@ describe('a fault in the game', () => {
     else await page.keyboard.press('Enter');
     await until(page, (i) => !document.querySelector(`dialog[open][aria-describedby="${i}"]`), id);
     await page.evaluate(() => new Promise((resolve) => setTimeout(resolve)));
+    if (await page.evaluate(stoppedNow)) assert.fail(`the game stopped at the box "${begins}": ${page.problems.join(' | ')}`);
   }
   // The question asked now, answered with its total (plus one for a wrong answer).
   async function answerNow(page, wrong = false) {
@@ -593,7 +594,7 @@ describe('a fault in the game', () => {
   }
   const click = (page, selector) => page.$eval(selector, (el) => el.click());
 
-  test('under Asyncify\'s assertions the end of a set and the views waits and goes on: the set\'s box, the level\'s, the Progress view\'s question and failure, the practice round\'s, progress and settings that cannot be kept, the class link shown large', async () => {
+  test('under Asyncify\'s assertions every way to a box after a set and in the views waits and goes on: the set\'s box, the level\'s, the Progress view\'s question and failure, the practice round\'s, progress and settings that cannot be kept, the class link shown large', async () => {
     const page = await openGame(browser, `${faulty.url}?keepProgress=1&adaptiveLevel=1&problemKind=3&pace=20`,
       { init: refusingStorage });
     await press(page, 'bStart');
