@@ -495,8 +495,9 @@ describe('a fault in the game', () => {
   });
 
   // A function on the stack while a box waits, left off asyncify-only.txt,
-  // stops this build at once (Asyncify's assertions): each of the game's
-  // ways to a box, walked once here, in the two tests below. The first walks
+  // stops this build at once (Asyncify's assertions), or, where it is the
+  // window's own box operation (Confirm left off), the next box never opens:
+  // each of the game's ways to a box, walked once here, in the two tests below. The first walks
   // the start's box, a catalogue fetched at start, Quit's No, the voice
   // failing, How To Play and both verdicts; the second the end of a set and
   // what follows it: the set's box and the level's, the Progress view at the
