@@ -45,6 +45,10 @@ void TGame::FormCreate(const TSettings& settings) {
     state_.problemKind = Read("problemKind", settings).text;
     state_.adaptiveLevel = Read("adaptiveLevel", settings).On();
     if (const int kind = KindNumber(state_.problemKind)) level_.Choose(kind);
+    state_.listening = Read("listening", settings).On();
+    state_.ownPace = Read("ownPace", settings).On();
+    // The terms heard are said as read aloud.
+    state_.readAloud = state_.readAloud || state_.listening;
 
     window_.SetApplicationTitle(kApplicationTitle);
     if (seed) random_.SetSeed(static_cast<std::uint32_t>(*seed));
@@ -68,7 +72,7 @@ void TGame::SettingsChanged(const TSettings& settings) {
     if (voiceHeard_)
         for (const ControlDesign& d : TheDesign())
             if (d.announced) window_.SetNotification(d.control, true);
-    voiceHeard_ = voiceFailed_ = progressFailed_ = false;
+    voiceHeard_ = voiceFailed_ = progressFailed_ = voiceDone_ = awaitingVoice_ = false;
     FormCreate(settings);
 }
 
