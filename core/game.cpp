@@ -84,6 +84,12 @@ void TGame::Click(Control button) {
         case Control::bAbout: handler = &TGame::bAboutClick; break;
         case Control::bQuit: handler = &TGame::bQuitClick; break;
         case Control::buAboutQuit: handler = &TGame::buAboutQuitClick; break;
+        case Control::lTerm1:
+        case Control::lTerm2:
+        case Control::lTerm3:
+        case Control::lTerm4:
+        case Control::lTerm5:
+        case Control::lTerm6: handler = &TGame::lTermClick; break;
         default: return;
     }
     Guarded([&] { (this->*handler)(); });

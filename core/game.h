@@ -129,8 +129,8 @@ public:
     bool Practising() const { return !practice_.empty(); }
     // The window is closing: a set in the middle is kept as left.
     void FormClose();
-    // A click on any button of the window, through the default exception
-    // handler: the handler the button has.
+    // A click on any button of the window, or on a term, through the default
+    // exception handler: the handler the button has.
     void Click(Control button);
 
     // Shared procedures.

@@ -272,7 +272,8 @@ void TGameForm::ShowErrorBox(const std::string& text) {
 // Space or Enter that no control took, during the reveal: the next term, at the child's own pace.
 void TGameForm::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier)
+    // A key held down brings one term, not a run of them.
+    if (!event->isAutoRepeat() && (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier))
         if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
             game_->NextTerm();
             return;
@@ -284,7 +285,7 @@ bool TGameForm::eventFilter(QObject* watched, QEvent* event) {
     // A term clicked or tapped.
     if (event->type() == QEvent::MouseButtonPress)
         for (int i = 1; i <= 6; ++i)
-            if (watched == Widget(TermLabel(i))) game_->NextTerm();
+            if (watched == Widget(TermLabel(i))) game_->Click(TermLabel(i));
     if (watched == Widget(Control::eAns) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
