@@ -161,7 +161,7 @@ const std::vector<TSettingRow>& TheSettings() {
             // TRANSLATORS: a check box in the Settings window.
             3, N_("Listen to the numbers (nothing shown)"), SettingNote::NeedsSpeechService),
         // TRANSLATORS: the own-pace setting's help, one line for a parent under its control and in --help.
-        FlagRow("ownPace", &TSettings::ownPace, N_("Each number stays until the child presses Space or Enter, or clicks or taps it; while this is on, the pace that follows the child does not move."),
+        FlagRow("ownPace", &TSettings::ownPace, N_("Each number stays until the child presses Space or Enter or taps it; the pace that follows the child stays still."),
             // TRANSLATORS: the message for an ownPace value in the settings file that is not allowed; a message box
             // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
             N_("The own-pace setting (ownPace in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for each term to stay until the child asks for the next, or 0 for the terms to follow the pace"),
