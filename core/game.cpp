@@ -49,6 +49,9 @@ void TGame::FormCreate(const TSettings& settings) {
     state_.ownPace = Read("ownPace", settings).On();
     // The terms heard are said as read aloud.
     state_.readAloud = state_.readAloud || state_.listening;
+    // The front end draws in high contrast as it builds its window
+    // (contrast.h); here only a value it refuses is said.
+    Read("highContrast", settings);
 
     window_.SetApplicationTitle(kApplicationTitle);
     if (seed) random_.SetSeed(static_cast<std::uint32_t>(*seed));

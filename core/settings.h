@@ -39,6 +39,8 @@ struct TSettings {
     std::optional<std::string> listening = std::nullopt;
     // Each term stays until the child asks for the next.
     std::optional<std::string> ownPace = std::nullopt;
+    // Every text black on white, the keys outlined (contrast.h).
+    std::optional<std::string> highContrast = std::nullopt;
 };
 
 enum class SettingType {
