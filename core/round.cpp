@@ -1,9 +1,14 @@
-// The round: from "Start Round" through the six timed terms to the question.
+// The round: from "Start Round" through the six terms to the question,
+// each at the pace, at the child's own, or once the voice has said it.
 #include "core/game.h"
 
 #include "core/points.h"
 #include "core/spoken.h"
 #include "runtime/errors.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace ossiby {
 
@@ -25,27 +30,69 @@ void TGame::buStartClick() {
     SetVisible(Control::lWhatDoes, false);
     SetVisible(Control::lEqual, false);
     NewProblem();
-    SetVisible(Control::lTerm1, true);
+    // Heard and not seen: no term is drawn, nor told to a screen reader.
+    const bool shown = !Listening();
+    if (shown) SetVisible(Control::lTerm1, true);
     tOneTerm_.SetInterval(CheckedPace());
-    tOneTerm_.SetEnabled(true);  // from stopped, the first tick comes one full pace later
+    // At the child's own pace no timer moves the terms on.
+    tOneTerm_.SetEnabled(!state_.ownPace);  // from stopped, the first tick comes one full pace later
+    voiceDone_ = awaitingVoice_ = false;
     state_.phase = 1;
     SetVisible(Control::lWhatDoes, true);
-    SetVisible(Control::lTerm1, true);
+    SetVisible(Control::lTerm1, shown);
     for (int i = 2; i <= 6; ++i) SetVisible(TermLabel(i), false);
     SetVisible(Control::eAns, false);
     Say([&] { return TermWords(state_.terms[0]); });
 }
 
+std::uint32_t TGame::VoiceLimit() const {
+    const std::int64_t limit = std::max<std::int64_t>(3 * std::int64_t{CheckedPace()}, 3000);
+    return static_cast<std::uint32_t>(std::min<std::int64_t>(limit, UINT32_MAX));
+}
+
 void TGame::tOneTermTimer() {
+    const int phase = state_.phase;
+    if (phase >= 1 && phase <= 6 && Listening() && !voiceDone_) {
+        // The pace has passed and the voice is still saying the term: the
+        // term waits for its end, or for the limit, whose tick comes next.
+        if (!awaitingVoice_) {
+            awaitingVoice_ = true;
+            tOneTerm_.SetInterval(VoiceLimit() - CheckedPace());
+            return;
+        }
+    }
+    RevealStep();
+}
+
+void TGame::lTermClick() {
+    if (!state_.ownPace || state_.phase < 1 || state_.phase > 6) return;
+    RevealStep();
+}
+
+void TGame::VoiceEnded() {
+    if (!Listening() || state_.phase < 1 || state_.phase > 6) return;
+    if (awaitingVoice_) RevealStep();
+    else voiceDone_ = true;
+}
+
+void TGame::RevealStep() {
+    const bool waited = std::exchange(awaitingVoice_, false);
+    voiceDone_ = false;
     const int phase = state_.phase;
     if (phase >= 1 && phase <= 5) {
         SetVisible(TermLabel(phase), false);
-        SetVisible(TermLabel(phase + 1), true);
+        if (!Listening()) SetVisible(TermLabel(phase + 1), true);
         Say([&] { return TermWords(state_.terms[phase]); });
     } else if (phase == 6) {
         QuestionStep();
     }
     ++state_.phase;  // 8 bits: wraps from 255 to 0
+    // The next term's full pace runs from now, not from the tick it waited past.
+    if (waited && state_.phase <= 6) {
+        tOneTerm_.SetEnabled(false);
+        tOneTerm_.SetInterval(CheckedPace());
+        tOneTerm_.SetEnabled(true);
+    }
 }
 
 void TGame::QuestionStep() {

@@ -35,6 +35,10 @@ struct TSettings {
     std::optional<std::string> adaptiveLevel = std::nullopt;
     // How large the window is drawn, in percent of its own size.
     std::optional<std::string> zoom = std::nullopt;
+    // The terms said by the voice and never shown.
+    std::optional<std::string> listening = std::nullopt;
+    // Each term stays until the child asks for the next.
+    std::optional<std::string> ownPace = std::nullopt;
     // Every text black on white, the keys outlined (contrast.h).
     std::optional<std::string> highContrast = std::nullopt;
 };

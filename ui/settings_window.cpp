@@ -104,7 +104,9 @@ void TSettingsWindow::Build() {
         QWidget* field = this;
         auto* column = new QVBoxLayout;
         column->setSpacing(2);
-        column->setContentsMargins(0, 0, 0, 10);  // room between one setting and the next
+        // Room between one setting and the next, small enough that every
+        // row fits a 768-pixel screen in the tallest script.
+        column->setContentsMargins(0, 0, 0, 6);
         auto* line = new QHBoxLayout;
         column->addLayout(line);
         QWidget* control = nullptr;

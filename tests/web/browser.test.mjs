@@ -13,6 +13,8 @@ const kFormCaption = 'Arithmetic Game Nubra, version 26 Jul 09';
 const kQuit = 'This is for closing the application, not just ending a round. Do you want the application to close?';
 const kSetComplete = "Well done! You've completed a set. Write down your score and start again!";
 const kNoBrowserVoice = 'The terms cannot be read aloud: this browser has no voice to read them with. The game will play in silence';
+const kNoBrowserVoiceToListen = 'The terms cannot be heard without being seen: this browser has no voice to say them with. ' +
+  'The game will show each term instead';
 const paceText = (abovezero) =>
   `The pace setting (pace in the page address) should be a whole number${abovezero ? ' above 0' : ''}. It will set how long ` +
   'the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term';
@@ -873,9 +875,13 @@ describe('choosing the language: the page address, then the browser\'s languages
 // The voice starts each utterance it is given; with testVoice=mute in the
 // address (which the game ignores) it never starts one, as a browser with no
 // voice installed, and with testVoice=fails each one ends in an error.
+// window.endSpeech(i) ends the i-th utterance given (the last one by default),
+// as a voice that has said it to its end.
 function recordSpeech() {
   const kind = new URLSearchParams(location.search).get('testVoice');
   const calls = [];
+  const utterances = [];
+  window.endSpeech = (i = utterances.length - 1) => utterances[i].onend?.({});
   const shownTerm = () => {
     for (let i = 1; i <= 6; ++i) {
       const l = document.getElementById('lTerm' + i);
@@ -886,6 +892,7 @@ function recordSpeech() {
   const equal = () => !!document.getElementById('lEqual') && !document.getElementById('lEqual').hidden;
   const synthesis = {
     speak: (u) => {
+      utterances.push(u);
       calls.push({ call: 'speak', text: u.text, lang: u.lang, rate: u.rate, term: shownTerm(), equal: equal() });
       if (kind === 'mute') return;
       setTimeout(() => (kind === 'fails' ? u.onerror?.({ error: 'synthesis-failed' }) : u.onstart?.({})), 0);
@@ -1005,6 +1012,83 @@ describe('read aloud through the browser\'s speech synthesis', () => {
     assert.equal(spoken(calls).length, 8, 'the words are still handed over');
     assert.deepEqual(await page.evaluate(() => window.liveRegion), roundHeard(terms));
     assert.deepEqual((await look(page)).boxes.map((b) => b.text), ['    Wrong'], 'no box: nothing has failed');
+    await page.close();
+  });
+
+  // Two frames: far longer than a pace of 1 ms, far shorter than the voice's limit of 3 s.
+  const twoFrames = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  // What the fake voice was given changes nothing on the page: polled each frame.
+  const untilSpoken = (page, n) => page.waitForFunction(
+    (k) => window.speechCalls.filter((c) => c.call === 'speak').length >= k, { timeout: 10000, polling: 'raf' }, n);
+  const termsOnPage = (page) => page.evaluate(() => [1, 2, 3, 4, 5, 6].map((i) => document.getElementById('lTerm' + i).textContent.trim()));
+
+  test('?listening=1 shows no term and tells none, says each, and each next term waits for the voice\'s end', async () => {
+    const page = await openGame(browser, `${server.url}?listening=1&pace=1`, { init: recordSpeech });
+    await page.evaluate(recordLiveRegion);
+    const speaks = async () => spoken(await speechCalls(page)).length;
+    await press(page, 'bStart');
+    await untilSpoken(page, 1);
+    await twoFrames(page);
+    assert.equal(await speaks(), 1, 'the first term waits for the voice, its pace long past');
+    for (let k = 1; k <= 6; ++k) {
+      await page.evaluate(() => window.endSpeech());
+      await untilSpoken(page, k + 1);
+      if (k === 2) {
+        await page.evaluate(() => window.endSpeech(0));  // the first term's end, once more: not this term's
+        await twoFrames(page);
+        assert.equal(await speaks(), 3);
+      }
+    }
+    await untilQuestion(page);
+    const terms = await termsOnPage(page);
+    const said = spoken(await speechCalls(page));
+    assert.deepEqual(said.map((s) => s.text), [...terms.map((t) => termWords(termValue(t))), 'equal?']);
+    assert.ok(said.every((s) => s.term === null), 'no term on screen as it was said');
+    assert.ok(said[6].equal, 'the question shown as it is said');
+    const told = await page.evaluate(() => window.liveRegion);
+    assert.ok(told.every((t) => !terms.some((term) => t.includes(term))), JSON.stringify(told));
+    await page.close();
+  });
+
+  test('?listening=1 in a browser without speech synthesis says why in one box and shows the terms', async () => {
+    const page = await openGame(browser, `${server.url}?listening=1&pace=100`, {
+      init: () => { delete window.speechSynthesis; delete window.SpeechSynthesisUtterance; }, waitReady: false,
+    });
+    await untilBox(page);
+    assert.deepEqual((await look(page)).boxes.map((b) => b.text), [kNoBrowserVoiceToListen]);
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('html[data-ready]');
+    await press(page, 'bStart');
+    const seen = await page.evaluate(() => new Promise((resolve) => {
+      const shown = new Set();
+      const tick = () => {
+        for (let i = 1; i <= 6; ++i) if (!document.getElementById('lTerm' + i).hidden) shown.add(i);
+        if (!document.getElementById('eAns').hidden) resolve([...shown]);
+        else requestAnimationFrame(tick);
+      };
+      tick();
+    }));
+    assert.deepEqual(seen, [1, 2, 3, 4, 5, 6]);
+    await page.close();
+  });
+
+  test('?ownPace=1 keeps each term until Space or Enter on the game, or a click on the term', async () => {
+    const page = await openGame(browser, `${server.url}?ownPace=1&pace=1`);
+    await press(page, 'bStart');
+    const asks = [
+      () => page.keyboard.press('Space'), () => page.keyboard.press('Enter'), () => page.click('#lTerm3'),
+      () => page.keyboard.press('Space'), () => page.click('#lTerm5'), () => page.keyboard.press('Enter'),
+    ];
+    for (let k = 1; k <= 6; ++k) {
+      await until(page, (n) => !document.getElementById('lTerm' + n).hidden, k);
+      await twoFrames(page);
+      const seen = await look(page);
+      assert.deepEqual(seen.terms.map((t, i) => (t.shown ? i + 1 : 0)).filter(Boolean), [k], 'the pace long past');
+      assert.ok(!seen.answer);
+      await asks[k - 1]();
+    }
+    await untilQuestion(page);
+    assert.ok((await look(page)).terms.every((t) => !t.shown));
     await page.close();
   });
 
