@@ -11,6 +11,12 @@ import { browser, inContext, questionAsked, server, waitsWithin } from './sessio
 
 const kHeader = 'record,set,time,pace,term1,term2,term3,term4,term5,term6,total,answers,points,seconds,result,kind';
 
+// One set kept, finished: 20 problems, the fourth right at the second try.
+const oneSetBegan = '2025-12-16T18:00:00.000+01:00';
+const oneSet = Array.from({ length: 20 }, (_, i) =>
+  `problem,${oneSetBegan},${oneSetBegan},3000,5,0,4,0,10,4,23,${i === 3 ? '20 23' : '23'},20,1.5,\r\n`).join('') +
+  `set,${oneSetBegan},${oneSetBegan},3000,,,,,,,,,400,,finished\r\n`;
+
 const until = waitsWithin(20000);
 const untilQuestion = (page) => until(page, questionAsked);
 const untilBox = (page) => until(page, () => document.querySelector('dialog.box:not(.progress)[open]'));
@@ -222,10 +228,7 @@ describe('the same sums for a class, and progress in the page', () => {
   });
 
   test('the "Progress" link shows what is kept without playing', async () => {
-    const set = '2025-12-16T18:00:00.000+01:00';
-    const csv = `${kHeader}\r\n` +
-      Array.from({ length: 20 }, (_, i) => `problem,${set},${set},3000,5,0,4,0,10,4,23,${i === 3 ? '20 23' : '23'},20,1.5,\r\n`).join('') +
-      `set,${set},${set},3000,,,,,,,,,400,,finished\r\nnot a record\r\n`;
+    const csv = `${kHeader}\r\n${oneSet}not a record\r\n`;
     const page = await openGame(browser, server.url, { init: storage(csv) });
     await page.click('#progressLink');
     await until(page, () => document.querySelector('dialog.progress[open]'));
@@ -244,10 +247,7 @@ describe('the same sums for a class, and progress in the page', () => {
   });
 
   test('the view stands inside the screen on a desktop, a smaller one and a phone, its parts one under another, mirrored from the right', async () => {
-    const set = '2025-12-16T18:00:00.000+01:00';
-    const csv = `${kHeader}\r\n` +
-      Array.from({ length: 20 }, (_, i) => `problem,${set},${set},3000,5,0,4,0,10,4,23,${i === 3 ? '20 23' : '23'},20,1.5,\r\n`).join('') +
-      `set,${set},${set},3000,,,,,,,,,400,,finished\r\n`;
+    const csv = `${kHeader}\r\n${oneSet}`;
     const phone = { width: 390, height: 844, hasTouch: true, isMobile: true };
     for (const viewport of [{ width: 1280, height: 900 }, { width: 1024, height: 768 }, phone]) {
       for (const language of ['en', 'ar']) {
