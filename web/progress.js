@@ -91,7 +91,10 @@ var OssibyProgress = (function () {
         for (const c of v.columns) { const th = make('th', '', c); th.scope = 'col'; head.append(th); }
         const rows = table.createTBody();
         for (const r of v.rows) { const tr = rows.insertRow(); for (const cell of r) tr.insertCell().textContent = cell; }
-        body.append(table);
+        // In a frame of the view's width, which scrolls a table wider than a phone's screen.
+        const frame = make('div', 'sets-frame');
+        frame.append(table);
+        body.append(frame);
       } else {
         body.append(make('p', 'none', v.noRows));
       }

@@ -11,6 +11,12 @@ import { browser, inContext, questionAsked, server, waitsWithin } from './sessio
 
 const kHeader = 'record,set,time,pace,term1,term2,term3,term4,term5,term6,total,answers,points,seconds,result,kind';
 
+// One set kept, finished: 20 problems, the fourth right at the second try.
+const oneSetBegan = '2025-12-16T18:00:00.000+01:00';
+const oneSet = Array.from({ length: 20 }, (_, i) =>
+  `problem,${oneSetBegan},${oneSetBegan},3000,5,0,4,0,10,4,23,${i === 3 ? '20 23' : '23'},20,1.5,\r\n`).join('') +
+  `set,${oneSetBegan},${oneSetBegan},3000,,,,,,,,,400,,finished\r\n`;
+
 const until = waitsWithin(20000);
 const untilQuestion = (page) => until(page, questionAsked);
 const untilBox = (page) => until(page, () => document.querySelector('dialog.box:not(.progress)[open]'));
@@ -222,10 +228,7 @@ describe('the same sums for a class, and progress in the page', () => {
   });
 
   test('the "Progress" link shows what is kept without playing', async () => {
-    const set = '2025-12-16T18:00:00.000+01:00';
-    const csv = `${kHeader}\r\n` +
-      Array.from({ length: 20 }, (_, i) => `problem,${set},${set},3000,5,0,4,0,10,4,23,${i === 3 ? '20 23' : '23'},20,1.5,\r\n`).join('') +
-      `set,${set},${set},3000,,,,,,,,,400,,finished\r\nnot a record\r\n`;
+    const csv = `${kHeader}\r\n${oneSet}not a record\r\n`;
     const page = await openGame(browser, server.url, { init: storage(csv) });
     await page.click('#progressLink');
     await until(page, () => document.querySelector('dialog.progress[open]'));
@@ -241,6 +244,48 @@ describe('the same sums for a class, and progress in the page', () => {
     await until(page, () => !document.querySelector('dialog[open]'));
     assert.equal(await page.evaluate(() => document.getElementById('bStart').disabled), false, 'the game is idle');
     await page.close();
+  });
+
+  test('the view stands inside the screen on a desktop, a smaller one and a phone, its parts one under another, mirrored from the right', async () => {
+    const csv = `${kHeader}\r\n${oneSet}`;
+    const phone = { width: 390, height: 844, hasTouch: true, isMobile: true };
+    for (const viewport of [{ width: 1280, height: 900 }, { width: 1024, height: 768 }, phone]) {
+      for (const language of ['en', 'ar']) {
+        const at = `${language} ${viewport.width}x${viewport.height}`;
+        const page = await openGame(browser, server.url, { init: storage(csv), languages: [language], viewport });
+        await page.click('#progressLink');
+        await until(page, () => document.querySelector('dialog.progress[open]'));
+        const seen = await page.evaluate(() => {
+          const d = document.querySelector('dialog.progress');
+          const box = (selector) => d.querySelector(selector).getBoundingClientRect().toJSON();
+          return {
+            screen: { width: document.documentElement.clientWidth, height: innerHeight },
+            view: d.getBoundingClientRect().toJSON(), overflows: d.scrollWidth > d.clientWidth, scrolls: d.scrollHeight > d.clientHeight,
+            body: box('.body'), padding: parseFloat(getComputedStyle(d.querySelector('.body')).paddingLeft),
+            parts: ['.chart', '.trend', '.sets-frame', '.reviewed-set', '.second-tries', 'button.practise', '.buttons'].map(box),
+          };
+        });
+        const { view, screen } = seen;
+        assert.ok(view.left >= 0 && view.top >= 0 && view.right <= screen.width && view.bottom <= screen.height,
+          `${at}: the view ${JSON.stringify(view)} within the screen`);
+        assert.equal(seen.overflows, false, `${at}: nothing runs past the view's sides`);
+        // A set's view fits a desktop's screen whole; only the phone scrolls it.
+        if (viewport !== phone) assert.equal(seen.scrolls, false, `${at}: the view shown whole, ${JSON.stringify(view)}`);
+        const [chart, , table, reviewed] = seen.parts;
+        const room = seen.body.width - 2 * seen.padding;
+        for (const [name, part] of [['the table', table], ['the reviewed set', reviewed]])
+          assert.ok(part.width >= 0.9 * room, `${at}: ${name} ${part.width} px wide of ${room}`);
+        seen.parts.reduce((above, part, i) => {
+          assert.ok(part.top >= above.bottom - 0.5, `${at}: part ${i} stands under the one before it`);
+          return part;
+        });
+        // The chart at the start of its line: the left in English, the right in Arabic.
+        const start = language === 'ar' ? seen.body.right - seen.padding - chart.right : chart.left - seen.body.left - seen.padding;
+        assert.ok(Math.abs(start) < 1, `${at}: the chart ${start} px from its line's start`);
+        assert.deepEqual(page.problems, []);
+        await page.close();
+      }
+    }
   });
 
   test('a store as large as the page can keep (2,300 sets, 4.8 million characters) is read and shown', async () => {
