@@ -151,6 +151,7 @@ private:
     std::uint32_t R(std::uint32_t n) { return random_.Random(n); }
     void ShowException(const std::string& message);
     void QuestionStep();
+    void ShowWholeProblem();
     // The window's control operations, with the rule of what a screen reader is told.
     void SetVisible(Control c, bool visible);
     void SetCaption(Control c, const std::string& text);

@@ -23,6 +23,18 @@ std::optional<std::int32_t> Whole(std::string_view s) {
     return static_cast<std::int32_t>(v);
 }
 
+// Whole numbers with a blank between each two ("13 9"); none for an empty text.
+bool Wholes(std::string_view s, std::vector<std::int32_t>& out) {
+    while (!s.empty()) {
+        const auto blank = s.find(' ');
+        const auto n = Whole(s.substr(0, blank));
+        if (!n) return false;
+        out.push_back(*n);
+        s = blank == std::string_view::npos ? std::string_view() : s.substr(blank + 1);
+    }
+    return true;
+}
+
 // "4.2" or "4": seconds to a tenth.
 std::optional<std::int64_t> Seconds(std::string_view s) {
     if (!s.empty() && s[0] == '-') return std::nullopt;
@@ -58,22 +70,29 @@ std::optional<TProblemRecord> ProblemOf(const Fields& f, bool setKnown) {
     if ((!setKnown && !ParseIsoTime(f[kSet])) || !asked || !pace || *pace <= 0 || !total || !points || *points < 0 || *points > kFullOffer ||
         !seconds || !f[kResult].empty())
         return std::nullopt;
+    // Six terms a column each, or a chain of another length in the first
+    // term's column with the other five empty.
+    bool listed = true;
+    for (int c = kTerm1 + 1; c < kTotal; ++c) listed = listed && f[c].empty();
+    std::vector<std::int32_t> terms;
+    if (listed) {
+        if (!Wholes(f[kTerm1], terms) || terms.size() < kFewestTerms ||
+            terms.size() > kMostTerms) return std::nullopt;
+    } else {
+        for (int c = kTerm1; c < kTotal; ++c) {
+            const auto t = Whole(f[c]);
+            if (!t) return std::nullopt;
+            terms.push_back(*t);
+        }
+    }
+    r.terms.resize(terms.size());
     std::int64_t sum = 0;
-    for (int i = 0; i < 6; ++i) {
-        const auto t = Whole(f[kTerm1 + i]);
-        if (!t) return std::nullopt;
-        r.terms[i] = *t;
-        sum += *t;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        r.terms[i] = terms[i];
+        sum += terms[i];
     }
     if (sum != *total) return std::nullopt;
-    std::string_view answers = f[kAnswers];
-    while (!answers.empty()) {
-        const auto blank = answers.find(' ');
-        const auto a = Whole(answers.substr(0, blank));
-        if (!a) return std::nullopt;
-        r.answers.push_back(*a);
-        answers = blank == std::string_view::npos ? std::string_view() : answers.substr(blank + 1);
-    }
+    if (!Wholes(f[kAnswers], r.answers)) return std::nullopt;
     if (r.answers.empty() || r.answers.back() != *total) return std::nullopt;  // the right answer ends it
     if (f.size() == kColumns) {
         if (f[kKind].size() != 1 || f[kKind][0] < '0' || f[kKind][0] > '7') return std::nullopt;
@@ -109,7 +128,14 @@ std::string ProblemLine(const TProblemRecord& r) {
     std::string answers;
     for (std::int32_t a : r.answers) answers += (answers.empty() ? "" : " ") + std::to_string(a);
     std::vector<std::string> f = {"problem", r.set, IsoTime(r.asked), std::to_string(r.paceMs)};
-    for (std::int32_t t : r.terms) f.push_back(std::to_string(t));
+    if (r.terms.size() == kOwnTerms) {
+        for (std::int32_t t : r.terms) f.push_back(std::to_string(t));
+    } else {
+        std::string chain;
+        for (std::int32_t t : r.terms) chain += (chain.empty() ? "" : " ") + std::to_string(t);
+        f.push_back(chain);
+        f.resize(kTotal);
+    }
     f.insert(f.end(), {std::to_string(r.total), answers, std::to_string(r.points),
                        SecondsText(r.thinkingMs), "", std::to_string(r.kind)});
     return CsvLine(f);

@@ -1,4 +1,4 @@
-// The round: from "Start Round" through the six timed terms to the question.
+// The round: from "Start Round" through the chain's timed terms to the question.
 #include "core/game.h"
 
 #include "core/points.h"
@@ -36,19 +36,21 @@ void TGame::buStartClick() {
 }
 
 void TGame::tOneTermTimer() {
-    const int phase = state_.phase;
-    if (phase >= 1 && phase <= 5) {
-        SetVisible(TermLabel(phase), false);
-        SetVisible(TermLabel(phase + 1), true);
+    const std::size_t phase = state_.phase;
+    if (phase >= 1 && phase < state_.terms.size()) {
+        SetVisible(TermLabelFor(phase - 1), false);
+        const Control next = TermLabelFor(phase);
+        if (phase >= kOwnTerms) SetCaption(next, TermText(state_.terms[phase]));
+        SetVisible(next, true);
         Say([&] { return TermWords(state_.terms[phase]); });
-    } else if (phase == 6) {
+    } else if (phase == state_.terms.size()) {
         QuestionStep();
     }
     ++state_.phase;  // 8 bits: wraps from 255 to 0
 }
 
 void TGame::QuestionStep() {
-    SetVisible(Control::lTerm6, false);
+    SetVisible(TermLabelFor(state_.terms.size() - 1), false);
     SetVisible(Control::lWhatDoes, false);
     SetVisible(Control::lEqual, true);
     SetVisible(Control::eAns, true);

@@ -29,7 +29,7 @@ void Play(GameFixture& f, std::int64_t thinkMs, const std::vector<std::string>& 
 
 TEST(Progress, ASetIsReadBackAsItWasPlayed) {
     GameFixture f(Keeping());
-    std::vector<std::array<std::int32_t, 6>> terms;
+    std::vector<TChain> terms;
     for (int i = 0; i < 20; ++i) {
         f.Click(&TGame::buStartClick);  // does nothing once the set is under way
         f.window.Advance(6 * 3000);
