@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/ladder.h"
 #include "tests/core/fake_window.h"
+#include "tests/core/game_peer.h"
 
 using namespace ossiby;
 using namespace ossiby::bench;
@@ -14,7 +15,7 @@ using namespace ossiby::bench;
 int main() {
     constexpr int kDraws = 1000000, kRuns = 7;
     testing::GameFixture f;
-    f.game.Random().SetSeed(42);
+    TGamePeer::Random(f.game).SetSeed(42);
     std::int64_t sum = 0;  // every term, so the compiler keeps every draw
     for (int kind = kLowestKind; kind <= kHighestKind; ++kind) {
         std::vector<double> ns;
@@ -23,7 +24,7 @@ int main() {
             const long long start = MonotonicNs();
             for (int i = 0; i < kDraws; ++i) {
                 if (kind == 1) f.game.DrawTerms();
-                else DrawLadderTerms(kind, f.game.Random(), terms);
+                else DrawLadderTerms(kind, TGamePeer::Random(f.game), terms);
                 sum += terms[5];
             }
             ns.push_back(static_cast<double>(MonotonicNs() - start) / kDraws);

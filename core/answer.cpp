@@ -13,15 +13,11 @@
 namespace ossiby {
 namespace {
 
-// A box's place beside the window: the design's place at the window's
-// scale; in a language written from right to left the box's right edge, as
-// far from the window's right edge (the front end places the box by that edge).
-TPoint BoxAt(const IGameWindow& window, TPoint place) {
-    const TLayout layout = window.Layout();
-    TPoint at = BoxPlace(place, window.Left(), window.Top(), layout);
-    if (RightToLeft())
-        at.x = window.Left() + layout.x + ScaledLength(Design(Control::Form).width - place.x, layout.scale);
-    return at;
+// A box's place beside the window, mirrored with the design in a language
+// written from right to left: its right edge as far from the window's right edge.
+TBoxPlace BoxBeside(TPoint place) {
+    if (!RightToLeft()) return {place.x, place.y, false};
+    return {Design(Control::Form).width - place.x, place.y, true};
 }
 
 }  // namespace
@@ -82,8 +78,7 @@ void TGame::FollowLevel() {
     state_.problemKind = std::to_string(level_.Kind());
     const std::string text = Tr(LevelChangeText(before, level_.Kind()));
     Say([&] { return text; });
-    const TPoint at = BoxAt(window_, kSetCompletePlace);
-    Boxes().ShowMessagePos(text, at.x, at.y);
+    Boxes().ShowMessageAt(text, BoxBeside(kSetCompletePlace));
 }
 
 void TGame::Keep(const std::string& records, bool tellOnFailure) {
@@ -149,8 +144,7 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
     UpdateScoreLabels();
     const bool right = state_.enteredAnswer == state_.expectedAnswer;
     Say([&] { return VerdictWords(right, right && state_.firstAttempt ? PraiseWord(state_.praiseDraw) : ""); });
-    const TPoint verdictAt = BoxAt(window_, kVerdictPlace);
-    Boxes().ShowMessagePos(verdict, verdictAt.x, verdictAt.y);
+    Boxes().ShowMessageAt(verdict, BoxBeside(kVerdictPlace));
 
     if (!state_.firstAttempt) ShowWholeProblem();
     SetCaption(Control::eAns, "");
@@ -161,8 +155,7 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         if (state_.keepProgress) KeepSetEnd(true, true);
         const char* done = Practising() ? kPracticeComplete : kSetComplete;
         Say([&] { return Tr(done); });
-        const TPoint completeAt = BoxAt(window_, kSetCompletePlace);
-        Boxes().ShowMessagePos(Tr(done), completeAt.x, completeAt.y);
+        Boxes().ShowMessageAt(Tr(done), BoxBeside(kSetCompletePlace));
         if (state_.adaptiveLevel && !Practising()) FollowLevel();
         practice_.clear();
         state_.setSize = kSetSize;

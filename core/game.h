@@ -139,15 +139,19 @@ public:
         Guarded([&] { t == TimerId::tOneTerm ? tOneTermTimer() : tTimeTakenTimer(); });
     }
 
-    // The enciphered contact line that page 4 of How To Play deciphers each time.
-    std::string storedContactLine;
+    // The views under the game (Progress, Settings) can be opened: while no
+    // round runs, that is while "Start Round" can be pressed.
+    bool ViewsOffered() const { return !roundRunning_; }
 
     TGameState& State() { return state_; }
     const TGameState& State() const { return state_; }
-    TRandom& Random() { return random_; }
-    const TTimer& Timer(TimerId t) const { return t == TimerId::tOneTerm ? tOneTerm_ : tTimeTaken_; }
 
 private:
+    friend struct TGamePeer;  // the tests' way in (tests/core/game_peer.h)
+
+    // The enciphered contact line that page 4 of How To Play deciphers each time.
+    std::string storedContactLine;
+
     std::uint32_t R(std::uint32_t n) { return random_.Random(n); }
     void ShowException(const std::string& message);
     void QuestionStep();

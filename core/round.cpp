@@ -20,6 +20,7 @@ void TGame::buStartClick() {
     }
     roundRunning_ = true;
     window_.SetEnabled(Control::bStart, false);
+    window_.OfferViews(false);
     SetVisible(Control::eAns, false);
     SetVisible(Control::lWhatDoes, false);
     SetVisible(Control::lEqual, false);
@@ -91,6 +92,7 @@ void TGame::PractiseAgain(std::vector<TPracticeProblem> problems) {
 void TGame::ResetRound() {
     roundRunning_ = false;
     window_.SetEnabled(Control::bStart, true);
+    window_.OfferViews(true);
     SetVisible(Control::lWhatDoes, false);
     if (state_.adaptivePace) {
         adaptive_.Restart();

@@ -73,6 +73,16 @@ struct TLayout {
     bool operator!=(const TLayout& o) const { return !(*this == o); }
 };
 
+// Where a box stands beside the window, in the design's own terms: its
+// outer corner at x, y of the design (the window's outer corner 0, 0, at the
+// design's own size), by its left edge, or by its right edge where the game
+// mirrors the design (a language written from right to left). The front end
+// draws that point where it draws the design.
+struct TBoxPlace {
+    int x = 0, y = 0;
+    bool byRightEdge = false;
+};
+
 enum class MsgDlgType { mtInformation, mtCustom };
 enum class MsgDlgButtons { mbOK, mbYesNo };
 enum class ModalResult { mrOk, mrYes, mrNo };
@@ -94,11 +104,11 @@ class IGameBoxes {
 public:
     virtual ~IGameBoxes() = default;
 
-    // No icon, the application title as caption, one "OK" (default and escape);
-    // the outer left edge at x (in a language written from right to left,
-    // RightToLeft() of design.h, its right edge) and top edge at y, each only when it is 0 or more,
-    // centred on the screen along an axis whose coordinate is negative.
-    virtual void ShowMessagePos(const std::string& text, int x, int y) = 0;
+    // No icon, the application title as caption, one "OK" (default and
+    // escape), beside the window at place.
+    virtual void ShowMessageAt(const std::string& text, const TBoxPlace& place) = 0;
+    // The same box, centred on the screen.
+    virtual void ShowMessage(const std::string& text) = 0;
     // Centred on the screen. Information: caption "Information" and its icon;
     // custom: the application title, no icon. Default button OK, else Yes;
     // escape button No if present, else OK.
@@ -108,8 +118,6 @@ public:
     virtual ModalResult Confirm(const std::string& caption, const std::string& text) = 0;
     // The default exception handler's box: error icon, application title, "OK".
     virtual void ShowErrorBox(const std::string& text) = 0;
-
-    void ShowMessage(const std::string& text) { ShowMessagePos(text, -1, -1); }
 
     // Shows the progress view and returns once the player has closed it.
     // "Forget all progress" calls forget, with the view still open, and the
@@ -129,9 +137,9 @@ public:
     virtual void SetEnabled(Control c, bool enabled) = 0;
     virtual void SetFocus(Control c) = 0;
     virtual void SetAlignClient(Control c) = 0;  // the control fills the client area from now on
-    virtual int Left() const = 0;                // the window's outer corner, screen coordinates
-    virtual int Top() const = 0;
-    virtual TLayout Layout() const = 0;          // how the design is drawn now: the boxes stand by it
+    // The views under the game (Progress, Settings) can be opened from now
+    // on, or not: only while "Start Round" can be pressed.
+    virtual void OfferViews(bool offered) = 0;
 
     // Timers: start (or restart) a full period of ms, or stop. The game's
     // TTimer decides when; the window only carries it out.

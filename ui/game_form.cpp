@@ -74,7 +74,7 @@ void TGameForm::StartVoice(const std::string& language, double speed) {
 }
 
 void TGameForm::Heard(const VoiceEvent& e) {
-    if (onVoiceEvent) onVoiceEvent(e);
+    if (onVoiceEvent_) onVoiceEvent_(e);
     if (e.kind == VoiceEvent::Begun) game_->OnVoiceHeard();
     if (e.kind == VoiceEvent::Unreachable || e.kind == VoiceEvent::Failed) game_->OnVoiceFailed();
 }
@@ -192,8 +192,6 @@ void TGameForm::moveEvent(QMoveEvent* event) {
     frame_.Fit();
 }
 
-int TGameForm::Left() const { return frameGeometry().x(); }
-int TGameForm::Top() const { return frameGeometry().y(); }
 
 void TGameForm::ArmTimer(TimerId t, std::uint32_t ms) {
     // QTimer takes a signed interval; anything above its range is no pace a child plays at.
@@ -209,8 +207,14 @@ void TGameForm::Terminate() {
     QCoreApplication::exit(0);
 }
 
-void TGameForm::ShowMessagePos(const std::string& text, int x, int y) {
-    WithBox(*this, [&] { ShowMessagePosBox(*this, title_, ToQt(text), x, y); });
+// The design's point on the screen beside the window's outer corner, scaled with the design.
+void TGameForm::ShowMessageAt(const std::string& text, const TBoxPlace& place) {
+    const TPoint at = BoxPlace({place.x, place.y}, frameGeometry().x(), frameGeometry().y(), layout_);
+    WithBox(*this, [&] { ShowMessagePosBox(*this, title_, ToQt(text), at.x, at.y, place.byRightEdge); });
+}
+
+void TGameForm::ShowMessage(const std::string& text) {
+    WithBox(*this, [&] { ShowMessagePosBox(*this, title_, ToQt(text), -1, -1); });
 }
 
 ModalResult TGameForm::MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) {
@@ -236,7 +240,7 @@ bool TGameForm::ShowProgressView(const TProgressView& view, const TForget& forge
 }
 
 void TGameForm::OpenSettings() {
-    if (!Widget(Control::bStart)->isEnabled()) return;  // a round runs
+    if (!game_->ViewsOffered()) return;
     if (WithBox(*this, [&] { return OpenSettingsWindow(DefaultSettingsPath(), this); })) ApplySettings();
 }
 

@@ -37,14 +37,6 @@ public:
     TGame& Game() { return *game_; }
     QWidget* Widget(Control c) const { return widgets_[static_cast<int>(c)]; }
     QTimer* Timer(TimerId t) const { return timers_[static_cast<int>(t)]; }
-    QString ApplicationTitle() const { return title_; }
-    bool TerminateRequested() const { return terminateRequested_; }
-    bool VoiceOn() const { return voice_ != nullptr; }
-    // Ctrl+comma: the Settings window, only while no round runs; saved
-    // settings apply at once.
-    void OpenSettings();
-    // What the speech service reports about the game's messages, on this thread.
-    std::function<void(const VoiceEvent&)> onVoiceEvent;
 
     // IGameWindow
     void SetVisible(Control c, bool visible) override;
@@ -54,14 +46,15 @@ public:
     void SetEnabled(Control c, bool enabled) override;
     void SetFocus(Control c) override;
     void SetAlignClient(Control c) override;
-    int Left() const override;
-    int Top() const override;
-    TLayout Layout() const override { return layout_; }
+    TLayout Layout() const { return layout_; }  // how the design is drawn now
+    // Nothing is drawn for them: the settings' key asks the game (OpenSettings).
+    void OfferViews(bool) override {}
     void ArmTimer(TimerId t, std::uint32_t ms) override;
     void DisarmTimer(TimerId t) override;
     void SetApplicationTitle(const std::string& title) override;
     void Terminate() override;
-    void ShowMessagePos(const std::string& text, int x, int y) override;
+    void ShowMessageAt(const std::string& text, const TBoxPlace& place) override;
+    void ShowMessage(const std::string& text) override;
     ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override;
     ModalResult Confirm(const std::string& caption, const std::string& text) override;
     void ShowErrorBox(const std::string& text) override;
@@ -84,6 +77,11 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    friend struct TGameFormPeer;  // the tests' way in (tests/ui/game_form_peer.h)
+
+    // Ctrl+comma: the Settings window, only while no round runs; saved
+    // settings apply at once.
+    void OpenSettings();
     // Qt hands the focus to the next control when the focused one is hidden
     // or disabled; the game keeps it on the window instead.
     void KeepFocusOff(QWidget* w);
@@ -104,6 +102,9 @@ private:
     // included: the controls on the window move by what the frame takes of it.
     int mirrorShift_ = 0;
     QString title_;
+    // What the speech service reports about the game's messages, on this
+    // thread, to a test that listens.
+    std::function<void(const VoiceEvent&)> onVoiceEvent_;
     TFrameFit frame_;
     const WindowDesign& design_;  // the places for the kind of problem chosen
     bool terminateRequested_ = false;

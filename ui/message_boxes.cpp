@@ -20,7 +20,8 @@ class PlacedBox : public QMessageBox {
 public:
     // The box's own frame is known only once it is on screen, too late to
     // place it: until then the frame round the owner's window stands in.
-    PlacedBox(QWidget& owner, int x, int y) : owner_(owner), x_(x), y_(y) {}
+    PlacedBox(QWidget& owner, int x, int y, bool byRightEdge = false)
+        : owner_(owner), x_(x), y_(y), byRightEdge_(byRightEdge) {}
 
 protected:
     void showEvent(QShowEvent* event) override {
@@ -41,10 +42,9 @@ protected:
         QScreen* screen = QGuiApplication::primaryScreen();
         const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
         const QSize outer = size().grownBy(m);
-        // In a language written from right to left the game gives the box's right edge.
-        const int x = x_ < 0       ? area.x() + (area.width() - outer.width()) / 2
-                      : RightToLeft() ? x_ - outer.width()
-                                      : x_;
+        const int x = x_ < 0        ? area.x() + (area.width() - outer.width()) / 2
+                      : byRightEdge_ ? x_ - outer.width()
+                                     : x_;
         const int y = y_ >= 0 ? y_ : area.y() + (area.height() - outer.height()) / 2;
         // Where the platform knows the box's frame already it places the frame
         // itself; a window manager frames the box only once it is on screen,
@@ -60,6 +60,7 @@ protected:
 private:
     QWidget& owner_;
     int x_, y_;
+    bool byRightEdge_;
 };
 
 ModalResult Run(PlacedBox& box, const QString& title, const QString& text, QMessageBox::Icon icon,
@@ -103,8 +104,8 @@ QString BoxText(const QString& text) {
     return t;
 }
 
-void ShowMessagePosBox(QWidget& owner, const QString& title, const QString& text, int x, int y) {
-    PlacedBox box(owner, x, y);
+void ShowMessagePosBox(QWidget& owner, const QString& title, const QString& text, int x, int y, bool byRightEdge) {
+    PlacedBox box(owner, x, y, byRightEdge);
     Run(box, title, text, QMessageBox::NoIcon, MsgDlgButtons::mbOK);
 }
 

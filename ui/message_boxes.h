@@ -11,11 +11,12 @@ class QWidget;
 
 namespace ossiby {
 
-// A box's outer top-left corner at x, y; along an axis whose coordinate is
-// negative it is centred on the screen. Each box belongs to owner, the game's
+// A box's outer top corner at x, y, its left one or (byRightEdge) its right
+// one; along an axis whose coordinate is negative it is centred on the screen. Each box belongs to owner, the game's
 // window, for the window manager: it stays above it and has no task-bar entry
 // of its own; Qt never places it on the owner, nor gives it the owner's looks.
-void ShowMessagePosBox(QWidget& owner, const QString& title, const QString& text, int x, int y);
+void ShowMessagePosBox(QWidget& owner, const QString& title, const QString& text, int x, int y,
+                       bool byRightEdge = false);
 ModalResult MessageDlgBox(QWidget& owner, const QString& applicationTitle, const QString& text, MsgDlgType kind,
                           MsgDlgButtons buttons);
 void ShowErrorBox(QWidget& owner, const QString& title, const QString& text);

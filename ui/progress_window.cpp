@@ -187,9 +187,10 @@ void TProgressWindow::Draw(const TProgressView& v) {
 
 TProgressAlone::TProgressAlone() : window_(nullptr), title_(QString::fromUtf8(kApplicationTitle)) {}
 
-void TProgressAlone::ShowMessagePos(const std::string& text, int x, int y) {
-    ShowMessagePosBox(window_, title_, ToQt(text), x, y);
-}
+// No game window for it to stand beside: centred, as every box of the view alone.
+void TProgressAlone::ShowMessageAt(const std::string& text, const TBoxPlace&) { ShowMessage(text); }
+
+void TProgressAlone::ShowMessage(const std::string& text) { ShowMessagePosBox(window_, title_, ToQt(text), -1, -1); }
 
 ModalResult TProgressAlone::MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) {
     return MessageDlgBox(window_, title_, ToQt(text), kind, buttons);

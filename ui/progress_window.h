@@ -65,7 +65,8 @@ public:
     TProgressAlone();
     TProgressWindow& Window() { return window_; }
 
-    void ShowMessagePos(const std::string& text, int x, int y) override;
+    void ShowMessageAt(const std::string& text, const TBoxPlace& place) override;
+    void ShowMessage(const std::string& text) override;
     ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override;
     ModalResult Confirm(const std::string& caption, const std::string& text) override;
     void ShowErrorBox(const std::string& text) override;

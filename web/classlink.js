@@ -77,12 +77,7 @@ var OssibyClassLink = (function () {
     return svg;
   }
 
-  const make = (tag, className, text) => {
-    const el = document.createElement(tag);
-    if (className) el.className = className;
-    if (text !== undefined) el.textContent = text;
-    return el;
-  };
+  const make = OssibyDialog.make;
   const button = (text, className) => {
     const b = make('button', className, text);
     b.type = 'button';
@@ -90,18 +85,8 @@ var OssibyClassLink = (function () {
   };
   const numberText = () => words.classNumber.replace('%1', classNumber());
 
-  // A modal dialog of the page's, removed once closed, the focus back where it was.
-  function modal(dlg, back) {
-    dlg.addEventListener('close', () => {
-      dlg.remove();
-      if (back && back.isConnected && !back.hidden) back.focus({ preventScroll: true });
-    });
-    document.body.appendChild(dlg);
-    dlg.showModal();
-  }
-
   // The QR code and the class number filling the screen, for the board;
-  // Escape closes it.
+  // Escape closes it, the focus back on the button that showed it.
   function showLarge(back) {
     const board = make('dialog', 'board');
     board.id = 'classLinkBoard';
@@ -109,7 +94,7 @@ var OssibyClassLink = (function () {
     board.append(codeFor('code'));
     if (classNumber() !== undefined) board.append(make('p', 'number', numberText()));
     board.append(make('p', 'leave', words.leaveLarge));
-    modal(board, back);
+    const shown = OssibyDialog.open(board, { cancel: () => shown.close(), back });
   }
 
   // The part at the end of the Settings dialog, made anew each time it

@@ -4,7 +4,7 @@
 var OssibyControls = (function () {
   'use strict';
 
-  // The window's design, handed over by the core (glue.cpp) before create():
+  // The window's design, handed over by the core (web_window.cpp) before create():
   // per control number, its kind, parent, place, size, font, alignment,
   // stacking, Tab place, texts and whether it is announced.
   const designs = [];
@@ -152,7 +152,6 @@ var OssibyControls = (function () {
   function setNotification() {}
 
   function setEnabled(c, enabled) {
-    if (designs[c].name === 'bStart') OssibyProgress.offer(enabled);
     const el = els[c];
     if (c === form || !('disabled' in el)) return;
     if (!enabled) keepFocusOff(el);

@@ -132,20 +132,19 @@ var OssibyFit = (function () {
     coarse.addEventListener('change', () => fit());
   }
 
-  // A box's outer corner at x, y on the page (in a mirrored page x is its
-  // right edge), in the game's coordinates: at
-  // the same place beside the scaled game area, scaled with it; centred in
-  // the view along a negative coordinate, and on a phone. A fitted page keeps
-  // every box inside the view.
-  function placeBox(dlg, x, y) {
+  // A box's outer corner at x, y of the design, its left edge there or
+  // (byRightEdge) its right one: at the same place beside the scaled game
+  // area, scaled with it; centred in the view along a negative coordinate,
+  // and on a phone. A fitted page keeps every box inside the view.
+  function placeBox(dlg, x, y, byRightEdge) {
     const s = scale;
     if (s !== 1) dlg.style.zoom = String(s);
     const { width: w, height: h } = dlg.getBoundingClientRect();
     const vw = root.clientWidth, vh = root.clientHeight;
     const left = OssibyPage.left(), top = OssibyPage.top();
-    const fromRight = document.documentElement.dir === 'rtl' ? w : 0;
-    let px = x >= 0 && !phone ? left + (x - left) * s - fromRight : window.scrollX + Math.max(0, (vw - w) / 2);
-    let py = y >= 0 && !phone ? top + (y - top) * s : window.scrollY + Math.max(0, (vh - h) / 2);
+    const fromRight = byRightEdge ? w : 0;
+    let px = x >= 0 && !phone ? left + x * s - fromRight : window.scrollX + Math.max(0, (vw - w) / 2);
+    let py = y >= 0 && !phone ? top + y * s : window.scrollY + Math.max(0, (vh - h) / 2);
     if (fitting) {
       px = Math.max(window.scrollX, Math.min(px, window.scrollX + vw - w));
       py = Math.max(window.scrollY, Math.min(py, window.scrollY + vh - h));

@@ -1,9 +1,9 @@
 // The page side of the game's window. The game itself runs in the
-// WebAssembly core; the page only carries out what it asks (glue.cpp) and
+// WebAssembly core; the page only carries out what it asks (web_window.cpp) and
 // passes the player's clicks, keys and the timers' ticks back, each job in a
 // script of its own: the calls into the core (bridge.js), the controls
-// (controls.js), the timers (timers.js), the boxes (boxes.js), the voice
-// (voice.js) and the progress (progress.js). This one starts the game and
+// (controls.js), the timers (timers.js), the dialogs (dialog.js), the boxes
+// (boxes.js), the voice (voice.js) and the progress (progress.js). This one starts the game and
 // is the one object the core talks to.
 var OssibyPage = (function () {
   'use strict';
@@ -41,7 +41,8 @@ var OssibyPage = (function () {
   return {
     speechSpeed: voice.speechSpeed, keepProgress: progress.keepProgress, readProgress: progress.readProgress,
     forgetProgress: progress.forgetProgress, progress: progress.progress, progressLink: progress.progressLink,
-    progressView: progress.progressView, offerLink: progress.offerLink, waitOnView: boxes.waitOnView, run,
+    progressView: progress.progressView, offerLink: progress.offerLink, offerViews: progress.offer,
+    waitOnView: boxes.waitOnView, run,
     control: controls.control, design: controls.design, words, create: controls.create, setVisible: controls.setVisible,
     setCaption: controls.setCaption, setEnabled: controls.setEnabled, setFocus: controls.setFocus,
     setAlignClient: controls.setAlignClient, left: controls.left, top: controls.top,

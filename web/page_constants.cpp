@@ -44,7 +44,7 @@ std::string Script() {
            "  phoneKeypadHeight: " + n(kPhoneKeypadHeight) + ",\n"
            "  phoneSidewaysKey: " + n(kPhoneSidewaysKey) + ",\n"
            "  boxIcon: { none: " + n(BoxIcon::None) + ", information: " + n(BoxIcon::Information) +
-           ", error: " + n(BoxIcon::Error) + " },\n"
+           ", error: " + n(BoxIcon::Error) + ", question: " + n(BoxIcon::Question) + " },\n"
            "  boxAnswer: { ok: " + n(BoxAnswer::Ok) + ", yes: " + n(BoxAnswer::Yes) + ", no: " + n(BoxAnswer::No) +
            " },\n"
            "});\n";

@@ -34,10 +34,10 @@ var OssibyProgress = (function () {
     if (keep || OssibyStore.any()) showProgressLink();
   }
   function showProgressLink() { if (link) link.hidden = false; }
-  // The views under the game (progress, settings) are offered only while no
-  // round runs, that is while "Start Round" can be pressed: a link without
-  // its address cannot be followed.
-  let progressOffered = true;
+  // The views under the game (progress, settings) are offered as the core
+  // says (while "Start Round" can be pressed, from its start on): a link
+  // without its address cannot be followed.
+  let progressOffered = false;
   const offeredLinks = [];  // { a: the link, href: its address }
   function offerLink(a, href) {
     offeredLinks.push({ a, href });
@@ -63,18 +63,14 @@ var OssibyProgress = (function () {
   // progress" is pressed: the view stays open, and the core asks, forgets
   // and draws it again with the next call.
   let progressDialog = null;
+  let progressShown = null;  // the open view (dialog.js), kept while it is drawn again in place
+  let cancelled = null;      // what Escape does in the view drawn now
   function progressView(v) {
     return new Promise((resolve) => {
-      const make = (tag, className, text) => {
-        const el = document.createElement(tag);
-        if (className) el.className = className;
-        if (text !== undefined) el.textContent = text;
-        return el;
-      };
+      const make = OssibyDialog.make;
       const opening = progressDialog === null;
       if (opening) {
-        progressDialog = document.createElement('dialog');
-        progressDialog.className = 'box progress';
+        progressDialog = make('dialog', 'box progress');
         progressDialog.id = 'progress';
         progressDialog.setAttribute('aria-labelledby', 'progress-caption');
       }
@@ -103,9 +99,11 @@ var OssibyProgress = (function () {
       // Each chain with its running totals, then the first answer and the slip it fits.
       if (v.review.length) {
         const list = make('ul', 'second-tries');
-        for (const [chain, answer] of v.review) {
-          const item = make('li', '', chain);
-          item.append(make('span', 'answer', answer));
+        // By index: Debian's emscripten (3.1.6) drops a destructured
+        // for-of's names here when it optimises the script, and it no longer parses.
+        for (const one of v.review) {
+          const item = make('li', '', one[0]);
+          item.append(make('span', 'answer', one[1]));
           list.append(item);
         }
         body.append(list);
@@ -136,30 +134,27 @@ var OssibyProgress = (function () {
         if (done) return;
         done = true;
         OssibyBoxes.setViewOpen(false);
-        dlg.oncancel = null;
+        cancelled = null;
         resolve(value);
       };
       forget.addEventListener('click', () => answer(1));
       const closed = (value) => {
-        dlg.close();
-        dlg.remove();
-        progressDialog = null;
+        progressShown.close();
+        progressDialog = progressShown = null;
         answer(value);
       };
       close.addEventListener('click', () => closed(0));
       if (practise) practise.addEventListener('click', () => closed(2));
-      dlg.oncancel = (e) => { e.preventDefault(); close.click(); };
+      // Escape is Close while the core waits on the view drawn now.
+      cancelled = () => close.click();
       dlg.append(bar, body, row);
       OssibyBoxes.setViewOpen(true);
-      if (opening) {
-        document.body.appendChild(dlg);
-        dlg.showModal();
-      }
+      if (opening) progressShown = OssibyDialog.open(dlg, { cancel: () => { if (cancelled) cancelled(); } });
       close.focus();
     });
   }
   // The game has stopped and its dialogs are gone.
-  function dropped() { progressDialog = null; }
+  function dropped() { progressDialog = progressShown = cancelled = null; }
 
   return {
     keepProgress, readProgress, forgetProgress, progress: storedProgress, progressLink, progressView, offerLink, offer, dropped,

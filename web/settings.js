@@ -1,6 +1,6 @@
 // The browser's Settings: a link under the game, offered while no round
 // runs, and a dialog with the game's settings in the order, with the labels
-// and explanations, the core hands over (glue.cpp). "Save" keeps the choices
+// and explanations, the core hands over (settings_source.cpp). "Save" keeps the choices
 // in the page's own storage for this copy of the site, never sent anywhere,
 // and opens the page again at its plain address, so that the game reads them
 // as it does at start-up: a new set, the statistics blank. The page plays
@@ -76,12 +76,7 @@ var OssibySettings = (function () {
     }
   }
 
-  function make(tag, className, text) {
-    const el = document.createElement(tag);
-    if (className) el.className = className;
-    if (text !== undefined) el.textContent = text;
-    return el;
-  }
+  const make = OssibyDialog.make;
 
   // One setting: its label, control and explanation; read() gives its text
   // to keep (null for none), or undefined while what is typed is not allowed,
@@ -196,11 +191,11 @@ var OssibySettings = (function () {
       dlg.append(bar, body, row);
 
       let done = false;
+      let shown = null;  // the open dialog (dialog.js)
       function finish() {
         if (done) return;
         done = true;
-        dlg.close();
-        dlg.remove();
+        shown.close();
         resolve();
       }
       save.addEventListener('click', async () => {
@@ -216,20 +211,7 @@ var OssibySettings = (function () {
         window.location.replace(window.location.pathname);
       });
       cancel.addEventListener('click', finish);
-      dlg.addEventListener('cancel', (e) => { e.preventDefault(); finish(); });
-      // Tab and Shift+Tab go round the dialog's own controls.
-      dlg.addEventListener('keydown', (e) => {
-        if (e.key !== 'Tab') return;
-        const stops = [...dlg.querySelectorAll('button, input, select, textarea, a[href], [tabindex]')]
-          .filter((el) => !el.disabled && el.tabIndex >= 0 && el.offsetParent !== null);
-        const first = stops[0], last = stops[stops.length - 1];
-        if (e.shiftKey ? document.activeElement === first : document.activeElement === last) {
-          e.preventDefault();
-          (e.shiftKey ? last : first).focus();
-        }
-      });
-      document.body.appendChild(dlg);
-      dlg.showModal();
+      shown = OssibyDialog.open(dlg, { cancel: finish });
       controls[0].input.focus();
     }));
   }

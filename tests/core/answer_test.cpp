@@ -1,11 +1,13 @@
 // Answers on the virtual clock: reading the box, the points on offer, the praise and the end of a set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "core/game.h"
 #include "runtime/translate.h"
 #include "tests/core/fake_window.h"
+#include "tests/core/game_peer.h"
 
 namespace ossiby::testing {
 namespace {
@@ -63,6 +65,7 @@ TEST(Answer, RightJustBeforeTheFirstPointTickEarnsAllTwentyFive) {
     EXPECT_EQ(f.window.boxes[0].kind, BoxRecord::Message);
     EXPECT_EQ(f.window.boxes[0].text, "Right ! ");
     EXPECT_EQ(f.window.boxes[0].x, kVerdictX);
+    EXPECT_FALSE(f.window.boxes[0].byRightEdge);
     EXPECT_EQ(f.window.boxes[0].y, kVerdictY);
     EXPECT_EQ(f.S().praiseDraw, 0);
     EXPECT_EQ(seen.caption, "Pts For That");
@@ -97,7 +100,7 @@ TEST(Answer, OneWrongAnswerOffersTwelveShowsEveryTermAndDropsThePraise) {
     GameFixture f;
     ToQuestion(f, 0);
     f.window.AdvanceTo(18500);
-    const auto seedBefore = f.game.Random().Seed();
+    const auto seedBefore = TGamePeer::Random(f.game).Seed();
     f.Answer("24");
 
     ASSERT_EQ(f.window.boxes.size(), 1u);
@@ -107,7 +110,7 @@ TEST(Answer, OneWrongAnswerOffersTwelveShowsEveryTermAndDropsThePraise) {
     EXPECT_EQ(f.S().pointsAvailable, 12);
     EXPECT_FALSE(f.S().firstAttempt);
     EXPECT_EQ(f.S().problemsDone, 0);
-    EXPECT_EQ(f.game.Random().Seed(), seedBefore);  // a wrong answer draws nothing
+    EXPECT_EQ(TGamePeer::Random(f.game).Seed(), seedBefore);  // a wrong answer draws nothing
     EXPECT_EQ(f.Label(Control::lCaPts4Prev), "Pts For Previous");
     EXPECT_EQ(f.Label(Control::eAns), "");
     EXPECT_TRUE(f.window.Visible(Control::eAns));
@@ -118,13 +121,13 @@ TEST(Answer, OneWrongAnswerOffersTwelveShowsEveryTermAndDropsThePraise) {
     EXPECT_EQ(f.window.VisibleTerms(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(f.S().pointsAvailable, 10);
     const auto praising = SeedGivingPraiseDraw(1);  // "Congratulations!" on a first attempt
-    f.game.Random().SetSeed(praising);
+    TGamePeer::Random(f.game).SetSeed(praising);
     f.Answer("25");
 
     ASSERT_EQ(f.window.boxes.size(), 2u);
     EXPECT_EQ(f.window.boxes[1].text, "Right ! ");
     EXPECT_EQ(f.S().praiseDraw, 1);
-    EXPECT_EQ(f.game.Random().Seed(), StateAfterRightAnswer(praising));  // the draw is made all the same
+    EXPECT_EQ(TGamePeer::Random(f.game).Seed(), StateAfterRightAnswer(praising));  // the draw is made all the same
     EXPECT_EQ(f.S().totalPoints, 10);
     EXPECT_EQ(f.Label(Control::lPts4Prev), "10");
     EXPECT_EQ(f.Label(Control::lPerSoFar), "40");
@@ -142,7 +145,7 @@ TEST(Answer, TwoWrongsThenRightScoresNothingButCounts) {
     f.window.Advance(3000);
     EXPECT_EQ(f.S().pointsAvailable, 0);  // never below 0
 
-    const auto seedBefore = f.game.Random().Seed();
+    const auto seedBefore = TGamePeer::Random(f.game).Seed();
     f.Answer("25");
     ASSERT_EQ(f.window.boxes.size(), 3u);
     EXPECT_EQ(f.window.boxes[2].text, "Right ! ");
@@ -152,7 +155,7 @@ TEST(Answer, TwoWrongsThenRightScoresNothingButCounts) {
     EXPECT_EQ(f.Label(Control::lProbsDone), "1");
     EXPECT_EQ(f.Label(Control::lPts4Prev), "0");
     EXPECT_EQ(f.Label(Control::lPerSoFar), "0");
-    EXPECT_EQ(f.game.Random().Seed(), StateAfterRightAnswer(seedBefore));
+    EXPECT_EQ(TGamePeer::Random(f.game).Seed(), StateAfterRightAnswer(seedBefore));
     EXPECT_EQ(f.S().phase, 1);
 }
 
@@ -202,7 +205,7 @@ TEST(Answer, ThePraiseWordFollowsTheDrawAndTheDrawIsAStepOfTheGenerator) {
         GameFixture f;
         ToQuestion(f, 0);
         const auto seed = SeedGivingPraiseDraw(c.draw);
-        f.game.Random().SetSeed(seed);
+        TGamePeer::Random(f.game).SetSeed(seed);
         f.Answer(Typed(f.S().expectedAnswer));
         ASSERT_EQ(f.window.boxes.size(), 1u);
         EXPECT_EQ(f.window.boxes[0].text, c.verdict);
@@ -212,28 +215,35 @@ TEST(Answer, ThePraiseWordFollowsTheDrawAndTheDrawIsAStepOfTheGenerator) {
         TRandom replay(seed);
         replay.Random(5);
         GameFixture model;
-        model.game.Random().SetSeed(replay.Seed());
+        TGamePeer::Random(model.game).SetSeed(replay.Seed());
         model.game.DrawTerms();
         EXPECT_EQ(f.S().terms, model.S().terms);
         EXPECT_EQ(f.Label(Control::lTerm1), TermText(model.S().terms[0]));
-        EXPECT_EQ(f.game.Random().Seed(), StateAfterRightAnswer(seed));
+        EXPECT_EQ(TGamePeer::Random(f.game).Seed(), StateAfterRightAnswer(seed));
     }
 }
 
 TEST(Answer, AWholeSetEndsIdleAndKeepsItsStatisticsUntilStartRound) {
     GameFixture f;
+    // The views under the game are offered from the start, and not while the round runs.
+    EXPECT_EQ(f.window.viewsOffered, std::vector<bool>{true});
     // Every problem starts half a second after a point tick, so waiting k seconds costs k points.
     f.window.AdvanceTo(500);
     f.Click(&TGame::buStartClick);
+    EXPECT_EQ(f.window.viewsOffered, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(f.game.ViewsOffered());
+    // Offered again only once the set is over and its box read.
+    const auto offers = [&] { return std::count(f.window.viewsOffered.begin(), f.window.viewsOffered.end(), true); };
     std::int64_t start = 500;
     struct {
-        bool eAns, lEqual, bStartEnabled;
+        bool eAns, lEqual, bStartEnabled, viewsOffered;
         std::string done;
     } atSetEnd{};
     f.window.onBox = [&](const BoxRecord& box) {
         if (box.text == kSetComplete)
             atSetEnd = {f.window.Visible(Control::eAns), f.window.Visible(Control::lEqual),
-                        f.window.Enabled(Control::bStart), f.Label(Control::lProbsDone)};
+                        f.window.Enabled(Control::bStart), offers() > 1 || f.game.ViewsOffered(),
+                        f.Label(Control::lProbsDone)};
         return ModalResult::mrOk;
     };
     for (int k = 0; k < 20; ++k) {
@@ -258,10 +268,14 @@ TEST(Answer, AWholeSetEndsIdleAndKeepsItsStatisticsUntilStartRound) {
     EXPECT_FALSE(atSetEnd.eAns);
     EXPECT_FALSE(atSetEnd.lEqual);
     EXPECT_FALSE(atSetEnd.bStartEnabled);  // the round is reset only once the player has read the box
+    EXPECT_FALSE(atSetEnd.viewsOffered);
     EXPECT_EQ(atSetEnd.done, "20");
 
     const auto idle = [&] {
         EXPECT_TRUE(f.window.Enabled(Control::bStart));
+        EXPECT_TRUE(f.game.ViewsOffered());
+        EXPECT_TRUE(f.window.viewsOffered.back());
+        EXPECT_EQ(offers(), 2);
         EXPECT_EQ(f.window.focus, Control::bStart);
         EXPECT_FALSE(f.window.TimerOf(TimerId::tOneTerm).armed);
         EXPECT_FALSE(f.window.Visible(Control::eAns));
@@ -376,6 +390,7 @@ TEST(Answer, RightToLeftBoxesStandOnTheMirroredSide) {
         ASSERT_EQ(f.window.boxes.size(), 1u) << language;
         EXPECT_EQ(f.window.boxes[0].x, 67 + 473 - 155) << language;
         EXPECT_EQ(f.window.boxes[0].y, kVerdictY) << language;
+        EXPECT_TRUE(f.window.boxes[0].byRightEdge) << language;  // its right edge there, once mirrored
     }
 }
 

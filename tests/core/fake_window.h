@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "core/design.h"
-#include "core/progress_view.h"
 #include "core/game.h"
+#include "core/progress_view.h"
 #include "core/texts.h"
 #include "core/window.h"
+#include "tests/core/game_peer.h"
 
 namespace ossiby::testing {
 
@@ -24,10 +25,11 @@ struct BoxRecord {
     enum Kind { Message, Dialog, Confirm, Error } kind;
     std::string text;
     std::string title;  // the application title when it was shown; a question's caption
-    int x = -1, y = -1;
+    int x = -1, y = -1;  // where a front end draws it on the screen; -1 centred
     MsgDlgType dlgType = MsgDlgType::mtCustom;
     MsgDlgButtons buttons = MsgDlgButtons::mbOK;
     std::int64_t shownAt = 0;
+    bool byRightEdge = false;
 };
 
 // Words the game said, with what was on screen at that moment.
@@ -78,9 +80,7 @@ public:
     }
     void SetFocus(Control c) override { focus = c; }
     void SetAlignClient(Control c) override { alignedClient = c; }
-    int Left() const override { return left; }
-    int Top() const override { return top; }
-    TLayout Layout() const override { return layout; }
+    void OfferViews(bool offered) override { viewsOffered.push_back(offered); }
     void ArmTimer(TimerId t, std::uint32_t ms) override {
         auto& s = timers[static_cast<int>(t)];
         s.armed = true;
@@ -92,8 +92,14 @@ public:
     void DisarmTimer(TimerId t) override { timers[static_cast<int>(t)].armed = false; }
     void SetApplicationTitle(const std::string& t) override { title = t; }
     void Terminate() override { ++terminations; }
-    void ShowMessagePos(const std::string& text, int x, int y) override {
-        Open({BoxRecord::Message, text, title, x, y, MsgDlgType::mtCustom, MsgDlgButtons::mbOK, now});
+    // As a front end draws the design's place: beside the window's outer corner at its layout.
+    void ShowMessageAt(const std::string& text, const TBoxPlace& place) override {
+        const TPoint at = BoxPlace({place.x, place.y}, left, top, layout);
+        Open({BoxRecord::Message, text, title, at.x, at.y, MsgDlgType::mtCustom, MsgDlgButtons::mbOK, now,
+              place.byRightEdge});
+    }
+    void ShowMessage(const std::string& text) override {
+        Open({BoxRecord::Message, text, title, -1, -1, MsgDlgType::mtCustom, MsgDlgButtons::mbOK, now});
     }
     ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons) override {
         return Open({BoxRecord::Dialog, text, title, -1, -1, kind, buttons, now});
@@ -219,6 +225,7 @@ public:
     std::string title = "ossiby";
     int left = 67, top = 98;
     TLayout layout;
+    std::vector<bool> viewsOffered;  // each time the game offered the views under it, or took them back
     int terminations = 0;
     std::int64_t now = 0;
     int openBoxes = 0;
@@ -290,7 +297,7 @@ inline std::string Dump(GameFixture& f, const std::set<Control>& leftOut = {}) {
     o << "focus " << static_cast<int>(f.window.focus) << " phase " << int{s.phase} << " done "
       << int{s.problemsDone} << " first " << s.firstAttempt << " praise " << int{s.praiseDraw} << " expected "
       << s.expectedAnswer << " entered " << s.enteredAnswer << " offer " << s.pointsAvailable << " total "
-      << s.totalPoints << " previous " << s.pointsForPrevious << " seed " << f.game.Random().Seed();
+      << s.totalPoints << " previous " << s.pointsForPrevious << " seed " << TGamePeer::Random(f.game).Seed();
     return o.str();
 }
 

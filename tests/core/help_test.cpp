@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/help_about_quit.h"
 #include "tests/core/fake_window.h"
+#include "tests/core/game_peer.h"
 #include "text/descrambler.h"
 
 namespace ossiby::testing {
@@ -83,7 +84,7 @@ TEST(HowToPlay, TheRevealAndThePointTickGoOnWhileAPageIsOpen) {
 
 TEST(HowToPlay, AnErrorOnTheLastPageReachesTheDefaultHandlerAfterThreePages) {
     GameFixture f;
-    f.game.storedContactLine = std::string("ok") + '\x1f';  // a character the cipher cells cannot hold
+    TGamePeer::StoredContactLine(f.game) = std::string("ok") + '\x1f';  // a character the cipher cells cannot hold
     f.Click(&TGame::bHowClick);
     ASSERT_EQ(f.window.boxes.size(), 4u);
     EXPECT_EQ(f.window.boxes[2].text, kHowToPlayPage3);
@@ -91,7 +92,7 @@ TEST(HowToPlay, AnErrorOnTheLastPageReachesTheDefaultHandlerAfterThreePages) {
     EXPECT_EQ(f.window.boxes[3].text, "Range check error.");
     EXPECT_EQ(f.window.boxes[3].title, "Ossiby");
 
-    f.game.storedContactLine = std::string(256, 'a');
+    TGamePeer::StoredContactLine(f.game) = std::string(256, 'a');
     f.Click(&TGame::bHowClick);
     ASSERT_EQ(f.window.boxes.size(), 8u);
     EXPECT_EQ(f.window.boxes[7].text, "Range check error.");
@@ -102,7 +103,7 @@ TEST(HowToPlay, AnErrorOnTheLastPageReachesTheDefaultHandlerAfterThreePages) {
 
 TEST(HowToPlay, AnUnprintableResultShowsTheErrorTextOnThePage) {
     GameFixture f;
-    f.game.storedContactLine = std::string(1, '\xff');
+    TGamePeer::StoredContactLine(f.game) = std::string(1, '\xff');
     f.Click(&TGame::bHowClick);
     ASSERT_EQ(f.window.boxes.size(), 4u);
     EXPECT_EQ(f.window.boxes[3].kind, BoxRecord::Dialog);

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/pace.h"
 #include "tests/core/fake_window.h"
+#include "tests/core/game_peer.h"
 
 namespace ossiby::testing {
 namespace {
@@ -45,7 +46,7 @@ TEST(AdaptivePace, AScriptedRunGivesTheExactPaces) {
     for (std::size_t i = 0; i < script.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(PlayProblem(f, script[i] == 'W'), expected[i]);
-        EXPECT_EQ(f.game.Timer(TimerId::tOneTerm).Interval(), static_cast<std::uint32_t>(f.S().paceMs));
+        EXPECT_EQ(TGamePeer::Timer(f.game, TimerId::tOneTerm).Interval(), static_cast<std::uint32_t>(f.S().paceMs));
     }
 }
 
@@ -82,7 +83,7 @@ TEST(AdaptivePace, ANewSetStartsAtTheChosenPaceAgain) {
     f.Click(&TGame::buStartClick);
     for (int i = 0; i < 20; ++i) PlayProblem(f, false);
     EXPECT_EQ(f.S().paceMs, 1000);  // back at the start for the next set
-    EXPECT_EQ(f.game.Timer(TimerId::tOneTerm).Interval(), 1000u);
+    EXPECT_EQ(TGamePeer::Timer(f.game, TimerId::tOneTerm).Interval(), 1000u);
     EXPECT_TRUE(f.window.Enabled(Control::bStart));
     f.Click(&TGame::buStartClick);
     EXPECT_EQ(PlayProblem(f, false), 1000);

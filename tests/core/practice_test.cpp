@@ -10,6 +10,7 @@
 #include "core/progress.h"
 #include "core/progress_dialog.h"
 #include "tests/core/fake_window.h"
+#include "tests/core/game_peer.h"
 
 namespace ossiby::testing {
 namespace {
@@ -27,7 +28,7 @@ TSettings Practising(const char* kind = "1") {
 // One problem from Start Round (where it is offered) to its right answer.
 void Play(GameFixture& f, const std::vector<std::string>& wrong = {}) {
     if (f.window.Enabled(Control::bStart)) f.Click(&TGame::buStartClick);
-    f.window.Advance(6 * static_cast<std::int64_t>(f.game.Timer(TimerId::tOneTerm).Interval()));
+    f.window.Advance(6 * static_cast<std::int64_t>(TGamePeer::Timer(f.game, TimerId::tOneTerm).Interval()));
     f.window.Advance(1500);
     for (const auto& w : wrong) f.Answer(w);
     f.Answer(std::to_string(f.S().expectedAnswer));
@@ -40,7 +41,7 @@ std::vector<Terms> PlayASetWithSecondTries(GameFixture& f) {
         const bool miss = i == 2 || i == 5 || i == 11 || i == 17;
         if (f.window.Enabled(Control::bStart)) f.Click(&TGame::buStartClick);
         if (miss) missed.push_back(f.S().terms);
-        f.window.Advance(6 * static_cast<std::int64_t>(f.game.Timer(TimerId::tOneTerm).Interval()) + 1500);
+        f.window.Advance(6 * static_cast<std::int64_t>(TGamePeer::Timer(f.game, TimerId::tOneTerm).Interval()) + 1500);
         if (miss) f.Answer(std::to_string(f.S().expectedAnswer + 10));
         f.Answer(std::to_string(f.S().expectedAnswer));
     }
@@ -72,7 +73,7 @@ TEST(Practice, TheButtonPlaysTheMissedProblemsAgainInANewOrderAndKeepsThemAsPrac
     EXPECT_FALSE(f.window.Enabled(Control::bStart));
     EXPECT_EQ(f.S().setSize, 4);
     EXPECT_EQ(f.S().paceMs, 2000);
-    EXPECT_EQ(f.game.Timer(TimerId::tOneTerm).Interval(), 2000u);
+    EXPECT_EQ(TGamePeer::Timer(f.game, TimerId::tOneTerm).Interval(), 2000u);
 
     std::vector<Terms> asked;
     for (int i = 0; i < 4; ++i) {
@@ -80,7 +81,7 @@ TEST(Practice, TheButtonPlaysTheMissedProblemsAgainInANewOrderAndKeepsThemAsPrac
         // A first answer wrong, or right: the pace stays as it is.
         Play(f, i == 1 ? std::vector<std::string>{"-1"} : std::vector<std::string>{});
         if (i < 3) {
-            EXPECT_EQ(f.game.Timer(TimerId::tOneTerm).Interval(), 2000u) << i;
+            EXPECT_EQ(TGamePeer::Timer(f.game, TimerId::tOneTerm).Interval(), 2000u) << i;
         }
     }
     EXPECT_NE(asked, missed);

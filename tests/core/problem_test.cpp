@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "tests/core/fake_window.h"
+#include "tests/core/game_peer.h"
 
 namespace ossiby::testing {
 namespace {
@@ -13,12 +14,12 @@ TEST(DrawTerms, MakesSevenDrawsInOrder) {
     // Seed 12345 gives the draws R(5)=1, R(3)=0, R(1)=0, R(5)=2, R(5)=3, R(5)=1, R(2)=0
     // (worked out from the generator's rule, see random_test).
     GameFixture f;
-    f.game.Random().SetSeed(12345);
+    TGamePeer::Random(f.game).SetSeed(12345);
     f.game.DrawTerms();
     EXPECT_EQ(f.S().terms, (TChain{5, 0, 4, -2, 13, 5}));
     TRandom replay(12345);
     for (std::uint32_t n : {5u, 3u, 1u, 5u, 5u, 5u, 2u}) replay.Random(n);
-    EXPECT_EQ(f.game.Random().Seed(), replay.Seed());
+    EXPECT_EQ(TGamePeer::Random(f.game).Seed(), replay.Seed());
 }
 
 TEST(DrawTerms, ASignDrawOfOneNegatesTheSixthTerm) {
@@ -31,7 +32,7 @@ TEST(DrawTerms, ASignDrawOfOneNegatesTheSixthTerm) {
         sixth = probe.Random(5) + 4;
         sign = probe.Random(2);
         GameFixture f;
-        f.game.Random().SetSeed(seed);
+        TGamePeer::Random(f.game).SetSeed(seed);
         f.game.DrawTerms();
         EXPECT_EQ(f.S().terms[5], sign == 1 ? -static_cast<std::int32_t>(sixth) : static_cast<std::int32_t>(sixth));
         (sign == 1 ? negatives : positives)++;
@@ -44,7 +45,7 @@ TEST(DrawTerms, TermsStayInTheirRangesOverManySeeds) {
     GameFixture f;
     int negativeSixth = 0;
     for (std::uint32_t seed = 0; seed < 2000; ++seed) {
-        f.game.Random().SetSeed(seed * 7919u);
+        TGamePeer::Random(f.game).SetSeed(seed * 7919u);
         f.game.DrawTerms();
         const auto& t = f.S().terms;
         ASSERT_GE(t[0], 4); ASSERT_LE(t[0], 8);
@@ -77,7 +78,7 @@ TEST(TermText, PlusAndABlankBeforeNonNegativesAMinusTouchingNegatives) {
 TEST(NewProblem, WritesTheTermsTheSumAndResetsThePreviousCaption) {
     GameFixture f;
     f.window.SetCaption(Control::lCaPts4Prev, "Pts For That");
-    f.game.Random().SetSeed(12345);
+    TGamePeer::Random(f.game).SetSeed(12345);
     f.game.NewProblem();
     EXPECT_EQ(f.S().expectedAnswer, 25);
     const char* texts[] = {"+ 5", "+ 0", "+ 4", "-2", "+ 13", "+ 5"};
@@ -90,9 +91,9 @@ TEST(NewProblem, OnlyTheExactKindOneDrawsTermsOfTheFirstKind) {
         SCOPED_TRACE(kind);
         GameFixture f(TSettings{std::nullopt, std::string(kind)});
         const bool draws = std::string(kind) == "1 x";  // cut at the blank: "1"
-        const auto seed = f.game.Random().Seed();
+        const auto seed = TGamePeer::Random(f.game).Seed();
         f.game.NewProblem();
-        EXPECT_EQ(f.game.Random().Seed() != seed, draws);
+        EXPECT_EQ(TGamePeer::Random(f.game).Seed() != seed, draws);
         if (!draws) {
             EXPECT_EQ(f.S().expectedAnswer, 0);
             for (int i = 1; i <= 6; ++i) EXPECT_EQ(f.Label(TermLabel(i)), "+ 0");

@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 #include "tests/core/fake_window.h"
+#include "tests/core/game_peer.h"
 
 namespace ossiby::testing {
 namespace {
@@ -114,7 +115,7 @@ TEST(Reveal, ANegativePaceIsRefusedWithTheRangeErrorBeforeTheTimer) {
     EXPECT_TRUE(f.window.Visible(Control::lTerm1));
     EXPECT_EQ(f.window.TimerOf(TimerId::tOneTerm).arms, before.arms);
     EXPECT_FALSE(f.window.TimerOf(TimerId::tOneTerm).armed);
-    EXPECT_EQ(f.game.Timer(TimerId::tOneTerm).Interval(), 3000u);
+    EXPECT_EQ(TGamePeer::Timer(f.game, TimerId::tOneTerm).Interval(), 3000u);
     EXPECT_FALSE(f.window.Visible(Control::lWhatDoes));  // step 8 never came
 
     f.game.State().problemsDone = 5;

@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "tests/core/fake_window.h"
+#include "tests/core/game_peer.h"
 
 namespace ossiby::testing {
 namespace {
@@ -100,7 +101,7 @@ TEST(Seed, Setting) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameFixture f(WithSeed(c.seed));
-        EXPECT_EQ(f.game.Random().Seed(), c.state);
+        EXPECT_EQ(TGamePeer::Random(f.game).Seed(), c.state);
         if (!c.message) {
             EXPECT_TRUE(f.window.boxes.empty());
             continue;

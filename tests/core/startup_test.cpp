@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/spoken.h"
 #include "tests/core/fake_window.h"
+#include "tests/core/game_peer.h"
 
 namespace ossiby::testing {
 namespace {
@@ -21,7 +22,7 @@ TEST(StartUp, LeavesTheWindowIdleWithBlankStatistics) {
     EXPECT_EQ(f.S().paceMs, 3000);
     EXPECT_EQ(f.S().problemKind, "1");
     EXPECT_EQ(f.S().setSize, 20);
-    EXPECT_EQ(f.game.Random().Seed(), 12345u);  // seeded from the clock reading
+    EXPECT_EQ(TGamePeer::Random(f.game).Seed(), 12345u);  // seeded from the clock reading
     for (Control hidden : {Control::lEqual, Control::buAboutQuit, Control::meAbout, Control::lWhatDoes, Control::eAns})
         EXPECT_FALSE(w.Visible(hidden));
     EXPECT_TRUE(w.Enabled(Control::bStart));
@@ -36,7 +37,7 @@ TEST(StartUp, LeavesTheWindowIdleWithBlankStatistics) {
     EXPECT_TRUE(w.TimerOf(TimerId::tTimeTaken).armed);
     EXPECT_EQ(w.TimerOf(TimerId::tTimeTaken).period, 1000u);
     EXPECT_FALSE(w.TimerOf(TimerId::tOneTerm).armed);
-    EXPECT_EQ(f.game.Timer(TimerId::tOneTerm).Interval(), 3000u);
+    EXPECT_EQ(TGamePeer::Timer(f.game, TimerId::tOneTerm).Interval(), 3000u);
 }
 
 struct PaceCase {
@@ -64,7 +65,7 @@ TEST(StartUp, PaceSetting) {
         SCOPED_TRACE(c.name);
         GameFixture f(TSettings{c.pace, std::nullopt});
         EXPECT_EQ(f.S().paceMs, c.paceMs);
-        EXPECT_EQ(f.game.Timer(TimerId::tOneTerm).Interval(), static_cast<std::uint32_t>(c.paceMs));
+        EXPECT_EQ(TGamePeer::Timer(f.game, TimerId::tOneTerm).Interval(), static_cast<std::uint32_t>(c.paceMs));
         if (!c.message) {
             EXPECT_TRUE(f.window.boxes.empty());
             continue;
@@ -188,8 +189,8 @@ TEST(StartUp, NewSettingsBetweenSetsAreReadAsAtStartUp) {
 
     EXPECT_EQ(f.window.progress, kept);  // the finished set stays as it was kept
     EXPECT_EQ(f.S().paceMs, 1000);
-    EXPECT_EQ(f.game.Timer(TimerId::tOneTerm).Interval(), 1000u);
-    EXPECT_EQ(f.game.Random().Seed(), 42u);
+    EXPECT_EQ(TGamePeer::Timer(f.game, TimerId::tOneTerm).Interval(), 1000u);
+    EXPECT_EQ(TGamePeer::Random(f.game).Seed(), 42u);
     EXPECT_FALSE(f.S().readAloud);
     EXPECT_FALSE(f.S().adaptivePace);
     EXPECT_EQ(f.S().problemsDone, 0);

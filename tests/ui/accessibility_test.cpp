@@ -10,6 +10,7 @@
 
 #include "core/help_about_quit.h"
 #include "support/speech_services.h"
+#include "tests/ui/game_form_peer.h"
 #include "tests/ui/harness.h"
 #include "ui/message_boxes.h"
 #include "tests/ui/settings_window_controls.h"
@@ -218,7 +219,7 @@ void AccessibilityTest::theVoiceHeardAndThenGone() {
     // Slow enough that the round is still running when the service goes.
     auto form = ShowForm(TSettings{"1500", std::nullopt, "1"});
     bool begun = false;
-    form->onVoiceEvent = [&](const VoiceEvent& e) { begun |= e.kind == VoiceEvent::Begun; };
+    TGameFormPeer::OnVoiceEvent(*form) = [&](const VoiceEvent& e) { begun |= e.kind == VoiceEvent::Begun; };
     QCOMPARE(Announced(*form), AnnouncedAs(*form, "notification"));
     QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
     QTRY_VERIFY_WITH_TIMEOUT(begun, 20000);

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "core/help_about_quit.h"
+#include "tests/ui/game_form_peer.h"
 #include "tests/ui/harness.h"
 
 using namespace ossiby;
@@ -180,7 +181,7 @@ void HelpTest::quitAnswers() {
     QCOMPARE(box.defaultButton, QStringLiteral("&Yes"));
     QCOMPARE(box.escapeButton, QStringLiteral("&No"));
     QCOMPARE(box.frame.topLeft(), CentredCorner(box.frame));
-    QCOMPARE(form->TerminateRequested(), quits);
+    QCOMPARE(TGameFormPeer::TerminateRequested(*form), quits);
     QCOMPARE(form->Game().State().phase, 1);
     QVERIFY(form->Timer(TimerId::tOneTerm)->isActive());
 }

@@ -7,6 +7,7 @@
 
 #include "core/help_about_quit.h"
 #include "core/texts.h"
+#include "tests/ui/game_form_peer.h"
 #include "tests/ui/harness.h"
 
 using namespace ossiby;
@@ -179,7 +180,7 @@ void LanguageTest::helpAboutAndQuit() {
     QCOMPARE(quit.buttons, (QStringList{Q(Tr("&Yes")), Q(Tr("&No"))}));
     QCOMPARE(quit.escapeButton, Q(Tr("&No")));
     QVERIFY(Q(Tr("&Yes")) != QStringLiteral("&Yes"));
-    QVERIFY(!form->TerminateRequested());
+    QVERIFY(!TGameFormPeer::TerminateRequested(*form));
 }
 
 // The locale chooses English, whatever LANGUAGE says under the C locale; the

@@ -12,6 +12,7 @@
 #include "core/progress.h"
 #include "core/progress_dialog.h"
 #include "core/review.h"
+#include "tests/core/game_peer.h"
 #include "tests/ui/harness.h"
 #include "ui/progress_window.h"
 
@@ -224,7 +225,7 @@ void ProgressTest::theSettingsFileChoosesThem() {
     QCOMPARE(settings.keepProgress.value_or("absent"), std::string("1"));
     BoxCloser closer;
     auto form = ShowForm(settings, 999);
-    QCOMPARE(form->Game().Random().Seed(), 42u);  // the seed, not the clock's 999
+    QCOMPARE(TGamePeer::Random(form->Game()).Seed(), 42u);  // the seed, not the clock's 999
     QVERIFY(form->Game().State().adaptivePace);
     QVERIFY(form->Game().State().keepProgress);
     QVERIFY(closer.seen.empty());
@@ -302,7 +303,7 @@ void ProgressTest::theReviewAndPractisingItAgain() {
     QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
     QVERIFY(!form->Widget(Control::bStart)->isEnabled());
     QCOMPARE(form->Game().State().terms, missed);
-    QCOMPARE(form->Game().Timer(TimerId::tOneTerm).Interval(), 5u);
+    QCOMPARE(TGamePeer::Timer(form->Game(), TimerId::tOneTerm).Interval(), 5u);
     QVERIFY(AnswerRight(*form));
     QTRY_COMPARE(watcher.opened, 2);
     QVERIFY(std::any_of(closer.seen.begin(), closer.seen.end(),

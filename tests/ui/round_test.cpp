@@ -1,5 +1,6 @@
 // A real round on real timers: the keyboard starts it, the terms run, the
 // question takes the focus, and nothing else takes it on the way.
+#include "tests/core/game_peer.h"
 #include "tests/ui/harness.h"
 
 using namespace ossiby;
@@ -72,13 +73,13 @@ void RoundTest::repeatedKeysAfterTheStartDoNothing() {
     QCOMPARE(form->Game().State().phase, 1);
     // "Start Round" was disabled with the focus on it: the window keeps the focus.
     QTRY_COMPARE(KeyTarget(*form), static_cast<QWidget*>(form.get()));
-    const auto seed = form->Game().Random().Seed();
+    const auto seed = TGamePeer::Random(form->Game()).Seed();
     QTest::keyClick(KeyTarget(*form), Qt::Key_Space);
     QTest::keyClick(KeyTarget(*form), Qt::Key_Return);
     QTest::keyClick(KeyTarget(*form), Qt::Key_Enter, Qt::KeypadModifier);
     QCoreApplication::processEvents();
     QCOMPARE(boxes.seen.size(), std::size_t{0});
-    QCOMPARE(form->Game().Random().Seed(), seed);  // no second problem was drawn
+    QCOMPARE(TGamePeer::Random(form->Game()).Seed(), seed);  // no second problem was drawn
     QCOMPARE(form->Game().State().phase, 1);
     QCOMPARE(KeyTarget(*form), static_cast<QWidget*>(form.get()));
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <unistd.h>
 
+#include "tests/ui/game_form_peer.h"
 #include "tests/ui/harness.h"
 
 using namespace ossiby;
@@ -122,7 +123,7 @@ void SettingsTest::theGameStartsWhateverTheFile() {
     auto form = ShowForm(settings);
 
     QVERIFY(Button(*form, Control::bStart)->isEnabled());
-    QCOMPARE(form->ApplicationTitle(), QStringLiteral("Ossiby"));
+    QCOMPARE(TGameFormPeer::ApplicationTitle(*form), QStringLiteral("Ossiby"));
     QCOMPARE(form->Game().State().paceMs, paceMs);
     if (message.isEmpty()) {
         QCOMPARE(boxes.seen.size(), std::size_t{0});

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "core/progress_view.h"
+#include "tests/core/game_peer.h"
 #include "tests/ui/harness.h"
 #include "tests/ui/settings_window_controls.h"
 #include "ui/progress_window.h"
@@ -344,7 +345,7 @@ void SettingsWindowTest::savedFromTheGameTheyApplyAtOnce() {
     QTRY_COMPARE(watcher.opened, 1);
     QVERIFY(transient);
     QCOMPARE(form->Game().State().paceMs, 1500);
-    QCOMPARE(form->Game().Random().Seed(), 42u);
+    QCOMPARE(TGamePeer::Random(form->Game()).Seed(), 42u);
     QCOMPARE(Label(*form, Control::lPtsSoFar)->text(), QStringLiteral("0"));
     QCOMPARE(Label(*form, Control::lPerSoFar)->text(), QStringLiteral("- - -"));
     QCOMPARE(FileText(DefaultSettingsPath()), QByteArray("pace=1500\ncolour=blue\nseed=42\n"));

@@ -12,6 +12,7 @@
 
 #include "core/spoken.h"
 #include "support/speech_services.h"
+#include "tests/ui/game_form_peer.h"
 #include "tests/ui/harness.h"
 #include "ui/voice.h"
 
@@ -46,7 +47,7 @@ struct Reports {
     std::map<std::size_t, QString> sent;  // by the service's message number
     std::set<std::size_t> cancelled, ended;
     void Listen(TGameForm& form) {
-        form.onVoiceEvent = [this](const VoiceEvent& e) {
+        TGameFormPeer::OnVoiceEvent(form) = [this](const VoiceEvent& e) {
             connected |= e.kind == VoiceEvent::Connected;
             if (e.kind == VoiceEvent::Sent) sent[e.id] = QString::fromStdString(e.words);
             if (e.kind == VoiceEvent::Cancelled) cancelled.insert(e.id);
@@ -143,7 +144,7 @@ void SpeechTest::withTheVoiceOffNothingIsSaid() {
     const SpeechAddress address(services.Address());
     BoxCloser boxes;
     auto form = ShowForm(Voice(20, false));
-    QVERIFY(!form->VoiceOn());
+    QVERIFY(!TGameFormPeer::VoiceOn(*form));
     QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
     QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
     Type(*form, QStringLiteral("99"));

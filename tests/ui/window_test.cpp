@@ -5,6 +5,8 @@
 
 #include "core/design.h"
 #include "core/help_about_quit.h"
+#include "tests/core/game_peer.h"
+#include "tests/ui/game_form_peer.h"
 #include "tests/ui/harness.h"
 #include "ui/platform.h"
 
@@ -38,7 +40,7 @@ void WindowTest::controlsHaveTheirPlacesTextsAndFonts() {
     const ControlDesign& window = Design(Control::Form);
     QCOMPARE(form->windowTitle(), QStringLiteral("Arithmetic Game Nubra, version 26 Jul 09"));
     QCOMPARE(form->frameGeometry(), QRect(window.left, window.top, window.width, window.height));
-    QCOMPARE(form->ApplicationTitle(), QStringLiteral("Ossiby"));
+    QCOMPARE(TGameFormPeer::ApplicationTitle(*form), QStringLiteral("Ossiby"));
 
     // Every control where the design puts it, in its parent, in its font.
     for (const ControlDesign& d : TheDesign()) {
@@ -190,7 +192,7 @@ void WindowTest::timersFollowTheGame() {
     const auto compare = [&](const char* when) {
         for (TimerId t : {TimerId::tOneTerm, TimerId::tTimeTaken}) {
             const QTimer* q = form->Timer(t);
-            const TTimer& g = form->Game().Timer(t);
+            const TTimer& g = TGamePeer::Timer(form->Game(), t);
             if (q->isActive() != g.Running() || (g.Running() && q->interval() != static_cast<int>(g.Interval())) ||
                 q->timerType() != Qt::PreciseTimer)
                 differences << QStringLiteral("%1, timer %2: %3 every %4 ms, the game's %5 every %6 ms")
@@ -279,7 +281,7 @@ void WindowTest::badPaceShowsItsMessageBeforeTheTitleIsSet() {
     QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(box.defaultButton, QStringLiteral("OK"));
     QCOMPARE(box.escapeButton, QStringLiteral("OK"));
-    QCOMPARE(form->ApplicationTitle(), QStringLiteral("Ossiby"));
+    QCOMPARE(TGameFormPeer::ApplicationTitle(*form), QStringLiteral("Ossiby"));
     QVERIFY(Button(*form, Control::bStart)->isEnabled());
 }
 
