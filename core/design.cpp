@@ -112,7 +112,7 @@ WindowDesign TermsDesign(bool wide, bool long_) {
         if (long_) {
             term.left = kLongLeft + (i - 1) * kLongStep;
             term.width = kLongTerm;
-            term.font.pixelSize = wide ? 13 : 16;
+            term.font.pixelSize = wide ? 13 : 17;
         } else if (wide) {
             term.left -= kWideTerm - term.width;
             term.width = kWideTerm;
