@@ -13,7 +13,7 @@ import { catalogue, shippedLanguages } from './catalogue.mjs';
 import { browser, countTicks, inContext, plantTickFault, questionAsked, server, untilTicks, waitsWithin } from './session.mjs';
 
 const until = waitsWithin(20000);
-const kOrder = ['pace', 'language', 'readAloud', 'adaptivePace', 'keepProgress', 'problemKind', 'adaptiveLevel', 'seed'];
+const kOrder = ['pace', 'language', 'readAloud', 'adaptivePace', 'keepProgress', 'problemKind', 'terms', 'adaptiveLevel', 'seed'];
 // The first problem of the set seed 42 plays, as the core's test has it.
 const kSeed42First = readFileSync(new URL('../core/seed-42-set.txt', import.meta.url), 'utf8').split(' = ')[0];
 
@@ -141,7 +141,7 @@ describe('the browser\'s Settings', () => {
     await saveAndReload(page);
     const [names, settings] = await kept(page);
     assert.deepEqual(names, ['ossiby-settings /'], 'named by the site\'s folder');
-    assert.deepEqual(settings, { pace: '500', readAloud: '0', adaptivePace: '0', keepProgress: '1', problemKind: '1', adaptiveLevel: '0', seed: '42', language: 'fr' });
+    assert.deepEqual(settings, { pace: '500', readAloud: '0', adaptivePace: '0', keepProgress: '1', problemKind: '1', terms: '6', adaptiveLevel: '0', seed: '42', language: 'fr' });
     assert.equal(new URL(page.url()).search, '');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'fr');
     assert.equal(await page.evaluate(() => document.getElementById('progressLink').hidden), false, 'progress is kept');
@@ -154,7 +154,7 @@ describe('the browser\'s Settings', () => {
     });
     const app = await openGame(context, start);
     await openSettings(app);
-    assert.deepEqual(await values(app), { pace: '0.5', language: 'fr', readAloud: false, adaptivePace: false, keepProgress: true, problemKind: '1', adaptiveLevel: false, seed: '42' });
+    assert.deepEqual(await values(app), { pace: '0.5', language: 'fr', readAloud: false, adaptivePace: false, keepProgress: true, problemKind: '1', terms: '6', adaptiveLevel: false, seed: '42' });
     // An address with only what is no setting (the page's fit) plays with them too.
     const unfitted = await openGame(context, `${server.url}?fit=0`);
     assert.equal(await firstProblem(unfitted), kSeed42First);
@@ -188,13 +188,13 @@ describe('the browser\'s Settings', () => {
     const page = await openGame(context, `${server.url}?seed=7&pace=20&problemKind=9`);
     await openSettings(page);
     const seen = await dialog(page);
-    assert.deepEqual(await values(page), { pace: '0.02', language: '', readAloud: false, adaptivePace: false, keepProgress: false, problemKind: '9', adaptiveLevel: false, seed: '7' },
+    assert.deepEqual(await values(page), { pace: '0.02', language: '', readAloud: false, adaptivePace: false, keepProgress: false, problemKind: '9', terms: '6', adaptiveLevel: false, seed: '7' },
       'the address\'s values alone, as they are');
     assert.equal(seen.buttons.at(-2), 'Keep these on this device');
     assert.equal((await kept(page))[1].seed, '42', 'the kept ones are left as they are');
     await saveAndReload(page);
     assert.equal(new URL(page.url()).search, '');
-    assert.deepEqual((await kept(page))[1], { pace: '20', readAloud: '0', adaptivePace: '0', keepProgress: '0', problemKind: '9', adaptiveLevel: '0', seed: '7' });
+    assert.deepEqual((await kept(page))[1], { pace: '20', readAloud: '0', adaptivePace: '0', keepProgress: '0', problemKind: '9', terms: '6', adaptiveLevel: '0', seed: '7' });
     await openSettings(page);
     assert.equal((await dialog(page)).buttons.at(-2), 'Save');
     assert.equal((await values(page)).seed, '7');
@@ -216,7 +216,7 @@ describe('the browser\'s Settings', () => {
       const p = document.getElementById('part');
       return { text: p.textContent, last: !p.parentElement.nextElementSibling && p.closest('.body').lastElementChild === p.parentElement };
     });
-    assert.deepEqual(await part(), { text: JSON.stringify({ pace: '3000', readAloud: '0', adaptivePace: '0', keepProgress: '0', problemKind: '1', adaptiveLevel: '0', seed: '7' }), last: true });
+    assert.deepEqual(await part(), { text: JSON.stringify({ pace: '3000', readAloud: '0', adaptivePace: '0', keepProgress: '0', problemKind: '1', terms: '6', adaptiveLevel: '0', seed: '7' }), last: true });
     await setValue(page, 'seed', '');
     await setValue(page, 'pace', '2');
     assert.equal(JSON.parse((await part()).text).pace, '2000');
@@ -238,7 +238,7 @@ describe('the browser\'s Settings', () => {
     await setValue(page, 'pace', '0.1');  // typed, not yet left
     await setValue(page, 'seed', '5e20');
     await saveAndReload(page);
-    assert.deepEqual((await kept(page))[1], { pace: '300', readAloud: '0', adaptivePace: '0', keepProgress: '0', problemKind: '1', adaptiveLevel: '0', seed: '4294967295' });
+    assert.deepEqual((await kept(page))[1], { pace: '300', readAloud: '0', adaptivePace: '0', keepProgress: '0', problemKind: '1', terms: '6', adaptiveLevel: '0', seed: '4294967295' });
   }));
 
   // The tests' build of the site, where a fault can be planted.
