@@ -78,10 +78,10 @@ describe('the browser\'s Settings', () => {
     assert.equal(seen.caption, 'Ossiby Settings');
     assert.deepEqual(seen.rows.map((r) => r.key), kOrder);
     assert.deepEqual(seen.rows.map((r) => r.label), ['Seconds each number stays on screen', 'Language', 'Read the numbers aloud',
-      'Pace follows the child', 'Keep a record of progress on this computer', 'Kind of problems',
+      'Pace follows the child', 'Keep a record of progress on this computer', 'Kind of problems', 'Numbers in each problem',
       'Problems grow with the child', 'Class number (the same sums for everyone with it)']);
     for (const r of seen.rows) assert.match(r.help, /^[A-Z].+\.$/, `${r.key}'s help`);
-    assert.deepEqual(seen.rows.map((r) => r.value), ['3.0', '', false, false, false, '1', false, '']);
+    assert.deepEqual(seen.rows.map((r) => r.value), ['3.0', '', false, false, false, '1', '6', false, '']);
     const languages = seen.rows[1].choices;
     assert.deepEqual(languages[0], ['', "The computer's language"]);
     // The page's languages, each by its own name.
@@ -94,6 +94,8 @@ describe('the browser\'s Settings', () => {
       ['3', 'Numbers 1 to 9, added and taken away']]);
     assert.deepEqual(kinds.map(([value]) => value), kinds.map((_, i) => String(i + 1)));
     assert.equal(new Set(kinds.map(([, name]) => name)).size, kinds.length);
+    // The numbers in each problem, 2 to 12, each by its number.
+    assert.deepEqual(seen.rows[6].choices, Array.from({ length: 11 }, (_, i) => [String(i + 2), String(i + 2)]));
     assert.deepEqual(seen.buttons, ['New number', 'Copy link', 'Show large', 'Save', 'Cancel']);
     assert.equal(seen.focus, true);
 
