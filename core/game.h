@@ -28,7 +28,8 @@ inline constexpr const char* kApplicationTitle = "Ossiby";
 // A set is this many right answers.
 inline constexpr std::int32_t kSetSize = 20;
 // The texts below are in English; the window is given Tr() of them.
-// TRANSLATORS: the window's title bar; the name and the date stay as they are.
+// TRANSLATORS: the window's title bar; the name Nubra stays as it is, the date (26 July 2009)
+// is written as your language writes a short date.
 inline constexpr const char* kFormCaption = N_("Arithmetic Game Nubra, version 26 Jul 09");
 inline constexpr const char* kProgressNotKept =
     N_(

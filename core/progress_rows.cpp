@@ -15,9 +15,13 @@ int SetPercent(const TSetRecord& end) { return static_cast<int>(PercentOfPossibl
 
 int SetKind(const TKeptSet& set) { return set.problems.empty() ? 0 : set.problems.back().kind; }
 
+std::string TableTime(TWallTime t) {
+    const std::string iso = IsoTime(t);
+    return iso.substr(0, 10) + " " + iso.substr(11, 5);
+}
+
 TProgressRow ProgressRow(const TKeptSet& set) {
     const TSetRecord& end = *set.end;
-    const std::string when = IsoTime(end.ended);
     int firstTry = 0;
     std::vector<std::int64_t> thinking;
     for (const TProblemRecord& p : set.problems) {
@@ -30,7 +34,7 @@ TProgressRow ProgressRow(const TKeptSet& set) {
         const std::size_t n = thinking.size();
         median = SecondsText(n % 2 ? thinking[n / 2] : (thinking[n / 2 - 1] + thinking[n / 2]) / 2);
     }
-    return {when.substr(0, 10) + " " + when.substr(11, 5), std::to_string(end.paceMs), std::to_string(end.points),
+    return {TableTime(end.ended), std::to_string(end.paceMs), std::to_string(end.points),
             std::to_string(SetPercent(end)), std::to_string(firstTry) + " / " + std::to_string(kSetSize), median,
             KindText(SetKind(set))};
 }

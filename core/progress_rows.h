@@ -16,6 +16,9 @@ struct TProgressRow {
 // first try, the median of the seconds taken, its kind of problem.
 TProgressRow ProgressRow(const TKeptSet& set);
 
+// "2025-12-16 17:00": a moment as the table shows it, in the local time it was kept at.
+std::string TableTime(TWallTime t);
+
 // The percent of a finished set's possible points, truncated as the score panel's.
 int SetPercent(const TSetRecord& end);
 

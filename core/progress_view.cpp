@@ -10,6 +10,54 @@
 #include "runtime/translate.h"
 
 namespace ossiby {
+namespace {
+
+// When a set was last played: its end, or where none was written (the game
+// was closed before it could be) its last right answer.
+std::int64_t LastPlayed(const TKeptSet& set) {
+    if (set.end) return set.end->ended.unixMs;
+    const TProblemRecord& last = set.problems.back();
+    return last.asked.unixMs + last.thinkingMs;
+}
+
+// The set the review is of: the last one played, finished or left in the
+// middle, a practice round too. A set left before any problem was answered
+// right has nothing to review and is passed over. Of sets last played at the
+// same moment, the one kept last.
+const TKeptSet* LastSetPlayed(const TProgress& progress) {
+    const TKeptSet* last = nullptr;
+    for (const TKeptSet& s : progress.sets)
+        if (!s.problems.empty() && (!last || LastPlayed(s) >= LastPlayed(*last))) last = &s;
+    return last;
+}
+
+// Which set the review is of, named by when it began.
+std::string ReviewedSetText(const TKeptSet& set) {
+    const std::string began = TableTime(ParseIsoTime(set.id).value_or(set.problems.front().asked));
+    const bool practice = set.end && set.end->practice;
+    if (set.end && set.end->finished)
+        return Fill(practice
+                        // TRANSLATORS: a line under the heading of the progress window's review, naming what it
+                        // reviews: here a round of problems played again, played to its end. %1 is when it began,
+                        // as the table writes dates ("2025-12-16 14:05"); one line of the window's width (about
+                        // 560 pixels).
+                        ? Tr("The practice round of %1, finished.")
+                        // TRANSLATORS: as above, naming a set of twenty played to its end; %1 is when it began.
+                        : Tr("The set of %1, finished."),
+                    {began});
+    const auto done = static_cast<unsigned long>(set.problems.size());
+    return Fill(practice
+                    // TRANSLATORS: as above, naming a round of problems played again that was left in the
+                    // middle; %1 is when it began, %2 how many of its problems were answered right (1 or more).
+                    ? NTr("The practice round of %1, left after %2 problem.",
+                          "The practice round of %1, left after %2 problems.", done)
+                    // TRANSLATORS: as above, naming a set left in the middle (Quit, the window or the page
+                    // closed); %1 is when it began, %2 how many of its problems were answered right (1 or more).
+                    : NTr("The set of %1, left after %2 problem.", "The set of %1, left after %2 problems.", done),
+                {began, std::to_string(done)});
+}
+
+}  // namespace
 
 TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
     TProgressView v;
@@ -63,7 +111,6 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
         if (s.end && s.end->finished) finished.push_back(&s);
     // Sets that ended at the same moment keep the order they were kept in.
     SortInTableOrder(finished, [](const TKeptSet& s) { return s.end->ended.unixMs; });
-    const TKeptSet* last = finished.empty() ? nullptr : finished.back();
     // A practice round is of fewer problems than a set: no percent or row of its own.
     finished.erase(std::remove_if(finished.begin(), finished.end(), [](const TKeptSet* s) { return s->end->practice; }),
                    finished.end());
@@ -76,12 +123,14 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
     v.chartSvg = ChartSvg(points, firstDay, v.chartText, now.offsetMinutes);
 
     for (auto it = finished.rbegin(); it != finished.rend() && v.rows.size() < 10; ++it) v.rows.push_back(ProgressRow(**it));
-    if (last)
+    if (const TKeptSet* last = LastSetPlayed(progress)) {
+        v.reviewedSet = ReviewedSetText(*last);
         for (const TProblemRecord& p : last->problems) {
             if (p.answers.size() < 2) continue;
             v.review.push_back(Review(p.terms, p.answers.front()));
             v.practice.push_back({p.terms, p.kind});
         }
+    }
     return v;
 }
 

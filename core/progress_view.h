@@ -24,8 +24,9 @@ struct TProgressView {
     std::array<std::string, 7> columns;
     std::vector<TProgressRow> rows;  // the last ten finished sets, newest first
     std::string secondTryHeading;
-    // The problems of the last set played to its end that needed a second
-    // try, with their running totals and likely slips.
+    std::string reviewedSet;  // "The set of 2025-12-16 14:05, left after 8 problems."; empty with nothing to review
+    // The problems of the last set played, finished or left in the middle,
+    // that needed a second try, with their running totals and likely slips.
     std::vector<TReview> review;
     std::vector<TPracticeProblem> practice;  // the same problems, to play again
     std::string practise;  // the button under the review that plays them again; empty where it is not offered
@@ -38,7 +39,8 @@ struct TProgressView {
 // The view at the moment now, in the player's language. The chart marks
 // each set whose kind of problem is not the one of the set before it. The
 // chart and the table are of the sets of new problems; the review is of the
-// last set played to its end, a practice round too.
+// last set played, finished or left in the middle, a practice round too, and
+// says which set that is.
 TProgressView BuildProgressView(const TProgress& progress, TWallTime now);
 
 // The view of what the store holds now; a store that cannot be read says so

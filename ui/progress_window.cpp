@@ -137,6 +137,11 @@ void TProgressWindow::Draw(const TProgressView& v) {
     }
 
     box->addWidget(Heading(v.secondTryHeading, content_));
+    if (!v.reviewedSet.empty()) {
+        auto* which = new QLabel(ToQt(v.reviewedSet), content_);
+        which->setObjectName(QStringLiteral("reviewedSet"));
+        box->addWidget(which);
+    }
     // Each chain with its running totals, then the first answer and the slip it fits, indented.
     QStringList tries;
     for (const TReview& r : v.review)

@@ -96,6 +96,7 @@ var OssibyProgress = (function () {
         body.append(make('p', 'none', v.noRows));
       }
       body.append(make('h2', '', v.secondTryHeading));
+      if (v.reviewedSet) body.append(make('p', 'reviewed-set', v.reviewedSet));
       // Each chain with its running totals, then the first answer and the slip it fits.
       if (v.review.length) {
         const list = make('ul', 'second-tries');

@@ -215,6 +215,7 @@ std::string Json(const TProgressView& v) {
         {"title", &TProgressView::title}, {"chartHeading", &TProgressView::chartHeading},
         {"chartSvg", &TProgressView::chartSvg}, {"chartText", &TProgressView::chartText},
         {"tableHeading", &TProgressView::tableHeading}, {"secondTryHeading", &TProgressView::secondTryHeading},
+        {"reviewedSet", &TProgressView::reviewedSet},
         {"practise", &TProgressView::practise}, {"none", &TProgressView::none}, {"noRows", &TProgressView::noRows},
         {"skipped", &TProgressView::skipped}, {"close", &TProgressView::close}, {"forget", &TProgressView::forget},
         {"forgetQuestion", &TProgressView::forgetQuestion}, {"download", &TProgressView::download},

@@ -2,6 +2,8 @@
 // window, their format, and reading a file of them back, torn or edited.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "runtime/translate.h"
 
 #include "core/game.h"
@@ -415,6 +417,8 @@ TEST(ProgressView, ChartTableAndTheProblemsThatNeededASecondTry) {
     EXPECT_EQ(v.rows[0].kind, "1");
     EXPECT_EQ(v.columns.back(), "Kind");
     EXPECT_EQ(v.chartSvg.find("class=\"kind\""), std::string::npos);  // one kind throughout: nothing marked
+    // The left set after it has no problem answered right: the finished one is reviewed.
+    EXPECT_EQ(v.reviewedSet, "The set of 2025-12-15 16:50, finished.");
     ASSERT_EQ(v.review.size(), 1u);
     EXPECT_EQ(v.review[0].chain, "+ 5 + 0 + 4 + 0 + 10 + 4: 5, 5, 9, 9, 19, 23");
     EXPECT_EQ(v.review[0].slip, "the + 4 left out");  // 19 at the first try
@@ -466,6 +470,128 @@ TEST(ProgressView, ChartTableAndTheProblemsThatNeededASecondTry) {
     one.sets.push_back(p.sets.back() );
     one.sets.push_back(p.sets[p.sets.size() - 2]);
     EXPECT_EQ(BuildProgressView(one, now).chartText, "The last set: 92 %.");
+}
+
+// A set of + 5 -2 + 4 + 0 + 10 -8 (9) begun at began, a problem a minute,
+// each with its first answer (9 is right at once, 13 the -2 added), and its
+// end where one was written.
+TKeptSet Kept(TWallTime began, const std::vector<std::int32_t>& firstAnswers,
+              std::optional<std::pair<bool, bool>> finishedPractice = std::nullopt) {
+    TKeptSet s{IsoTime(began), {}, std::nullopt};
+    std::int64_t at = began.unixMs;
+    for (const std::int32_t first : firstAnswers) {
+        at += 60000;
+        TProblemRecord r{s.id, {at, began.offsetMinutes}, 3000, {{5, -2, 4, 0, 10, -8}}, 9, {first}, 20, 4000};
+        if (first != 9) r.answers.push_back(9);
+        s.problems.push_back(r);
+    }
+    if (finishedPractice)
+        s.end = TSetRecord{s.id, {at + 30000, began.offsetMinutes}, 3000, 200, finishedPractice->first,
+                           finishedPractice->second};
+    return s;
+}
+
+TEST(ProgressView, TheReviewIsOfTheLastSetPlayedFinishedOrNotAndSaysWhichItIs) {
+    const TWallTime now{1765904437123, 60};  // 2025-12-16 18:00 local
+    const TWallTime yesterday{now.unixMs - kDayMs - 3600000, 60}, morning{now.unixMs - 8 * 3600000, 60};
+    const auto finished = std::make_pair(true, false), left = std::make_pair(false, false);
+    const std::vector<std::int32_t> twenty(20, 9);
+    std::vector<std::int32_t> twentyOneMissed = twenty;
+    twentyOneMissed[4] = 13;
+    const struct {
+        const char* rule;
+        std::vector<TKeptSet> sets;
+        const char* reviewed;
+        std::size_t secondTries;
+    } cases[] = {
+        {"a set left in the middle, after a finished one",
+         {Kept(yesterday, twentyOneMissed, finished), Kept(morning, {13, 9, 9, 13, 9, 9, 9, 9}, left)},
+         "The set of 2025-12-16 10:00, left after 8 problems.", 2},
+        {"a set whose end was never written, after a finished one",
+         {Kept(yesterday, twentyOneMissed, finished), Kept(morning, {9, 13})},
+         "The set of 2025-12-16 10:00, left after 2 problems.", 1},
+        {"a set left after one problem", {Kept(morning, {13}, left)}, "The set of 2025-12-16 10:00, left after 1 problem.", 1},
+        {"a finished set after a left one", {Kept(yesterday, {13, 13}, left), Kept(morning, twenty, finished)},
+         "The set of 2025-12-16 10:00, finished.", 0},
+        {"a finished set after one never ended, kept after it",
+         {Kept(morning, twentyOneMissed, finished), Kept(yesterday, {13, 13})}, "The set of 2025-12-16 10:00, finished.", 1},
+        {"a set left before any right answer is passed over",
+         {Kept(yesterday, twentyOneMissed, finished), Kept(morning, {}, left)}, "The set of 2025-12-15 17:00, finished.", 1},
+        {"a practice round played to its end", {Kept(yesterday, twenty, finished), Kept(morning, {13, 9}, {{true, true}})},
+         "The practice round of 2025-12-16 10:00, finished.", 1},
+        {"a practice round left", {Kept(morning, {13, 13, 9}, {{false, true}})},
+         "The practice round of 2025-12-16 10:00, left after 3 problems.", 2},
+        {"a set played at another offset, at its own local time", {Kept({morning.unixMs, -330}, {13}, left)},
+         "The set of 2025-12-16 03:30, left after 1 problem.", 1},
+        {"nothing kept", {}, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        TProgress p;
+        p.sets = c.sets;
+        const TProgressView v = BuildProgressView(p, now);
+        EXPECT_EQ(v.reviewedSet, c.reviewed);
+        ASSERT_EQ(v.review.size(), c.secondTries);
+        ASSERT_EQ(v.practice.size(), c.secondTries);
+        if (c.secondTries == 0) continue;
+        EXPECT_EQ(v.review[0].answer, "first answer: 13, -2 added instead of taken away");
+        EXPECT_EQ(v.practice[0].terms, (std::array<std::int32_t, 6>{5, -2, 4, 0, 10, -8}));
+    }
+}
+
+// Played in the game, the set left after four problems (two of them missed
+// at first) or stopped with its end never written: the next game's view
+// reviews it, and "Practise these again" plays those two.
+TEST(ProgressView, ASetNotPlayedToItsEndIsReviewedAndPractisedAgain) {
+    const struct {
+        const char* how;
+        bool quit;
+    } ways[] = {{"left by Quit", true}, {"never ended: the game was stopped", false}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        GameFixture f(Keeping());
+        std::vector<std::array<std::int32_t, 6>> missed;
+        for (int i = 0; i < 4; ++i) {
+            f.Click(&TGame::buStartClick);
+            f.window.Advance(6 * 3000 + 1000);
+            if (i == 1 || i == 2) {
+                missed.push_back(f.S().terms);
+                f.Answer(std::to_string(f.S().expectedAnswer + 10));
+            }
+            f.Answer(std::to_string(f.S().expectedAnswer));
+        }
+        if (way.quit) {
+            f.window.onBox = [](const BoxRecord&) { return ModalResult::mrYes; };
+            f.Click(&TGame::bQuitClick);
+        }
+        ASSERT_EQ(f.window.progress.find(",left,") != std::string::npos, way.quit);
+
+        GameFixture g(Keeping());
+        g.window.wallStart.unixMs += kDayMs;
+        g.window.progress = f.window.progress;
+        g.window.practisePresses = 1;
+        g.game.ShowProgress();
+        ASSERT_EQ(g.window.views.size(), 1u);
+        const TProgressView& v = g.window.views[0];
+        EXPECT_EQ(v.reviewedSet, "The set of 2025-12-16 17:00, left after 4 problems.");
+        ASSERT_EQ(v.review.size(), 2u);
+        for (const TReview& r : v.review) EXPECT_EQ(r.slip, "ten too many");
+        EXPECT_TRUE(v.rows.empty());  // no set of twenty finished: no row
+
+        ASSERT_TRUE(g.game.Practising());
+        std::vector<std::array<std::int32_t, 6>> asked;
+        for (int i = 0; i < 2; ++i) {
+            asked.push_back(g.S().terms);
+            Play(g, 500);
+        }
+        EXPECT_FALSE(g.game.Practising());
+        std::sort(asked.begin(), asked.end());
+        std::sort(missed.begin(), missed.end());
+        EXPECT_EQ(asked, missed);
+        ASSERT_EQ(g.window.views.size(), 2u);  // the view after the round, of the round
+        EXPECT_EQ(g.window.views[1].reviewedSet, "The practice round of 2025-12-17 17:00, finished.");
+        EXPECT_TRUE(g.window.views[1].review.empty());
+    }
 }
 
 }  // namespace

@@ -120,8 +120,8 @@ TEST(Speech, EachLanguageSaysItsOwnWords) {
         const char *seven, *minusTwo, *twentyOne, *question, *wrong;
     } cases[] = {
         {"de", "plus sieben", "minus zwei", "plus 21", "zusammen?", "Leider falsch"},
-        {"fr", "plus sept", "moins deux", "plus 21", "au total\u00a0?", "Rat\u00e9"},
-        {"es", "m\u00e1s siete", "menos dos", "m\u00e1s 21", "\u00bfen total?", "Incorrecto"},
+        {"fr", "plus sept", "moins deux", "plus 21", "au total\u202f?", "Rat\u00e9"},
+        {"es", "m\u00e1s siete", "menos dos", "m\u00e1s 21", "\u00bfcu\u00e1nto da?", "Incorrecto"},
         {"en", "plus seven", "minus two", "plus 21", "equal?", "Wrong"},
     };
     struct English {

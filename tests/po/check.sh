@@ -1,9 +1,11 @@
 #!/bin/sh
 # The catalogues as translators hand them in, checked from the source tree.
 #   check.sh SOURCE-DIR pot        po/ossiby.pot is what make pot writes now
-#   check.sh SOURCE-DIR LANGUAGE   po/LANGUAGE.po passes msgfmt --check and
-#                                  translates every text of the template, none fuzzy
+#   check.sh SOURCE-DIR LANGUAGE   po/LANGUAGE.po passes msgfmt --check,
+#                                  translates every text of the template, none fuzzy,
+#                                  and keeps what its review held (review.py)
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
 cd "$1"
 what=$2
 failures=0
@@ -25,5 +27,6 @@ else
     msgcmp "$po" po/ossiby.pot || fail "$po lacks texts of po/ossiby.pot"
     [ -z "$(msgattrib --only-obsolete "$po")" ] || fail "$po keeps obsolete entries"
     grep -qx '"Language: '"$what"'\\n"' "$po" || fail "$po does not name its language $what"
+    python3 "$here/review.py" . "$what" || fail "$po breaks what its review held (above)"
 fi
 [ "$failures" = 0 ] || exit 1

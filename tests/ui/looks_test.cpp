@@ -270,7 +270,8 @@ void LooksTest::theProgressWindowShowsEveryTextWhole() {
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QList<QLabel*> labels = view.findChildren<QLabel*>();
-    QCOMPARE(labels.size(), 7);  // three headings, the chart, the trend, the second tries and the line left out
+    // Three headings, the chart, the trend, the set the review is of, the second tries and the line left out.
+    QCOMPARE(labels.size(), 8);
     for (QLabel* l : labels)
         for (const QString& line : l->text().split(QLatin1Char('\n'))) VERIFY_FITS(l, line, l->contentsRect());
     for (QPushButton* b : view.findChildren<QPushButton*>()) {

@@ -65,6 +65,7 @@ private slots:
     void theSettingsFileChoosesThem();
     void aFileThatCannotBeReadOrRemovedSaysSoAndWhere();
     void theReviewAndPractisingItAgain();
+    void aSetLeftInTheMiddleIsReviewedWithItsSlip();
 
 private:
     QString Path() const { return data_.path() + QStringLiteral("/ossiby/progress.csv"); }
@@ -336,6 +337,57 @@ void ProgressTest::theReviewAndPractisingItAgain() {
     QCOMPARE(watcher.opened, 3);
     QCOMPARE(aloneReview, review);
     QVERIFY(!aloneButton);
+}
+
+// Two problems, the second ten too many at the first try, then the window
+// closed: the next game's Progress window names that set and its slip, and
+// practises its problem.
+void ProgressTest::aSetLeftInTheMiddleIsReviewedWithItsSlip() {
+    BoxCloser closer;
+    std::array<std::int32_t, 6> missed{};
+    std::int32_t firstAnswer = 0;
+    {
+        auto form = ShowForm(Keeping());
+        QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+        QVERIFY(AnswerRight(*form));
+        QTRY_COMPARE(form->Game().State().problemsDone, std::uint8_t{1});
+        QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+        missed = form->Game().State().terms;
+        firstAnswer = form->Game().State().expectedAnswer + 10;
+        Type(*form, QString::number(firstAnswer));
+        QTRY_COMPARE(form->Game().State().firstAttempt, false);
+        QVERIFY(AnswerRight(*form));
+        QTRY_COMPARE(form->Game().State().problemsDone, std::uint8_t{2});
+    }
+    const QByteArray text = FileText(Path());
+    QVERIFY2(text.endsWith(",left,\r\n"), text.right(60).constData());
+    const std::string began = ReadProgress(text.toStdString()).sets.at(0).id;  // "2026-12-18T09:15:00.000+01:00"
+
+    QString reviewedSet, review;
+    ViewWatcher watcher;
+    watcher.act = [&](TProgressWindow* view) {
+        if (watcher.opened > 1) {  // the view after the practice round
+            view->findChild<QPushButton*>(QStringLiteral("close"))->click();
+            return;
+        }
+        if (auto* which = view->findChild<QLabel*>(QStringLiteral("reviewedSet"))) reviewedSet = which->text();
+        review = view->findChild<QLabel*>(QStringLiteral("secondTries"))->text();
+        if (auto* practise = view->findChild<QPushButton*>(QStringLiteral("practise"))) QTest::mouseClick(practise, Qt::LeftButton);
+        else view->findChild<QPushButton*>(QStringLiteral("close"))->click();
+    };
+    auto form = ShowForm(Keeping());
+    form->ShowProgress();
+    QCOMPARE(watcher.opened, 1);
+    QCOMPARE(reviewedSet, QString::fromStdString("The set of " + began.substr(0, 10) + " " + began.substr(11, 5) +
+                                                 ", left after 2 problems."));
+    QCOMPARE(review, QString::fromStdString(Review(missed, firstAnswer).chain + "\n    first answer: " +
+                                            std::to_string(firstAnswer) + ", ten too many"));
+    // "Practise these again" plays that problem.
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+    QCOMPARE(form->Game().State().terms, missed);
+    QVERIFY(AnswerRight(*form));
+    QTRY_COMPARE(watcher.opened, 2);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::bStart));
 }
 
 QTEST_MAIN(ProgressTest)

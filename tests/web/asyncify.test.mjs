@@ -1,10 +1,11 @@
 // The functions a box can wait in are named by hand in web/asyncify-only.txt;
 // a name there that no longer names a function leaves the function it meant
 // uninstrumented, and its box breaks in the browser alone. Each name is held
-// here to the functions the site's game is compiled from (before the link
-// inlines any), read from its objects by emscripten's own nm (emnm). The
-// tests' build, besides, runs Asyncify's assertions: a function left off the
-// list stops the game there as soon as a box waits beneath it.
+// here to the functions the site's game and the tests' build are compiled
+// from (before the link inlines any), read from their objects by emscripten's
+// own nm (emnm). The tests' build, besides, runs Asyncify's assertions: a
+// function left off the list stops the game there as soon as a box waits
+// beneath it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -24,8 +25,9 @@ const matcher = (pattern) =>
   new RegExp(`^${pattern.split('*').map((p) => p.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')).join('.*')}$`);
 
 function compiledFunctions() {
-  const objects = join(webBuild, 'CMakeFiles', 'ossiby_web.dir');
-  const files = [...readdirSync(objects).filter((f) => f.endsWith('.o')).map((f) => join(objects, f)),
+  // The site's objects, and the tests' build's, whose hooks wait in boxes too.
+  const objects = ['ossiby_web.dir', 'ossiby_web_test.dir'].map((d) => join(webBuild, 'CMakeFiles', d));
+  const files = [...objects.flatMap((dir) => readdirSync(dir).filter((f) => f.endsWith('.o')).map((f) => join(dir, f))),
     join(webBuild, 'libossiby_core.a')];
   const out = execFileSync('emnm', ['--demangle', '--defined-only', ...files],
     { encoding: 'utf8', maxBuffer: 64 << 20 });

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { openGame } from '../../web/drive.mjs';
-import { browser, questionAsked, server, waitsWithin } from './session.mjs';
+import { browser, inContext, questionAsked, server, waitsWithin } from './session.mjs';
 
 const kHeader = 'record,set,time,pace,term1,term2,term3,term4,term5,term6,total,answers,points,seconds,result,kind';
 
@@ -347,6 +347,66 @@ describe('the same sums for a class, and progress in the page', () => {
     await until(page, () => !document.querySelector('dialog[open]') && document.activeElement.id === 'bStart');
     assert.deepEqual(page.problems, []);
     await page.close();
+  });
+
+  test('two problems missed at first, then the page closed: the next page reviews that set, its slips named, and practises it', async () => {
+    await inContext(async (context) => {
+      const url = `${server.url}?seed=42&keepProgress=1&pace=20`;
+      const page = await openGame(context, url);
+      await page.keyboard.press('Enter');
+      const missed = [];
+      for (let i = 0; i < 2; ++i) {
+        await untilQuestion(page);
+        const ts = await terms(page);
+        missed.push(ts);
+        for (const answer of [sum(ts) + 10, sum(ts)]) {
+          await page.keyboard.type(String(answer));
+          await page.keyboard.press('Enter');
+          await untilBox(page);
+          await page.keyboard.press('Enter');
+          if (answer !== sum(ts)) await untilQuestion(page);
+        }
+      }
+      await page.close();  // in the middle of the set's third problem
+
+      const again = await openGame(context, url);
+      const kept = await stored(again);
+      assert.ok(kept.endsWith(',left,\r\n'), kept.slice(-60));
+      const began = problemLines(kept)[0][1];  // "2026-12-18T09:15:00.000+01:00"
+      await again.click('#progressLink');
+      await until(again, () => document.querySelector('dialog.progress[open]'));
+      const seen = await again.evaluate(() => ({
+        reviewed: document.querySelector('dialog.progress .reviewed-set')?.textContent,
+        tries: [...document.querySelectorAll('dialog.progress .second-tries li')]
+          .map((li) => [li.firstChild.textContent, li.querySelector('.answer').textContent]),
+      }));
+      assert.equal(seen.reviewed, `The set of ${began.slice(0, 10)} ${began.slice(11, 16)}, left after 2 problems.`);
+      const running = (ts) => ts.map((_, i) => sum(ts.slice(0, i + 1))).join(', ');
+      assert.deepEqual(seen.tries, missed.map((ts) => [`${ts.join(' ')}: ${running(ts)}`, `first answer: ${sum(ts) + 10}, ten too many`]));
+
+      await again.click('dialog.progress button.practise');
+      await until(again, () => !document.querySelector('dialog.progress'));
+      const asked = [];
+      for (let i = 0; i < 2; ++i) {
+        await untilQuestion(again);
+        const ts = await terms(again);
+        asked.push(ts.join(' '));
+        await again.keyboard.type(String(sum(ts)));
+        await again.keyboard.press('Enter');
+        await untilBox(again);
+        await again.keyboard.press('Enter');
+      }
+      assert.deepEqual(asked.sort(), missed.map((ts) => ts.join(' ')).sort());
+      await until(again, () => document.querySelector('dialog.box:not(.progress)[open] p')?.textContent.startsWith('Well done! You have practised'));
+      await again.keyboard.press('Enter');
+      await until(again, () => document.querySelector('dialog.progress[open]'));
+      assert.match(await again.evaluate(() => document.querySelector('dialog.progress .reviewed-set').textContent),
+        /^The practice round of \d{4}-\d\d-\d\d \d\d:\d\d, finished\.$/);
+      await again.click('dialog.progress button.close');
+      await until(again, () => !document.querySelector('dialog[open]') && document.activeElement.id === 'bStart');
+      assert.deepEqual(page.problems, []);
+      assert.deepEqual(again.problems, []);
+    });
   });
 
   test('the box after a set that moves the level is a box like every other, its text what a screen reader is given', async () => {
