@@ -344,7 +344,7 @@ void ProgressTest::theReviewAndPractisingItAgain() {
 // practises its problem.
 void ProgressTest::aSetLeftInTheMiddleIsReviewedWithItsSlip() {
     BoxCloser closer;
-    std::array<std::int32_t, 6> missed{};
+    TChain missed;
     std::int32_t firstAnswer = 0;
     {
         auto form = ShowForm(Keeping());
