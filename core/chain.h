@@ -34,6 +34,10 @@ public:
         std::fill(term_.begin() + static_cast<std::ptrdiff_t>(std::min(count, count_)), term_.end(), 0);
         count_ = count;
     }
+    // One more term at the end; a chain of kMostTerms has no room for it.
+    void push_back(std::int32_t t) {
+        if (count_ < kMostTerms) term_[count_++] = t;
+    }
     std::int32_t& operator[](std::size_t i) { return term_[i]; }
     std::int32_t operator[](std::size_t i) const { return term_[i]; }
     iterator begin() { return term_.data(); }

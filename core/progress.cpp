@@ -23,13 +23,14 @@ std::optional<std::int32_t> Whole(std::string_view s) {
     return static_cast<std::int32_t>(v);
 }
 
-// Whole numbers with a blank between each two ("13 9"); none for an empty text.
-bool Wholes(std::string_view s, std::vector<std::int32_t>& out) {
+// Whole numbers with a blank between each two ("13 9"), each handed to take,
+// which says whether it has room for it; none for an empty text.
+template <class Take>
+bool Wholes(std::string_view s, Take&& take) {
     while (!s.empty()) {
         const auto blank = s.find(' ');
         const auto n = Whole(s.substr(0, blank));
-        if (!n) return false;
-        out.push_back(*n);
+        if (!n || !take(*n)) return false;
         s = blank == std::string_view::npos ? std::string_view() : s.substr(blank + 1);
     }
     return true;
@@ -74,25 +75,29 @@ std::optional<TProblemRecord> ProblemOf(const Fields& f, bool setKnown) {
     // term's column with the other five empty.
     bool listed = true;
     for (int c = kTerm1 + 1; c < kTotal; ++c) listed = listed && f[c].empty();
-    std::vector<std::int32_t> terms;
+    r.terms.resize(listed ? 0 : kOwnTerms);
     if (listed) {
-        if (!Wholes(f[kTerm1], terms) || terms.size() < kFewestTerms ||
-            terms.size() > kMostTerms) return std::nullopt;
+        const auto add = [&r](std::int32_t t) {
+            if (r.terms.size() == kMostTerms) return false;
+            r.terms.push_back(t);
+            return true;
+        };
+        if (!Wholes(f[kTerm1], add) || r.terms.size() < kFewestTerms) return std::nullopt;
     } else {
-        for (int c = kTerm1; c < kTotal; ++c) {
-            const auto t = Whole(f[c]);
+        for (std::size_t i = 0; i < kOwnTerms; ++i) {
+            const auto t = Whole(f[kTerm1 + static_cast<int>(i)]);
             if (!t) return std::nullopt;
-            terms.push_back(*t);
+            r.terms[i] = *t;
         }
     }
-    r.terms.resize(terms.size());
     std::int64_t sum = 0;
-    for (std::size_t i = 0; i < terms.size(); ++i) {
-        r.terms[i] = terms[i];
-        sum += terms[i];
-    }
+    for (const std::int32_t t : r.terms) sum += t;
     if (sum != *total) return std::nullopt;
-    if (!Wholes(f[kAnswers], r.answers)) return std::nullopt;
+    const auto answer = [&r](std::int32_t a) {
+        r.answers.push_back(a);
+        return true;
+    };
+    if (!Wholes(f[kAnswers], answer)) return std::nullopt;
     if (r.answers.empty() || r.answers.back() != *total) return std::nullopt;  // the right answer ends it
     if (f.size() == kColumns) {
         if (f[kKind].size() != 1 || f[kKind][0] < '0' || f[kKind][0] > '7') return std::nullopt;
