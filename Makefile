@@ -68,7 +68,7 @@ web-run: web
 # tablet's camera would. One file at a time, each with a browser of its own,
 # whatever the number of processors; a file that has not ended after
 # WEB_TEST_SECONDS fails and the next one runs.
-WEB_TESTS := product asyncify browser touch progress classlink settings language dialogs
+WEB_TESTS := product asyncify browser touch progress classlink settings language dialogs contrast
 WEB_TEST_SECONDS ?= 900
 web-test: web web-node
 	@sh scripts/setup zbar-tools

@@ -1,6 +1,7 @@
 // The class link's settings and texts.
 #include "core/class_link.h"
 
+#include "core/words.h"
 #include "runtime/translate.h"
 
 namespace ossiby {
@@ -22,8 +23,9 @@ ClassLinkWords TheClassLinkWords() {
         Tr("QR code of the class link"),
         // TRANSLATORS: a button that fills the screen with the QR code, for the classroom's board.
         Tr("Show large"),
+        // The page puts the number in at %1, isolated as any number in a sentence.
         // TRANSLATORS: %1 is a whole number from 0 to 4294967295.
-        Tr("Class number: %1"),
+        Fill(Tr("Class number: %1"), {LeftToRight("%1")}),
         // TRANSLATORS: said in the class link part of the Settings dialog while its class number is empty.
         Tr("This page has no class number yet."),
         // TRANSLATORS: shown small under the full-screen QR code.

@@ -46,6 +46,9 @@ void TGame::FormCreate(const TSettings& settings) {
     state_.chainLength = static_cast<std::uint8_t>(*Read("terms", settings).number);
     state_.adaptiveLevel = Read("adaptiveLevel", settings).On();
     if (const int kind = KindNumber(state_.problemKind)) level_.Choose(kind);
+    // The front end draws in high contrast as it builds its window
+    // (contrast.h); here only a value it refuses is said.
+    Read("highContrast", settings);
 
     window_.SetApplicationTitle(kApplicationTitle);
     if (seed) random_.SetSeed(static_cast<std::uint32_t>(*seed));

@@ -83,8 +83,8 @@ std::string ChartSvg(const std::vector<TChartPoint>& points, std::int64_t firstD
         if (points[i].kind == points[i - 1].kind) continue;
         const std::string at = Number(x(points[i].at));
         Add(svg, {"<line class=\"kind\" x1=\"", at, "\" y1=\"", Number(kTop), "\" x2=\"", at, "\" y2=\"",
-                  Number(kBottom), "\" stroke=\"#bf6f1f\" stroke-dasharray=\"3,3\"/>\n"});
-        Add(svg, {"<text x=\"", at, "\" y=\"", Number(kTop + 8), "\" text-anchor=\"middle\" fill=\"#bf6f1f\">",
+                  Number(kBottom), "\" stroke=\"#7a3f0c\" stroke-dasharray=\"3,3\"/>\n"});
+        Add(svg, {"<text x=\"", at, "\" y=\"", Number(kTop + 8), "\" text-anchor=\"middle\" fill=\"#7a3f0c\">",
                   // TRANSLATORS: on the chart, where the kind of problem changed; %1 is the new kind's number.
                   Escaped(Fill(Tr("kind %1"), {KindText(points[i].kind)})), "</text>\n"});
     }

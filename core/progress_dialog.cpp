@@ -32,7 +32,7 @@ std::vector<TPracticeProblem> RunProgressView(IGameBoxes& boxes, IProgressStore&
                 // TRANSLATORS: %1 is the progress file's path.
                 boxes.ShowMessage(Fill(Tr("The progress could not be forgotten: %1 could not be removed. It is kept "
                                           "as it was."),
-                                       {store.Where()}));
+                                       {LeftToRight(store.Where())}));
             after = stored();
             practice = after->practice;
         });

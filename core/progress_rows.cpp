@@ -8,6 +8,7 @@
 #include "core/points.h"
 #include "core/progress_chart.h"
 #include "core/wall_time.h"
+#include "core/words.h"
 
 namespace ossiby {
 
@@ -34,8 +35,14 @@ TProgressRow ProgressRow(const TKeptSet& set) {
         const std::size_t n = thinking.size();
         median = SecondsText(n % 2 ? thinking[n / 2] : (thinking[n / 2 - 1] + thinking[n / 2]) / 2);
     }
-    return {TableTime(end.ended), std::to_string(end.paceMs), std::to_string(end.points),
-            std::to_string(SetPercent(end)), std::to_string(firstTry) + " / " + std::to_string(kSetSize), median,
+    // The day and time, and "15 / 20", each read as one: from the right their
+    // parts would change places.
+    return {LeftToRight(TableTime(end.ended)),
+            std::to_string(end.paceMs),
+            std::to_string(end.points),
+            std::to_string(SetPercent(end)),
+            LeftToRight(std::to_string(firstTry) + " / " + std::to_string(kSetSize)),
+            median,
             KindText(SetKind(set))};
 }
 

@@ -33,7 +33,7 @@ const TKeptSet* LastSetPlayed(const TProgress& progress) {
 
 // Which set the review is of, named by when it began.
 std::string ReviewedSetText(const TKeptSet& set) {
-    const std::string began = TableTime(ParseIsoTime(set.id).value_or(set.problems.front().asked));
+    const std::string began = LeftToRight(TableTime(ParseIsoTime(set.id).value_or(set.problems.front().asked)));
     const bool practice = set.end && set.end->practice;
     if (set.end && set.end->finished)
         return Fill(practice
@@ -54,7 +54,7 @@ std::string ReviewedSetText(const TKeptSet& set) {
                     // TRANSLATORS: as above, naming a set left in the middle (Quit, the window or the page
                     // closed); %1 is when it began, %2 how many of its problems were answered right (1 or more).
                     : NTr("The set of %1, left after %2 problem.", "The set of %1, left after %2 problems.", done),
-                {began, std::to_string(done)});
+                {began, LeftToRight(std::to_string(done))});
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
         v.skipped = Fill(NTr("Lines of the progress file that could not be read were left out: %1.",
                              "Lines of the progress file that could not be read were left out: %1.",
                              static_cast<unsigned long>(progress.skipped)),
-                         {std::to_string(progress.skipped)});
+                         {LeftToRight(std::to_string(progress.skipped))});
 
     // Days begin at local midnight of now's offset; the chart ends with today.
     const std::int64_t firstDay =
@@ -137,8 +137,9 @@ TProgressView BuildProgressView(const TProgress& progress, TWallTime now) {
 TProgressView StoredProgressView(IProgressStore& store, const IWallClock& clock) {
     const std::optional<std::string> kept = store.Read();
     TProgressView v = BuildProgressView(ReadProgress(kept.value_or("")), clock.Now());
-    // TRANSLATORS: in place of the progress window's table; %1 is the progress file's path.
-    if (!kept) v.noRows = Fill(Tr("The progress kept cannot be shown: %1 cannot be read."), {store.Where()});
+    if (!kept)
+        // TRANSLATORS: in place of the progress window's table; %1 is the progress file's path.
+        v.noRows = Fill(Tr("The progress kept cannot be shown: %1 cannot be read."), {LeftToRight(store.Where())});
     return v;
 }
 

@@ -30,11 +30,11 @@ std::string Slip(const TChain& terms, std::int64_t total, std::int64_t answer) {
         return Fill(terms[i] < 0 ? Tr("%1 added instead of taken away")
                                  // TRANSLATORS: a slip in a chain, as above ("+ 4").
                                  : Tr("%1 taken away instead of added"),
-                    {TermText(terms[i])});
+                    {LeftToRight(TermText(terms[i]))});
     }
     for (const std::int32_t t : terms)
         // TRANSLATORS: a slip in a chain; %1 is the term as the game shows it ("+ 4", "-2").
-        if (answer == total - t) return Fill(Tr("the %1 left out"), {TermText(t)});
+        if (answer == total - t) return Fill(Tr("the %1 left out"), {LeftToRight(TermText(t))});
     // TRANSLATORS: a slip in a chain: the first answer was ten more than the total.
     if (answer == total + 10) return Tr("ten too many");
     // TRANSLATORS: a slip in a chain: the first answer was ten less than the total.
@@ -55,15 +55,15 @@ TReview Review(const TChain& terms, std::int32_t firstAnswer) {
         r.chain += (r.chain.empty() ? "" : " ") + TermText(t);
         totals += (totals.empty() ? "" : ", ") + std::to_string(total);
     }
-    r.chain += ": " + totals;
+    r.chain = LeftToRight(r.chain + ": " + totals);
     r.slip = Slip(terms, total, firstAnswer);
     r.answer = r.slip.empty()
                    // TRANSLATORS: in the progress window's review, under a chain and its running totals; %1 is
                    // the child's first answer to it.
-                   ? Fill(Tr("first answer: %1"), {std::to_string(firstAnswer)})
+                   ? Fill(Tr("first answer: %1"), {LeftToRight(std::to_string(firstAnswer))})
                    // TRANSLATORS: as above, with the slip it fits: %2 is "-2 added instead of taken away" and
                    // the like.
-                   : Fill(Tr("first answer: %1, %2"), {std::to_string(firstAnswer), r.slip});
+                   : Fill(Tr("first answer: %1, %2"), {LeftToRight(std::to_string(firstAnswer)), r.slip});
     return r;
 }
 

@@ -195,6 +195,16 @@ const std::vector<TSettingRow>& TheSettings() {
          &TSettings::zoom, SettingApplied::OnTheDesktop,
          // TRANSLATORS: the zoom's label in the desktop's Settings window, beside a list of sizes.
          {SettingControl::Choice, 9, N_("Size of the game"), nullptr, 0, 0, 1, PercentText}},
+        // TRANSLATORS: the high-contrast setting's help, one line for a parent under its control and in --help.
+        FlagRow("highContrast", &TSettings::highContrast, N_("Draws every text black on white, the keys outlined and the focus in a thick frame; on by itself where the computer asks for more contrast."),
+            // TRANSLATORS: the message for a highContrast value in the settings file that is not allowed; a message box
+            // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
+            N_("The high-contrast setting (highContrast in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to draw the game black on white with outlined keys, or 0 for its usual colours"),
+            // TRANSLATORS: the message for a highContrast value in the page address that is not allowed; a message box
+            // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
+            N_("The high-contrast setting (highContrast in the page address) should be 0 or 1. Make it 1 to draw the game black on white with outlined keys, or 0 for its usual colours"),
+            // TRANSLATORS: a check box in the Settings window.
+            10, N_("High contrast")),
     };
     return table;
 }

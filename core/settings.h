@@ -37,6 +37,8 @@ struct TSettings {
     std::optional<std::string> zoom = std::nullopt;
     // How many terms each problem has.
     std::optional<std::string> terms = std::nullopt;
+    // Every text black on white, the keys outlined (contrast.h).
+    std::optional<std::string> highContrast = std::nullopt;
 };
 
 enum class SettingType {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/table_order.h"
+#include "core/words.h"
 #include "runtime/translate.h"
 
 namespace ossiby {
@@ -136,6 +137,17 @@ std::string NewClassNumber(std::uint32_t drawn) {
     // The row's range, from its least, for any range no wider than 32 bits gives.
     const std::uint64_t values = static_cast<std::uint64_t>(row.maximum - row.minimum) + 1;
     return std::to_string(row.minimum + static_cast<std::int64_t>(drawn % values));
+}
+
+std::string WhereKeptText(const std::string& path) {
+    // TRANSLATORS: under the keep-progress explanation; %1 is the progress file's path.
+    return Fill(Tr("Kept in %1"), {LeftToRight(path)});
+}
+
+std::string NotSavedText(const std::string& path, const std::string& error) {
+    // TRANSLATORS: %1 is the settings file's path, %2 what went wrong, as the system says it.
+    return Fill(Tr("The settings could not be saved in %1 (%2). Your choices are still in the window."),
+                {LeftToRight(path), error});
 }
 
 }  // namespace ossiby

@@ -75,6 +75,13 @@ std::string OfferedText(const TShownRow& shown, std::int64_t value);
 // 32-bit value, so each value drawn is the number itself.
 std::string NewClassNumber(std::uint32_t drawn);
 
+// The line under the keep-progress explanation: where the progress file is,
+// its path as the front end writes it.
+std::string WhereKeptText(const std::string& path);
+// What a settings window says when Save cannot write the settings file: its
+// path, and what went wrong as the system says it.
+std::string NotSavedText(const std::string& path, const std::string& error);
+
 // The row a settings window gives "New number": the one with the class
 // number's control; nullptr where the table has none.
 const TSettingRow* ClassNumberRow();

@@ -1,6 +1,7 @@
 // Texts put together from pieces.
 #include "core/words.h"
 
+#include "core/design.h"
 #include "runtime/convert.h"
 
 namespace ossiby {
@@ -19,5 +20,14 @@ std::string Fill(const char* pattern, const std::vector<std::string>& values) {
 }
 
 std::string TermText(std::int32_t n) { return n >= 0 ? "+ " + IntToStr(n) : IntToStr(n); }
+
+std::string LeftToRight(const std::string& text) {
+    if (!RightToLeft()) return text;
+    return "\u2066" + text + "\u2069";  // LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE
+}
+
+bool OtherDigits(const std::string& language) {
+    return language.substr(0, language.find_first_of("_-.@")) == "ar";
+}
 
 }  // namespace ossiby

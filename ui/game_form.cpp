@@ -14,6 +14,7 @@
 #include "core/design.h"
 #include "runtime/convert.h"
 #include "runtime/translate.h"
+#include "ui/contrast.h"
 #include "ui/icon.h"
 #include "ui/message_boxes.h"
 #include "ui/progress_window.h"
@@ -246,6 +247,7 @@ void TGameForm::OpenSettings() {
 
 void TGameForm::ApplySettings() {
     const TSettings settings = LoadSettings(DefaultSettingsPath());
+    UseContrast(settings);
     game_->SettingsSaved(settings);
     if (!game_->State().readAloud) voice_.reset();
 }

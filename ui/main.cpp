@@ -8,6 +8,7 @@
 #include "core/design.h"
 #include "core/progress_dialog.h"
 #include "ui/command_line.h"
+#include "ui/contrast.h"
 #include "ui/game_form.h"
 #include "ui/icon.h"
 #include "ui/progress_window.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
                                                 [](const char* name) { return std::getenv(name); }));
     // The boxes and the progress view run from the right too.
     if (ossiby::RightToLeft()) QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    ossiby::UseContrast(settings);  // the Progress and Settings windows alone too
     if (line.action == ossiby::TCommandLine::Progress) {
         // A parent looks without playing: the view alone, in the game's language.
         ossiby::TProgressAlone alone;

@@ -23,6 +23,7 @@
 
 #include "core/settings_rows.h"
 #include "core/texts.h"
+#include "core/words.h"
 #include "runtime/translate.h"
 #include "ui/message_boxes.h"
 #include "ui/qt_text.h"
@@ -38,7 +39,9 @@ namespace {
 class TSecondsBox : public QDoubleSpinBox {
 public:
     explicit TSecondsBox(QWidget* parent) : QDoubleSpinBox(parent) {
-        QLocale l(ToQt(CurrentLanguage()));
+        // The language's own way of writing a number (1,5 in German), but in
+        // the digits 0 to 9 where its own are others: then as English writes it.
+        QLocale l(ToQt(OtherDigits(CurrentLanguage()) ? std::string("en") : CurrentLanguage()));
         l.setNumberOptions(QLocale::OmitGroupSeparator);
         setLocale(l);
         setDecimals(3);  // whole milliseconds
@@ -141,8 +144,8 @@ void TSettingsWindow::Build() {
         under->setObjectName(QString::fromLatin1(row->key) + QStringLiteral("Explanation"));
         column->addWidget(under);
         if (row->shown.note == SettingNote::WhereKept) {
-            // TRANSLATORS: under the keep-progress explanation; %1 is the progress file's path.
-            auto* where = new QLabel(Translated(N_("Kept in %1")).arg(QDir::toNativeSeparators(DefaultProgressPath())), field);
+            auto* where =
+                new QLabel(ToQt(WhereKeptText(FromQt(QDir::toNativeSeparators(DefaultProgressPath())))), field);
             where->setObjectName(QStringLiteral("progressFile"));
             where->setTextInteractionFlags(Qt::TextSelectableByMouse);
             column->addWidget(where);
@@ -266,11 +269,7 @@ void TSettingsWindow::accept() {
             error = file.errorString();
     }
     if (!error.isEmpty()) {
-        // TRANSLATORS: %1 is the settings file's path, %2 what went wrong, as the system says it.
-        Tell(this,
-             Translated(N_("The settings could not be saved in %1 (%2). Your choices are still in the window."))
-                 .arg(QDir::toNativeSeparators(path_), error),
-             "notSaved");
+        Tell(this, ToQt(NotSavedText(FromQt(QDir::toNativeSeparators(path_)), FromQt(error))), "notSaved");
         return;
     }
     QDialog::accept();

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/contrast.h"
 #include "core/design.h"
 #include "core/game.h"
 #include "core/progress_view.h"
@@ -34,6 +35,8 @@ EM_JS(void, page_progress_link, (const char* text, const char* header, int keep)
 });
 // The "Settings" link's text.
 EM_JS(void, page_settings_link, (const char* text), { OssibySettings.link(UTF8ToString(text)); });
+// High contrast chosen by hand; the page follows the system's choice itself.
+EM_JS(void, page_high_contrast, (int on), { OssibyContrast.choose(on !== 0); });
 // The settings dialog as JSON; resolves once closed (a saved choice reloads the page).
 EM_ASYNC_JS(void, page_settings_view, (const char* view), {
     await OssibySettings.view(JSON.parse(UTF8ToString(view)));
@@ -62,6 +65,7 @@ EMSCRIPTEN_KEEPALIVE void ossiby_start(const char* browserLanguages) {
     if (settings.language) preferences.push_back(*settings.language);
     for (std::string& l : LanguageList(browserLanguages ? browserLanguages : "", ',')) preferences.push_back(std::move(l));
     ChooseLanguage(FirstSupported(preferences));
+    page_high_contrast(HighContrast(settings));
     const TPageWindow page = OpenPageWindow(DesignFor(settings));
     game = std::make_unique<TGame>(page.window, page.voice, PageStore(), PageClock());
     game->Start(settings);

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 
+#include "core/contrast.h"
 #include "core/design.h"
 #include "core/touch.h"
 #include "web/box_codes.h"
@@ -50,6 +52,20 @@ std::string Script() {
            "});\n";
 }
 
+// High contrast's colours and outlines, which the style sheet draws with
+// once the page is in high contrast (html.contrast).
+std::string ContrastProperties() {
+    const TContrastColours& c = kHighContrast;
+    const std::pair<const char*, TRgb> colours[] = {
+        {"background", c.background}, {"text", c.text},       {"disabled", c.disabledText},
+        {"link", c.link},             {"edge", c.edge},       {"focus", c.focus},
+        {"focus-text", c.focusText},  {"caption", c.caption}, {"caption-text", c.captionText},
+    };
+    std::string properties;
+    for (const auto& [name, colour] : colours) properties += "  --contrast-" + std::string(name) + ": " + HexColour(colour) + ";\n";
+    return properties + "  --contrast-edge-width: " + Px(c.edgeWidth) + ";\n  --contrast-focus-width: " + Px(c.focusWidth) + ";\n";
+}
+
 std::string Style() {
     return "/* Written by the build from the game's core (page_constants.cpp). */\n"
            ":root {\n"
@@ -65,8 +81,8 @@ std::string Style() {
            "  --keypad-under-areas: " + GridAreas(kKeypadUnder) + ";\n"
            "  --reveal-term-height: " + std::to_string(kRevealTermHeight) + ";\n"
            "  --reveal-term-type: " + std::to_string(kRevealTermType) + ";\n"
-           "  --reveal-term-widest-type: " + std::to_string(kRevealTermWidestType) + ";\n"
-           "}\n";
+           "  --reveal-term-widest-type: " + std::to_string(kRevealTermWidestType) + ";\n" +
+           ContrastProperties() + "}\n";
 }
 
 bool Write(const char* path, const std::string& text) {

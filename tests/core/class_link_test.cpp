@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/class_link.h"
+#include "core/design.h"
 #include "runtime/translate.h"
 
 namespace ossiby::testing {
@@ -14,6 +15,8 @@ TEST(ClassLink, EveryLanguageKeepsThePlaceOfTheClassNumber) {
         const ClassLinkWords words = TheClassLinkWords();
         EXPECT_NE(words.classNumber, "Class number: %1") << language;
         EXPECT_NE(words.classNumber.find("%1"), std::string::npos) << language;
+        // From the right, the number's place isolated left to right.
+        EXPECT_EQ(words.classNumber.find("\u2066%1\u2069") != std::string::npos, RightToLeft(language)) << language;
     }
     SetLanguage("en");
 }

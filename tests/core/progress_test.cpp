@@ -6,6 +6,7 @@
 
 #include "runtime/translate.h"
 
+#include "core/contrast.h"
 #include "core/game.h"
 #include "core/progress.h"
 #include "core/progress_view.h"
@@ -419,6 +420,10 @@ TEST(ProgressView, ChartTableAndTheProblemsThatNeededASecondTry) {
     EXPECT_EQ(v.chartSvg.find("class=\"kind\""), std::string::npos);  // one kind throughout: nothing marked
     // The left set after it has no problem answered right: the finished one is reviewed.
     EXPECT_EQ(v.reviewedSet, "The set of 2025-12-15 16:50, finished.");
+    SetLanguage("he");  // from the right, the day and time isolated, as in the table
+    const std::string reviewedHe = BuildProgressView(p, now).reviewedSet;
+    SetLanguage("en");
+    EXPECT_NE(reviewedHe.find("\u20662025-12-15 16:50\u2069"), std::string::npos) << reviewedHe;
     ASSERT_EQ(v.review.size(), 1u);
     EXPECT_EQ(v.review[0].chain, "+ 5 + 0 + 4 + 0 + 10 + 4: 5, 5, 9, 9, 19, 23");
     EXPECT_EQ(v.review[0].slip, "the + 4 left out");  // 19 at the first try
@@ -434,6 +439,16 @@ TEST(ProgressView, ChartTableAndTheProblemsThatNeededASecondTry) {
     for (std::size_t at = 0; (at = svg.find("class=\"kind\"", at)) != std::string::npos; ++at) ++marks;
     EXPECT_EQ(marks, 2u);
     EXPECT_NE(svg.find(">kind 3</text>"), std::string::npos);
+    // Every text of the chart, the kinds' marks too, reads at 7:1 on its white ground.
+    for (std::size_t at = 0; (at = svg.find("<text", at)) != std::string::npos; ++at) {
+        const std::size_t end = svg.find('>', at), fill = svg.find("fill=\"#", at);
+        if (fill > end) continue;  // no fill of its own: black
+        const auto channel = [&](std::size_t i) {
+            return static_cast<std::uint8_t>(std::stoi(svg.substr(fill + 7 + 2 * i, 2), nullptr, 16));
+        };
+        EXPECT_GE(ContrastRatio({channel(0), channel(1), channel(2)}, {0xff, 0xff, 0xff}), kLeastTextContrast)
+            << svg.substr(at, end - at);
+    }
     EXPECT_NE(svg.find(">kind 2</text>"), std::string::npos);
     EXPECT_EQ(svg.find(">kind 1</text>"), std::string::npos);
     EXPECT_EQ(BuildProgressView(climbing, now).rows.back().kind, "2");
@@ -444,8 +459,14 @@ TEST(ProgressView, ChartTableAndTheProblemsThatNeededASecondTry) {
         struct English {
             ~English() { SetLanguage("en"); }
         } english;
+        const TProgressRow row = BuildProgressView(climbing, now).rows.back();
         SetLanguage("he");
         const std::string mirrored = BuildProgressView(climbing, now).chartSvg;
+        // The day and time, and "15 / 20", each read as one, left to right.
+        const TProgressRow rowHe = BuildProgressView(climbing, now).rows.back();
+        EXPECT_EQ(rowHe.date, "\u2066" + row.date + "\u2069");
+        EXPECT_EQ(rowHe.firstTry, "\u2066" + row.firstTry + "\u2069");
+        EXPECT_EQ(rowHe.points, row.points);
         const auto numbers = [](const std::string& chart, const std::string& attribute) {
             std::vector<double> found;
             for (std::size_t at = 0; (at = chart.find(" " + attribute + "=\"", at)) != std::string::npos; ++at)

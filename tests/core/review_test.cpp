@@ -60,5 +60,22 @@ TEST(Review, TheSlipIsInThePlayersLanguage) {
     EXPECT_NE(slip.find("+ 4"), std::string::npos) << slip;
 }
 
+// From the right, the chain, a term and a number each read as alone.
+TEST(Review, FromTheRightItsNumbersAreIsolatedLeftToRight) {
+    struct English {
+        ~English() { SetLanguage("en"); }
+    } english;
+    const std::string kLri = "\u2066", kPdi = "\u2069";
+    for (const char* language : {"ar", "he"}) {
+        SetLanguage(language);
+        const TReview r = Review({5, -2, 4, 0, 10, -8}, 5);
+        EXPECT_EQ(r.chain, kLri + "+ 5 -2 + 4 + 0 + 10 -8: 5, 3, 7, 7, 17, 9" + kPdi) << language;
+        EXPECT_NE(r.slip.find(kLri + "+ 4" + kPdi), std::string::npos) << language << ' ' << r.slip;
+        EXPECT_NE(r.answer.find(kLri + "5" + kPdi), std::string::npos) << language << ' ' << r.answer;
+        EXPECT_NE(Review({10, -50, -50, -50, 10, 3}, -721).answer.find(kLri + "-721" + kPdi), std::string::npos)
+            << language;
+    }
+}
+
 }  // namespace
 }  // namespace ossiby::testing

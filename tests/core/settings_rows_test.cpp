@@ -5,6 +5,7 @@
 
 #include "core/settings.h"
 #include "core/settings_rows.h"
+#include "runtime/translate.h"
 
 namespace ossiby::testing {
 namespace {
@@ -104,6 +105,21 @@ TEST(SettingsRows, ANewClassNumberIsTheDrawnValueAndTheRowTakesIt) {
         s.seed = number;
         EXPECT_EQ(ReadSetting(*ClassNumberRow(), s).refused, nullptr) << number;
     }
+}
+
+// A path in a sentence: as it is in English, isolated left to right from the right.
+TEST(SettingsRows, APathInTheWindowsSentences) {
+    EXPECT_EQ(WhereKeptText("/home/ana/.local/share/ossiby/progress.csv"),
+              "Kept in /home/ana/.local/share/ossiby/progress.csv");
+    EXPECT_EQ(NotSavedText("/etc/ossiby.ini", "Permission denied"),
+              "The settings could not be saved in /etc/ossiby.ini (Permission denied). Your choices are still in the "
+              "window.");
+    SetLanguage("he");
+    const std::string kept = WhereKeptText("/p.csv"), notSaved = NotSavedText("/s.ini", "Permission denied");
+    SetLanguage("en");
+    EXPECT_NE(kept.find("\u2066/p.csv\u2069"), std::string::npos) << kept;
+    EXPECT_NE(notSaved.find("\u2066/s.ini\u2069"), std::string::npos) << notSaved;
+    EXPECT_NE(notSaved.find("Permission denied"), std::string::npos) << notSaved;
 }
 
 }  // namespace

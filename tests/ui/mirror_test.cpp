@@ -1,15 +1,27 @@
 // The window in a language written from right to left: every control at the
 // mirror of its English place, Qt mirroring nothing a second time, the texts
 // aligned from the right, the numbers left to right, the first term at the
-// right, the Tab order from the right and the verdict on the mirrored side.
+// right, the Tab order from the right and the verdict on the mirrored side;
+// a path, a number or a term inside a sentence in the order it reads alone,
+// and the digits 0 to 9 in the Settings window as in the game.
+#include <QDoubleSpinBox>
+#include <QGlyphRun>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
 #include <array>
 
 #include "core/design.h"
+#include "core/review.h"
+#include "core/settings_rows.h"
 #include "runtime/translate.h"
 #include "tests/ui/harness.h"
+#include "tests/ui/settings_window_controls.h"
+#include "ui/qt_text.h"
+#include "ui/settings.h"
 
 using namespace ossiby;
 using namespace ossiby::uitest;
@@ -23,6 +35,8 @@ private slots:
     void everyPlaceIsTheMirrorOfTheEnglishOne();
     void termsVerdictAndTabOrderRunFromTheRight_data();
     void termsVerdictAndTabOrderRunFromTheRight();
+    void pathsNumbersAndTermsReadAsTheyDoAlone_data();
+    void pathsNumbersAndTermsReadAsTheyDoAlone();
 };
 
 static void RightToLeftRows() {
@@ -118,6 +132,79 @@ void MirrorTest::termsVerdictAndTabOrderRunFromTheRight() {
         QCOMPARE(QApplication::focusWidget(), fresh->Widget(c));
         QVERIFY2(fresh->Widget(c)->x() < before, Design(c).name);  // each Tab one button further left
         before = fresh->Widget(c)->x();
+    }
+}
+
+// A text's characters from left to right as Qt draws it in a paragraph of the
+// given direction, each at the place of its glyph; the marks that draw nothing
+// left out.
+static QString DrawnOrder(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(direction);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(100000);
+    layout.endLayout();
+    std::vector<std::pair<qreal, QChar>> placed;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i].category() == QChar::Other_Format) continue;
+        qreal left = 1e9;
+        for (const QGlyphRun& run : layout.glyphRuns(i, 1))
+            for (const QPointF& at : run.positions()) left = std::min(left, at.x());
+        placed.emplace_back(left, text[i]);
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QString order;
+    for (const auto& [x, c] : placed) order += c;
+    return order;
+}
+
+void MirrorTest::pathsNumbersAndTermsReadAsTheyDoAlone_data() { RightToLeftRows(); }
+void MirrorTest::pathsNumbersAndTermsReadAsTheyDoAlone() {
+    QFETCH(QString, language);
+    SetLanguage(language.toStdString());
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    struct LeftToRightAgain {
+        ~LeftToRightAgain() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+    } again;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    qputenv("XDG_CONFIG_HOME", (folder.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (folder.path() + QStringLiteral("/data")).toUtf8());
+
+    // The Settings window: the progress file's place with its first slash at
+    // its left, and the pace in the digits the terms are written in.
+    TSettingsWindow window(DefaultSettingsPath(), nullptr);
+    auto* where = window.findChild<QLabel*>(QStringLiteral("progressFile"));
+    QVERIFY(where);
+    QCOMPARE(where->layoutDirection(), Qt::RightToLeft);
+    QVERIFY2(DrawnOrder(where->text(), where->font(), where->layoutDirection()).contains(DefaultProgressPath()),
+             qPrintable(DrawnOrder(where->text(), where->font(), where->layoutDirection())));
+    auto* pace = static_cast<QDoubleSpinBox*>(ControlOf(window, "pace"));
+    QCOMPARE(pace->text(), QStringLiteral("3.0"));
+    QTest::keyClick(pace, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(pace, QStringLiteral("2.5"));
+    pace->interpretText();
+    QCOMPARE(pace->value(), 2.5);
+
+    // The Progress window's review and the Settings window's box, each a line
+    // from the right: a term, a chain and an answer below 0 read as alone.
+    const QFont font = where->font();
+    const TReview slip = Review({5, -2, 4, 0, 10, -8}, 5), below = Review({10, -50, -50, -50, 10, 3}, -721);
+    const struct {
+        std::string text;
+        QString reads;
+    } lines[] = {
+        {slip.chain, QStringLiteral("+ 5 -2 + 4 + 0 + 10 -8: 5, 3, 7, 7, 17, 9")},
+        {slip.answer, QStringLiteral("+ 4")},
+        {below.answer, QStringLiteral("-721")},
+        {NotSavedText("/etc/ossiby.ini", "Permission denied"), QStringLiteral("/etc/ossiby.ini")},
+    };
+    for (const auto& line : lines) {
+        const QString drawn = DrawnOrder(ToQt(line.text), font, Qt::RightToLeft);
+        QVERIFY2(drawn.contains(line.reads), qPrintable(drawn));
     }
 }
 

@@ -553,4 +553,55 @@ describe('the same sums for a class, and progress in the page', () => {
     assert.deepEqual(page.problems, []);
     await page.close();
   });
+
+  test('from the right, the day and first tries, a chain, a term and a first answer below 0 read as alone', async () => {
+    // The characters of each element from left to right, as the browser
+    // draws them: each at its own box, line by line from the top; the marks
+    // that draw nothing left out.
+    // ownText: only the element's first text node, not its children's.
+    const drawnOrder = (page, selector, ownText = false) => page.$$eval(selector, (elements, own) => elements.map((el) => {
+      const placed = [];
+      const walker = document.createTreeWalker(el, NodeFilter.SHOW_TEXT);
+      for (let node = own ? el.firstChild : walker.nextNode(); node; node = own ? null : walker.nextNode()) {
+        for (let i = 0; i < node.data.length; ++i) {
+          if (/[\u200e\u200f\u2066-\u2069]/.test(node.data[i])) continue;
+          const range = document.createRange();
+          range.setStart(node, i);
+          range.setEnd(node, i + 1);
+          const box = range.getClientRects()[0];
+          if (box) placed.push({ box, c: node.data[i] });
+        }
+      }
+      // A line holds each box that begins above the bottom of those before
+      // it (an Arabic letter's box stands higher than a digit's).
+      placed.sort((a, b) => a.box.top - b.box.top);
+      const lines = [];
+      for (const p of placed) {
+        const line = lines[lines.length - 1];
+        if (!line || p.box.top >= line.bottom - 2) lines.push({ bottom: p.box.bottom, on: [p] });
+        else { line.bottom = Math.max(line.bottom, p.box.bottom); line.on.push(p); }
+      }
+      return lines.map((l) => l.on.sort((a, b) => a.box.left - b.box.left).map((p) => p.c).join('')).join('');
+    }), ownText);
+    // + 5 -2 + 4 + 0 + 10 -8 makes 9: once "the + 4 left out", once below 0.
+    const set = '2025-12-16T18:00:00.000+01:00';
+    const answers = (i) => (i === 3 ? '5 9' : i === 7 ? '-13 9' : '9');
+    const csv = `${kHeader}\r\n` +
+      Array.from({ length: 20 }, (_, i) => `problem,${set},${set},3000,5,-2,4,0,10,-8,9,${answers(i)},20,1.5,,2\r\n`).join('') +
+      `set,${set},${set},3000,,,,,,,,,400,,finished,\r\n`;
+    for (const language of ['ar', 'he']) {
+      const page = await openGame(browser, server.url, { init: storage(csv), languages: [language], viewport: { width: 1280, height: 900 } });
+      await page.click('#progressLink');
+      await until(page, () => document.querySelector('dialog.progress[open]'));
+      assert.equal(await page.evaluate(() => document.documentElement.dir), 'rtl');
+      const cells = await drawnOrder(page, 'dialog.progress tbody td');
+      assert.deepEqual([cells[0], cells[4]], ['2025-12-16 18:00', '18 / 20'], language);
+      const chains = await drawnOrder(page, 'dialog.progress .second-tries li', true);
+      assert.deepEqual(chains, Array(2).fill('+ 5 -2 + 4 + 0 + 10 -8: 5, 3, 7, 7, 17, 9'), language);
+      const [left, below] = await drawnOrder(page, 'dialog.progress .second-tries .answer');
+      for (const [line, reads] of [[left, '+ 4'], [below, '-13']])
+        assert.ok(line.includes(reads), `${language}: "${reads}" in ${line}`);
+      await page.close();
+    }
+  });
 });
