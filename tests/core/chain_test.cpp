@@ -43,15 +43,18 @@ TEST(Chain, EveryKindDrawsAsManyTermsAsAsked) {
                         const TKindOneTerm& k = kKindOneTerms[i % 6];
                         ASSERT_GE(std::abs(t[i]), k.lowest);
                         ASSERT_LE(std::abs(t[i]), k.highest);
-                        if (k.sign != TKindOneTerm::EitherWay && t[i] != 0)
+                        if (k.sign != TKindOneTerm::EitherWay && t[i] != 0) {
                             ASSERT_EQ(t[i] < 0, k.sign == TKindOneTerm::TakenAway);
+                        }
                     } else {
                         ASSERT_GE(std::abs(t[i]), KindRule(kind).lowest);
                         ASSERT_LE(std::abs(t[i]), KindRule(kind).highest);
                     }
                     tookAway = tookAway || t[i] < 0;
                     total += t[i];
-                    if (kind != 6) ASSERT_GE(total, 0);
+                    if (kind != 6) {
+                        ASSERT_GE(total, 0);
+                    }
                 }
                 ASSERT_EQ(f.S().expectedAnswer, total);
                 ASSERT_LE(std::to_string(total).size(), 5u);  // the answer box's five characters

@@ -131,7 +131,9 @@ TEST(Design, AChainOfMoreThanSixSharesTheRowBetweenTheTermLabels) {
             EXPECT_LT(d[i].font.pixelSize, TheDesign()[i].font.pixelSize) << d[i].name;
             EXPECT_GE(d[i].left, 0);
             EXPECT_LE(d[i].left + d[i].width, Design(Control::Form).width);
-            if (d[i].control != Control::lTerm1) EXPECT_LT(d[i - 1].left + d[i - 1].width, d[i].left) << d[i].name;
+            if (d[i].control != Control::lTerm1) {
+                EXPECT_LT(d[i - 1].left + d[i - 1].width, d[i].left) << d[i].name;
+            }
         }
         const int type = d[static_cast<int>(Control::lTerm1)].font.pixelSize;
         if (kindOneType == 0) kindOneType = type;
