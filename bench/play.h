@@ -74,6 +74,7 @@ inline void CloseBoxOnceUp() {
 // loop; each prints its rows for the platform named and returns the exit code.
 int RunRevealAndTick(const std::string& platform);  // reveal.cpp
 int RunVoice(const std::string& platform);          // voice.cpp
+int RunOwnPaceAndListening(const std::string& platform);  // own_pace.cpp
 int RunLatency(const std::string& platform);        // latency.cpp
 int RunFloor(const std::string& platform, int ticks);  // floor.cpp
 

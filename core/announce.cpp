@@ -82,7 +82,15 @@ void TGame::VoiceFailed() {
         for (const ControlDesign& d : TheDesign())
             if (d.announced) window_.SetNotification(d.control, true);
     }
-    Boxes().ShowMessage(Tr(store_ == SettingsStore::File ? kNoSpeechService : kNoBrowserVoice));
+    const bool file = store_ == SettingsStore::File;
+    if (!state_.listening) {
+        Boxes().ShowMessage(Tr(file ? kNoSpeechService : kNoBrowserVoice));
+        return;
+    }
+    // The terms were to be heard: from now on they are shown, the one now running at once.
+    if (TermsRunning()) SetVisible(TermLabelFor(state_.phase - 1), true);
+    Boxes().ShowMessage(Tr(file ? kNoVoiceToListen : kNoBrowserVoiceToListen));
+    if (awaitingVoice_) RevealStep();
 }
 
 }  // namespace ossiby

@@ -122,7 +122,7 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         state_.pointsForPrevious = state_.pointsAvailable;
         if (state_.keepProgress) KeepProblem();
         if (state_.firstAttempt) ++rightFirstTimeInSet_;
-        if (state_.adaptivePace && state_.firstAttempt && !Practising()) {
+        if (state_.adaptivePace && !state_.ownPace && state_.firstAttempt && !Practising()) {
             adaptive_.RightFirstTime();
             FollowPace();
         }
@@ -133,7 +133,7 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         if (state_.firstAttempt) {
             state_.pointsAvailable = kSecondTryOffer;
             state_.firstAttempt = false;
-            if (state_.adaptivePace && !Practising()) {
+            if (state_.adaptivePace && !state_.ownPace && !Practising()) {
                 adaptive_.WrongFirstTime();
                 FollowPace();
             }

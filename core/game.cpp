@@ -46,6 +46,10 @@ void TGame::FormCreate(const TSettings& settings) {
     state_.chainLength = static_cast<std::uint8_t>(*Read("terms", settings).number);
     state_.adaptiveLevel = Read("adaptiveLevel", settings).On();
     if (const int kind = KindNumber(state_.problemKind)) level_.Choose(kind);
+    state_.listening = Read("listening", settings).On();
+    state_.ownPace = Read("ownPace", settings).On();
+    // The terms heard are said as read aloud.
+    state_.readAloud = state_.readAloud || state_.listening;
     // The front end draws in high contrast as it builds its window
     // (contrast.h); here only a value it refuses is said.
     Read("highContrast", settings);
@@ -72,7 +76,7 @@ void TGame::SettingsChanged(const TSettings& settings) {
     if (voiceHeard_)
         for (const ControlDesign& d : TheDesign())
             if (d.announced) window_.SetNotification(d.control, true);
-    voiceHeard_ = voiceFailed_ = progressFailed_ = false;
+    voiceHeard_ = voiceFailed_ = progressFailed_ = voiceDone_ = awaitingVoice_ = false;
     FormCreate(settings);
 }
 
@@ -84,6 +88,12 @@ void TGame::Click(Control button) {
         case Control::bAbout: handler = &TGame::bAboutClick; break;
         case Control::bQuit: handler = &TGame::bQuitClick; break;
         case Control::buAboutQuit: handler = &TGame::buAboutQuitClick; break;
+        case Control::lTerm1:
+        case Control::lTerm2:
+        case Control::lTerm3:
+        case Control::lTerm4:
+        case Control::lTerm5:
+        case Control::lTerm6: handler = &TGame::lTermClick; break;
         default: return;
     }
     Guarded([&] { (this->*handler)(); });

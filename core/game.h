@@ -47,6 +47,18 @@ inline constexpr const char* kNoBrowserVoice =
        // TRANSLATORS: as above, in the browser version.
        "The terms cannot be read aloud: this browser has no voice to read them with. The game will play in "
        "silence");
+// With listening, where no voice can be had: the terms are shown after all.
+inline constexpr const char* kNoVoiceToListen =
+    N_(
+       // TRANSLATORS: a message box shown once when the terms were to be heard and not seen, and the voice cannot be
+       // reached; the box grows to fit.
+       "The terms cannot be heard without being seen: the speech service (speech-dispatcher) could not be reached. "
+       "The game will show each term instead");
+inline constexpr const char* kNoBrowserVoiceToListen =
+    N_(
+       // TRANSLATORS: as above, in the browser version.
+       "The terms cannot be heard without being seen: this browser has no voice to say them with. The game will "
+       "show each term instead");
 inline constexpr const char* kSetComplete =
     N_(
        // TRANSLATORS: the box after twenty right answers, and read aloud; the box grows to fit.
@@ -77,6 +89,10 @@ public:
     void AnswerEnter(const std::string& text) { Guarded([&] { eAnsKeyPress('\r', text); }); }
     void OnVoiceHeard() { Guarded([&] { VoiceHeard(); }); }
     void OnVoiceFailed() { Guarded([&] { VoiceFailed(); }); }
+    // The voice has finished the last words the game gave it (not words cut off by newer ones).
+    void OnVoiceEnded() { Guarded([&] { VoiceEnded(); }); }
+    // The term clicked or tapped, Space or Enter during the reveal, or the keypad's "Next".
+    void NextTerm() { Guarded([&] { lTermClick(); }); }
     // The progress view without playing (the browser's "Progress" link).
     void ShowProgress() { Guarded([&] { ProgressView(); }); }
     void Practise(std::vector<TPracticeProblem> problems) { Guarded([&] { PractiseAgain(std::move(problems)); }); }
@@ -96,6 +112,8 @@ public:
     // name them (buStartClick for bStart's click, bu as some buttons' prefix).
     void buStartClick();
     void tOneTermTimer();
+    // With ownPace, the child asks for the next term (or the question after the last).
+    void lTermClick();
     void tTimeTakenTimer();
     // A key in the answer box, with the box's text as it stands.
     void eAnsKeyPress(char key, const std::string& text);
@@ -112,8 +130,8 @@ public:
     bool Practising() const { return !practice_.empty(); }
     // The window is closing: a set in the middle is kept as left.
     void FormClose();
-    // A click on any button of the window, through the default exception
-    // handler: the handler the button has.
+    // A click on any button of the window, or on a term, through the default
+    // exception handler: the handler the button has.
     void Click(Control button);
 
     // Shared procedures.
@@ -127,6 +145,8 @@ public:
     // words, or it cannot be reached or has failed since.
     void VoiceHeard();
     void VoiceFailed();
+    // With listening, the term has been said: the next comes now if its pace has passed.
+    void VoiceEnded();
 
     // The default exception handler: every handler the window calls runs
     // through here, so an error ends that handler, shows its box and the game
@@ -157,6 +177,14 @@ private:
     void ShowException(const std::string& message);
     void QuestionStep();
     void ShowWholeProblem();
+    // The reveal's next step: the next term, or the question after the last.
+    void RevealStep();
+    // The terms are said and not shown: listening, and the voice has not failed.
+    bool Listening() const { return state_.listening && !voiceFailed_; }
+    // How long a term waits for the voice to finish it: three times the pace, at least 3 seconds.
+    std::uint32_t VoiceLimit() const;
+    // From the first term until the question is asked.
+    bool TermsRunning() const;
     // The window's control operations, with the rule of what a screen reader is told.
     void SetVisible(Control c, bool visible);
     void SetCaption(Control c, const std::string& text);
@@ -218,6 +246,10 @@ private:
     std::array<bool, kControlCount> appeared_{};
     bool voiceHeard_ = false;
     bool voiceFailed_ = false;
+    // With listening: the voice has finished the term now said; the term's
+    // pace has passed and it waits for the voice (or its limit).
+    bool voiceDone_ = false;
+    bool awaitingVoice_ = false;
 };
 
 }  // namespace ossiby

@@ -28,6 +28,8 @@ struct TGameState {
     bool adaptivePace = false;  // paceMs follows the answers, from the chosen pace at each set's start
     bool keepProgress = false;  // each problem and set is recorded through the window
     bool adaptiveLevel = false;  // problemKind follows the sets' first tries, never below the kind chosen
+    bool listening = false;  // the terms are said and not shown, while a voice can be had
+    bool ownPace = false;    // each term stays until the child asks for the next
     std::int32_t zoom = 100;    // the size the window is drawn at from the start, in percent
 };
 

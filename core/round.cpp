@@ -1,9 +1,14 @@
-// The round: from "Start Round" through the chain's timed terms to the question.
+// The round: from "Start Round" through the chain's terms to the question,
+// each at the pace, at the child's own, or once the voice has said it.
 #include "core/game.h"
 
 #include "core/points.h"
 #include "core/spoken.h"
 #include "runtime/errors.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace ossiby {
 
@@ -25,29 +30,73 @@ void TGame::buStartClick() {
     SetVisible(Control::lWhatDoes, false);
     SetVisible(Control::lEqual, false);
     NewProblem();
-    SetVisible(Control::lTerm1, true);
+    // Heard and not seen: no term is drawn, nor told to a screen reader.
+    const bool shown = !Listening();
+    if (shown) SetVisible(Control::lTerm1, true);
     tOneTerm_.SetInterval(CheckedPace());
-    tOneTerm_.SetEnabled(true);  // from stopped, the first tick comes one full pace later
+    // At the child's own pace no timer moves the terms on.
+    tOneTerm_.SetEnabled(!state_.ownPace);  // from stopped, the first tick comes one full pace later
+    voiceDone_ = awaitingVoice_ = false;
     state_.phase = 1;
     SetVisible(Control::lWhatDoes, true);
-    SetVisible(Control::lTerm1, true);
+    SetVisible(Control::lTerm1, shown);
     for (int i = 2; i <= 6; ++i) SetVisible(TermLabel(i), false);
     SetVisible(Control::eAns, false);
     Say([&] { return TermWords(state_.terms[0]); });
 }
 
+std::uint32_t TGame::VoiceLimit() const {
+    const std::int64_t limit = std::max<std::int64_t>(3 * std::int64_t{CheckedPace()}, 3000);
+    return static_cast<std::uint32_t>(std::min<std::int64_t>(limit, UINT32_MAX));
+}
+
+bool TGame::TermsRunning() const { return state_.phase >= 1 && state_.phase <= state_.terms.size(); }
+
 void TGame::tOneTermTimer() {
+    if (TermsRunning() && Listening() && !voiceDone_) {
+        // The pace has passed and the voice is still saying the term: the
+        // term waits for its end, or for the limit, whose tick comes next.
+        if (!awaitingVoice_) {
+            awaitingVoice_ = true;
+            tOneTerm_.SetInterval(VoiceLimit() - CheckedPace());
+            return;
+        }
+    }
+    RevealStep();
+}
+
+void TGame::lTermClick() {
+    if (!state_.ownPace || !TermsRunning()) return;
+    RevealStep();
+}
+
+void TGame::VoiceEnded() {
+    if (!Listening() || !TermsRunning()) return;
+    if (awaitingVoice_) RevealStep();
+    else voiceDone_ = true;
+}
+
+void TGame::RevealStep() {
+    const bool waited = std::exchange(awaitingVoice_, false);
+    voiceDone_ = false;
     const std::size_t phase = state_.phase;
     if (phase >= 1 && phase < state_.terms.size()) {
         SetVisible(TermLabelFor(phase - 1), false);
+        // After the sixth the labels run again from the first, each with its new term.
         const Control next = TermLabelFor(phase);
         if (phase >= kOwnTerms) SetCaption(next, TermText(state_.terms[phase]));
-        SetVisible(next, true);
+        if (!Listening()) SetVisible(next, true);
         Say([&] { return TermWords(state_.terms[phase]); });
     } else if (phase == state_.terms.size()) {
         QuestionStep();
     }
     ++state_.phase;  // 8 bits: wraps from 255 to 0
+    // The next term's full pace runs from now, not from the tick it waited past.
+    if (waited && TermsRunning()) {
+        tOneTerm_.SetEnabled(false);
+        tOneTerm_.SetInterval(CheckedPace());
+        tOneTerm_.SetEnabled(true);
+    }
 }
 
 void TGame::QuestionStep() {

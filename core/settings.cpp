@@ -166,6 +166,26 @@ const std::vector<TSettingRow>& TheSettings() {
             N_("The adaptive level setting (adaptiveLevel in the page address) should be 0 or 1. Make it 1 for problems that grow after a set with 18 right at the first try and shrink after one with fewer than 12, or 0 to keep the kind of problem"),
             // TRANSLATORS: a check box in the Settings window.
             7, N_("Problems grow with the child")),
+        // TRANSLATORS: the listening setting's help, one line for a parent under its control and in --help.
+        FlagRow("listening", &TSettings::listening, N_("Says each number aloud and shows none of them, as in a dictation; then the question is said and shown."),
+            // TRANSLATORS: the message for a listening value in the settings file that is not allowed; a message box
+            // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
+            N_("The listening setting (listening in ossiby/ossiby.ini) should be 0 or 1. Make it 1 to hear each term without seeing it, or 0 to see the terms"),
+            // TRANSLATORS: the message for a listening value in the page address that is not allowed; a message box
+            // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
+            N_("The listening setting (listening in the page address) should be 0 or 1. Make it 1 to hear each term without seeing it, or 0 to see the terms"),
+            // TRANSLATORS: a check box in the Settings window.
+            3, N_("Listen to the numbers (nothing shown)"), SettingNote::NeedsSpeechService),
+        // TRANSLATORS: the own-pace setting's help, one line for a parent under its control and in --help.
+        FlagRow("ownPace", &TSettings::ownPace, N_("Each number stays until the child presses Space or Enter or taps it; the pace that follows the child stays still."),
+            // TRANSLATORS: the message for an ownPace value in the settings file that is not allowed; a message box
+            // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
+            N_("The own-pace setting (ownPace in ossiby/ossiby.ini) should be 0 or 1. Make it 1 for each term to stay until the child asks for the next, or 0 for the terms to follow the pace"),
+            // TRANSLATORS: the message for an ownPace value in the page address that is not allowed; a message box
+            // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
+            N_("The own-pace setting (ownPace in the page address) should be 0 or 1. Make it 1 for each term to stay until the child asks for the next, or 0 for the terms to follow the pace"),
+            // TRANSLATORS: a check box in the Settings window.
+            4, N_("Next number when I am ready")),
         {"seed", T::Unsigned, nullptr, 0, 4294967295, 1, {},
          // TRANSLATORS: the message for a seed value in the settings file that is not allowed; a message box
          // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.

@@ -37,6 +37,10 @@ struct TSettings {
     std::optional<std::string> zoom = std::nullopt;
     // How many terms each problem has.
     std::optional<std::string> terms = std::nullopt;
+    // The terms said by the voice and never shown.
+    std::optional<std::string> listening = std::nullopt;
+    // Each term stays until the child asks for the next.
+    std::optional<std::string> ownPace = std::nullopt;
     // Every text black on white, the keys outlined (contrast.h).
     std::optional<std::string> highContrast = std::nullopt;
 };

@@ -43,6 +43,7 @@ TGameForm::TGameForm(const TSettings& settings, const QString& programPath, Time
             connect(static_cast<QPushButton*>(Widget(d.control)), &QPushButton::clicked, this,
                     [this, c = d.control] { game_->Click(c); });
     Widget(Control::eAns)->installEventFilter(this);
+    for (int i = 1; i <= 6; ++i) Widget(TermLabel(i))->installEventFilter(this);
     // The desktops' key for preferences; nothing is drawn for it.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this), &QShortcut::activated, this,
             [this] { OpenSettings(); });
@@ -69,6 +70,8 @@ TGameForm::~TGameForm() {
 }
 
 void TGameForm::StartVoice(const std::string& language, double speed) {
+    lastSaid_ = 0;
+    lastSentId_ = lastEndedId_ = 0;
     voice_ = std::make_unique<TVoice>(VoiceLanguage(language), speed, [this](const VoiceEvent& e) {
         QMetaObject::invokeMethod(this, [this, e] { Heard(e); }, Qt::QueuedConnection);
     });
@@ -78,10 +81,26 @@ void TGameForm::Heard(const VoiceEvent& e) {
     if (onVoiceEvent_) onVoiceEvent_(e);
     if (e.kind == VoiceEvent::Begun) game_->OnVoiceHeard();
     if (e.kind == VoiceEvent::Unreachable || e.kind == VoiceEvent::Failed) game_->OnVoiceFailed();
+    // Only the end of the game's newest words: one of words cut off since, or
+    // given way before they were sent, is no end of what the game awaits.
+    bool newestEnded = false;
+    if (e.kind == VoiceEvent::Sent && e.said == lastSaid_) {
+        lastSentId_ = e.id;
+        newestEnded = e.id == lastEndedId_;
+    } else if (e.kind == VoiceEvent::Ended) {
+        lastEndedId_ = e.id;
+        newestEnded = e.id == lastSentId_;
+    }
+    if (newestEnded) {
+        lastSentId_ = 0;
+        game_->OnVoiceEnded();
+    }
 }
 
 void TGameForm::Say(const std::string& words) {
-    if (voice_) voice_->Say(words);
+    if (!voice_) return;
+    lastSaid_ = voice_->Say(words);
+    lastSentId_ = 0;
 }
 
 void TGameForm::SetSpeechSpeed(double speed) {
@@ -256,7 +275,23 @@ void TGameForm::ShowErrorBox(const std::string& text) {
     WithBox(*this, [&] { ossiby::ShowErrorBox(*this, title_, ToQt(text)); });
 }
 
+// Space or Enter that no control took, during the reveal: the next term, at the child's own pace.
+void TGameForm::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    // A key held down brings one term, not a run of them.
+    if (!event->isAutoRepeat() && (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier))
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            game_->NextTerm();
+            return;
+        }
+    QWidget::keyPressEvent(event);
+}
+
 bool TGameForm::eventFilter(QObject* watched, QEvent* event) {
+    // A term clicked or tapped.
+    if (event->type() == QEvent::MouseButtonPress)
+        for (int i = 1; i <= 6; ++i)
+            if (watched == Widget(TermLabel(i))) game_->Click(TermLabel(i));
     if (watched == Widget(Control::eAns) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)

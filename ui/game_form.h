@@ -71,6 +71,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -115,6 +116,10 @@ private:
     TProgressWindow* progressView_ = nullptr;  // while it is open
     std::unique_ptr<TGame> game_;
     std::unique_ptr<TVoice> voice_;
+    // The game's newest words and the service's number for them once sent;
+    // the message whose end was heard last, which may come before its Sent.
+    std::uint64_t lastSaid_ = 0;
+    std::size_t lastSentId_ = 0, lastEndedId_ = 0;
 };
 
 }  // namespace ossiby

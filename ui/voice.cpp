@@ -25,6 +25,7 @@ struct TVoice::Shared {
     std::mutex m;
     std::condition_variable cv;
     std::optional<std::string> pending;
+    std::uint64_t said = 0;  // Say's calls so far: the pending words' number
     bool stop = false;
     bool finished = false;
     bool gone = false;  // the voice is destroyed: no one listens any more
@@ -128,6 +129,7 @@ void Converse(const Speechd& spd, SPDConnection* c, const std::shared_ptr<TVoice
     for (;;) {
         std::string words;
         int wanted;
+        std::uint64_t said;
         {
             std::unique_lock<std::mutex> lock(shared->m);
             shared->cv.wait(lock, [&] { return shared->stop || shared->pending; });
@@ -135,6 +137,7 @@ void Converse(const Speechd& spd, SPDConnection* c, const std::shared_ptr<TVoice
             words = std::move(*shared->pending);
             shared->pending.reset();
             wanted = shared->rate;
+            said = shared->said;
         }
         // The pace has changed the voice's speed since the last words.
         if (wanted != rate && spd.setVoiceRate(c, rate = wanted) != 0) {
@@ -148,7 +151,7 @@ void Converse(const Speechd& spd, SPDConnection* c, const std::shared_ptr<TVoice
             shared->Tell({VoiceEvent::Failed, 0, words});
             return;
         }
-        shared->Tell({VoiceEvent::Sent, static_cast<std::size_t>(id), words});
+        shared->Tell({VoiceEvent::Sent, static_cast<std::size_t>(id), words, said});
     }
 }
 
@@ -221,10 +224,11 @@ void TVoice::SetSpeed(double speed) {
     shared_->rate = DispatcherRate(speed);
 }
 
-void TVoice::Say(std::string words) {
+std::uint64_t TVoice::Say(std::string words) {
     std::lock_guard<std::mutex> lock(shared_->m);
     shared_->pending = std::move(words);
     shared_->cv.notify_all();
+    return ++shared_->said;
 }
 
 bool SpeechServiceInstalled() { return !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,9 @@ struct VoiceEvent {
     enum Kind { Unreachable, Connected, Failed, Sent, Begun, Ended, Cancelled } kind;
     std::size_t id = 0;  // the service's number for the message
     std::string words;   // for Sent
+    // For Sent: the number Say returned for these words (words that gave
+    // way to newer ones before they were sent have none).
+    std::uint64_t said = 0;
 };
 
 class TVoice {
@@ -35,8 +39,9 @@ public:
     TVoice& operator=(const TVoice&) = delete;
 
     // Says words at once, cutting off the game's previous message; words
-    // still waiting for the thread give way to the newest.
-    void Say(std::string words);
+    // still waiting for the thread give way to the newest. Returns the
+    // words' number, 1 for the first, which their Sent event carries.
+    std::uint64_t Say(std::string words);
     // The speed for every later message, a multiple of the voice's own pace.
     void SetSpeed(double speed);
 

@@ -29,6 +29,11 @@ var OssibyControls = (function () {
       el.className = 'label' + (d.autoSize ? ' auto' : '');
       el.style.textAlign = d.align;
       el.textContent = d.caption;
+      // A term clicked or tapped: the next, at the child's own pace.
+      if (d.name.startsWith('lTerm')) {
+        el.addEventListener('click', () => OssibyBridge.run('ossiby_click', ['number'], [d.control]));
+        if (d.name === 'lTerm1') termControl = d.control;
+      }
     } else if (d.kind === 'button') {
       el = document.createElement('button');
       el.type = 'button';
@@ -94,12 +99,19 @@ var OssibyControls = (function () {
   // Built in the stacking order of the design; the page order of each
   // parent's children is the Tab order, the controls Tab never reaches first.
   let rightToLeft = false;
+  let termControl = -1;  // the first term's control: the one a key on the game area clicks
   function create(language, mirrored) {
     document.documentElement.lang = language;
     rightToLeft = mirrored;
     if (mirrored) document.documentElement.dir = 'rtl';
     area = document.getElementById('game');
     area.tabIndex = -1;  // takes the focus the game leaves on its window, never reached by Tab
+    // Space or Enter on the game area itself, as on the desktop window: the
+    // next term at the child's own pace (a key held down brings one).
+    area.addEventListener('keydown', (e) => {
+      if (e.target === area && (e.key === ' ' || e.key === 'Enter') && !e.repeat && !e.isComposing)
+        OssibyBridge.run('ossiby_click', ['number'], [termControl]);
+    });
     area.textContent = '';
     OssibyFit.begin();  // the view measured while the page is still empty
     const frame = designs[form];

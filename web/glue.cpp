@@ -83,9 +83,10 @@ EMSCRIPTEN_KEEPALIVE void ossiby_answer_enter(const char* text) {
     game->AnswerEnter(text ? text : "");
 }
 
-// What became of the voice: 1 it has been heard, 0 it has none or failed.
+// What became of the voice: 1 it has been heard, 0 it has none or failed,
+// 2 it has said the newest words to their end.
 EMSCRIPTEN_KEEPALIVE void ossiby_voice(int heard) {
-    heard ? game->OnVoiceHeard() : game->OnVoiceFailed();
+    heard == 2 ? game->OnVoiceEnded() : heard ? game->OnVoiceHeard() : game->OnVoiceFailed();
 }
 
 // The "Progress" link: the view without playing.

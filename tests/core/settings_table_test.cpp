@@ -119,8 +119,9 @@ TEST(SettingsTable, TheWindowShowsEveryRowInItsOrder) {
         EXPECT_EQ(row->shown.control == SettingControl::Choice, isList) << row->key;
         EXPECT_EQ(row->shown.control == SettingControl::OnOff, row->type == SettingType::Flag) << row->key;
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"pace", "language", "readAloud", "adaptivePace", "keepProgress",
-                                              "problemKind", "terms", "adaptiveLevel", "seed", "zoom", "highContrast"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"pace", "language", "readAloud", "listening", "adaptivePace", "ownPace",
+                                              "keepProgress", "problemKind", "terms", "adaptiveLevel", "seed", "zoom",
+                                              "highContrast"}));
     EXPECT_STREQ(Setting("pace").shown.label, "Seconds each number stays on screen");
     EXPECT_STREQ(Setting("seed").shown.label, "Class number (the same sums for everyone with it)");
 

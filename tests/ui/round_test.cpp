@@ -1,5 +1,7 @@
 // A real round on real timers: the keyboard starts it, the terms run, the
 // question takes the focus, and nothing else takes it on the way.
+#include <functional>
+
 #include "tests/core/game_peer.h"
 #include "tests/ui/harness.h"
 
@@ -13,6 +15,7 @@ private slots:
     void enterOnAFocusedButtonClicks();
     void repeatedKeysAfterTheStartDoNothing();
     void aChainOfTwelveRunsThroughTheSixLabelsTwice();
+    void atTheChildsOwnPaceAKeyOrAClickBringsTheNextTerm();
 };
 
 // The widget a key press goes to now.
@@ -83,6 +86,36 @@ void RoundTest::repeatedKeysAfterTheStartDoNothing() {
     QCOMPARE(TGamePeer::Random(form->Game()).Seed(), seed);  // no second problem was drawn
     QCOMPARE(form->Game().State().phase, 1);
     QCOMPARE(KeyTarget(*form), static_cast<QWidget*>(form.get()));
+}
+
+// The pace is the quickest there is, yet only Space, Enter, the keypad's
+// Enter or a click on the term moves the terms on.
+void RoundTest::atTheChildsOwnPaceAKeyOrAClickBringsTheNextTerm() {
+    TSettings settings{std::string("1"), std::nullopt};
+    settings.ownPace = "1";
+    auto form = ShowForm(settings);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::bStart));
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    QVERIFY(!form->Timer(TimerId::tOneTerm)->isActive());
+    QTRY_COMPARE(KeyTarget(*form), static_cast<QWidget*>(form.get()));
+    const std::function<void()> asks[] = {
+        [&] { QTest::keyClick(KeyTarget(*form), Qt::Key_Space); },
+        [&] { QTest::keyClick(KeyTarget(*form), Qt::Key_Return); },
+        [&] { QTest::keyClick(KeyTarget(*form), Qt::Key_Enter, Qt::KeypadModifier); },
+        [&] { QTest::mouseClick(form->Widget(TermLabel(4)), Qt::LeftButton); },
+        [&] { QTest::keyClick(KeyTarget(*form), Qt::Key_Space); },
+        [&] { QTest::mouseClick(form->Widget(TermLabel(6)), Qt::LeftButton); },
+    };
+    for (int k = 1; k <= 6; ++k) {
+        QCoreApplication::processEvents();
+        QCOMPARE(VisibleTerms(*form), QList<int>{k});
+        QVERIFY(!form->Widget(Control::eAns)->isVisible());
+        asks[k - 1]();
+    }
+    QVERIFY(VisibleTerms(*form).isEmpty());
+    QVERIFY(form->Widget(Control::lEqual)->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+    QCOMPARE(form->Game().State().pointsAvailable, 25);
 }
 
 QTEST_MAIN(RoundTest)

@@ -72,10 +72,11 @@ struct VoicedGame {
     explicit VoicedGame(SpeechServices::Module module) : services(module) {}
     // Starts the service and shows the game at the pace, its voice connected;
     // false, and why, if it could not be.
-    bool Open(int pace, QString* why) {
+    bool Open(int pace, QString* why) { return Open(Voice(pace), why); }
+    bool Open(const TSettings& settings, QString* why) {
         if (!services.Start(why)) return false;
         address.emplace(services.Address());
-        form = ShowForm(Voice(pace));
+        form = ShowForm(settings);
         reports.Listen(*form);
         shownAt.emplace(*form);
         // A term said before the connection is open would give way to the next.
@@ -103,6 +104,7 @@ class SpeechTest : public QObject {
     Q_OBJECT
 private slots:
     void aRoundIsSaidTermByTermEachCutOffByTheNext();
+    void listeningEachTermWaitsForTheEndOfTheOneBefore();
     void withTheVoiceOffNothingIsSaid();
     void withNoSpeechServiceTheGamePlaysOn();
     void aServiceThatNeverAnswersHoldsNothingUp();
@@ -134,6 +136,44 @@ void SpeechTest::aRoundIsSaidTermByTermEachCutOffByTheNext() {
     const QStringList terms = RoundWords(*game.form).mid(0, 6);
     QTRY_COMPARE_WITH_TIMEOUT(game.reports.Words(game.reports.cancelled), terms, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(game.reports.Words(game.reports.ended), QStringList{QString::fromUtf8(kQuestionWords)}, 10000);
+    game.form.reset();
+}
+
+// By ear alone, the same two seconds a text, far longer than the pace and
+// within the voice's limit: no term is shown, each term waits past its pace
+// for the service's end of it and the next comes as that end is heard, so
+// none is cut off.
+void SpeechTest::listeningEachTermWaitsForTheEndOfTheOneBefore() {
+    VoicedGame game(SpeechServices::Module::Recorder);
+    TSettings settings = Voice(300, false);
+    settings.listening = "1";
+    QString why;
+    QVERIFY2(game.Open(settings, &why), qPrintable(why));
+    // The round's phase as each end is heard, and once the window has handled it.
+    std::vector<std::pair<int, int>> phases;
+    const auto report = TGameFormPeer::OnVoiceEvent(*game.form);
+    TGameForm* form = game.form.get();
+    TGameFormPeer::OnVoiceEvent(*game.form) = [&, form](const VoiceEvent& e) {
+        report(e);
+        if (e.kind != VoiceEvent::Ended) return;
+        const int before = form->Game().State().phase;
+        QMetaObject::invokeMethod(
+            form, [&, form, before] { phases.emplace_back(before, form->Game().State().phase); }, Qt::QueuedConnection);
+    };
+    QTest::keyClick(game.form->Widget(Control::bStart), Qt::Key_Space);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), game.form->Widget(Control::eAns), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(game.reports.Words(game.reports.ended), RoundWords(*game.form), 10000);
+    QCOMPARE(game.reports.Words(game.reports.cancelled), QStringList{});
+    QStringList words;
+    for (const auto& l : game.services.Said()) words << l.words;
+    QCOMPARE(words, RoundWords(*game.form));
+    // Only the question appeared; the first term's label, on screen as the
+    // window opens, went with "Start Round".
+    QCOMPARE(game.shownAt->shown.size(), std::size_t{1});
+    QCOMPARE(game.shownAt->shown[0].first, game.form->Widget(Control::lEqual));
+    for (int i = 1; i <= 6; ++i) QVERIFY(game.form->Widget(TermLabel(i))->isHidden());
+    QTRY_COMPARE(phases.size(), std::size_t{7});
+    QCOMPARE(phases, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 7}}));
     game.form.reset();
 }
 

@@ -13,6 +13,8 @@ const kFormCaption = 'Arithmetic Game Nubra, version 26 Jul 09';
 const kQuit = 'This is for closing the application, not just ending a round. Do you want the application to close?';
 const kSetComplete = "Well done! You've completed a set. Write down your score and start again!";
 const kNoBrowserVoice = 'The terms cannot be read aloud: this browser has no voice to read them with. The game will play in silence';
+const kNoBrowserVoiceToListen = 'The terms cannot be heard without being seen: this browser has no voice to say them with. ' +
+  'The game will show each term instead';
 const paceText = (abovezero) =>
   `The pace setting (pace in the page address) should be a whole number${abovezero ? ' above 0' : ''}. It will set how long ` +
   'the terms of the problem are displayed. Make it 1000 for a speed of 1 second per term';
@@ -495,8 +497,18 @@ describe('a fault in the game', () => {
   });
 
   // A function on the stack while a box waits, left off asyncify-only.txt,
-  // stops this build at once (Asyncify's assertions): each of the game's
-  // ways to a box, walked once here.
+  // stops this build at once (Asyncify's assertions), or, where it is the
+  // window's own box operation (Confirm left off), the next box never opens:
+  // each of the game's ways to a box, walked once here, in the two tests below. The first walks
+  // the start's box, a catalogue fetched at start, Quit's No, the voice
+  // failing, How To Play and both verdicts; the second the end of a set and
+  // what follows it: the set's box and the level's, the Progress view at the
+  // set's end and from its link, its "Forget all progress" question and the
+  // box when forgetting fails, "Practise these again" and the practice
+  // round's box, the boxes when progress cannot be kept (at a problem, at a
+  // set's end), and the Settings dialog with its box when the settings
+  // cannot be kept and the class link shown large over it. The error box
+  // waits from a tick in the tests above. The adaptive pace opens no box.
   test('under Asyncify\'s assertions every way to a box waits and goes on: the start\'s, its catalogue\'s, Quit\'s, the voice\'s, How To Play\'s, each verdict\'s', async () => {
     const stopped = (page) => page.$eval('#stopped', (p) => !p.hidden);
     // The start's box over a page whose catalogue is fetched as it starts.
@@ -539,6 +551,122 @@ describe('a fault in the game', () => {
     assert.equal(await stopped(page), false);
     assert.deepEqual(page.problems, []);
     await page.close();
+  });
+
+  // The walk's storage: empty at first; it refuses a write that
+  // window.refuse(name, value) holds, and every removal while
+  // window.refuseRemoval is set, as a full or a locked storage would.
+  const refusingStorage = () => {
+    localStorage.clear();
+    const write = Storage.prototype.setItem, remove = Storage.prototype.removeItem;
+    Storage.prototype.setItem = function setItem(name, value) {
+      if (window.refuse?.(name, value)) throw new DOMException('full', 'QuotaExceededError');
+      return write.call(this, name, value);
+    };
+    Storage.prototype.removeItem = function removeItem(name) {
+      if (window.refuseRemoval) throw new DOMException('denied', 'SecurityError');
+      return remove.call(this, name);
+    };
+  };
+  const kBox = 'dialog.box:not(.progress):not(.settings)[open]';
+  const stoppedNow = () => !document.getElementById('stopped').hidden;
+  // Until the selector's element is there, or the game has stopped: a stop
+  // fails the walk at that step, with what the page reported.
+  async function walkTo(page, selector, what) {
+    await until(page, (s) => document.querySelector(s) || !document.getElementById('stopped').hidden, selector);
+    if (await page.evaluate(stoppedNow)) assert.fail(`the game stopped at ${what}: ${page.problems.join(' | ')}`);
+  }
+  // The next box, its text beginning so, answered with the button named, or
+  // with Enter (its default button); once the game has gone on from it (the
+  // wait goes on in a microtask, before a timer's task).
+  async function closeBox(page, begins, button = null) {
+    await walkTo(page, kBox, `the box "${begins}"`);
+    const [text, id] = await page.$eval(kBox, (d) => [d.querySelector('p').textContent, d.getAttribute('aria-describedby')]);
+    assert.ok(text.startsWith(begins), `the box "${text}" where "${begins}" was to come`);
+    if (button) await page.$$eval(`${kBox} button`, (bs, name) => bs.find((b) => b.textContent === name).click(), button);
+    else await page.keyboard.press('Enter');
+    await until(page, (i) => !document.querySelector(`dialog[open][aria-describedby="${i}"]`), id);
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve)));
+    if (await page.evaluate(stoppedNow)) assert.fail(`the game stopped at the box "${begins}": ${page.problems.join(' | ')}`);
+  }
+  // The question asked now, answered with its total (plus one for a wrong answer).
+  async function answerNow(page, wrong = false) {
+    await walkTo(page, '#eAns:not([hidden])', 'the question');
+    await page.keyboard.type(String(sum((await look(page)).terms) + (wrong ? 1 : 0)));
+    await page.keyboard.press('Enter');
+  }
+  const click = (page, selector) => page.$eval(selector, (el) => el.click());
+
+  test('under Asyncify\'s assertions every way to a box after a set and in the views waits and goes on: the set\'s box, the level\'s, the Progress view\'s question and failure, the practice round\'s, progress and settings that cannot be kept, the class link shown large', async () => {
+    const page = await openGame(browser, `${faulty.url}?keepProgress=1&adaptiveLevel=1&problemKind=3&pace=20`,
+      { init: refusingStorage });
+    await press(page, 'bStart');
+    // One wrong first answer leaves a problem to practise; 19 right at the first try move the level up.
+    await answerNow(page, true);
+    await closeBox(page, '    Wrong');
+    for (let i = 0; i < 20; ++i) {
+      await answerNow(page);
+      await closeBox(page, 'Right ! ');
+    }
+    await closeBox(page, kSetComplete);
+    await closeBox(page, 'Next set: bigger numbers.');
+    await walkTo(page, 'dialog.progress[open]', 'the Progress view after the set');
+    await click(page, 'dialog.progress button.forget');
+    await closeBox(page, 'This removes every set kept');  // No, its default
+    await page.evaluate(() => { window.refuseRemoval = true; });
+    await click(page, 'dialog.progress button.forget');
+    await closeBox(page, 'This removes every set kept', 'Yes');
+    await closeBox(page, 'The progress could not be forgotten');
+    // The practice round's end cannot be kept.
+    await page.evaluate(() => { window.refuseRemoval = false; window.refuse = (name, value) => value.startsWith('set,'); });
+    await click(page, 'dialog.progress button.practise');
+    await answerNow(page);
+    await closeBox(page, 'Right ! ');
+    await closeBox(page, 'The progress cannot be kept');
+    await closeBox(page, 'Well done! You have practised');
+    await walkTo(page, 'dialog.progress[open]', 'the Progress view after the practice round');
+    await click(page, 'dialog.progress button.close');
+    await untilNoBox(page);
+
+    // The view from its link, and its question.
+    await click(page, '#progressLink');
+    await walkTo(page, 'dialog.progress[open]', 'the Progress view from its link');
+    await click(page, 'dialog.progress button.forget');
+    await closeBox(page, 'This removes every set kept');
+    await page.keyboard.press('Escape');
+    await untilNoBox(page);
+
+    // Settings that cannot be kept; the class link shown large over the dialog.
+    await page.evaluate(() => { window.refuse = (name) => name.startsWith('ossiby-settings'); });
+    await click(page, '#settingsLink');
+    await walkTo(page, 'dialog.settings[open]', 'the Settings dialog');
+    await click(page, 'dialog.settings button.save');
+    await closeBox(page, 'The settings could not be kept');
+    await click(page, 'dialog.settings button.large');
+    await walkTo(page, 'dialog.board[open]', 'the class link shown large');
+    await page.keyboard.press('Escape');
+    await until(page, () => !document.querySelector('dialog.board[open]'));
+    await click(page, 'dialog.settings button.cancel');
+    await untilNoBox(page);
+    await press(page, 'bStart');  // the game still answers
+    await answerNow(page);
+    await closeBox(page, 'Right ! ');
+    assert.equal(await page.evaluate(stoppedNow), false);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+
+    // Progress that cannot be kept from the first problem on: said before its verdict.
+    const refused = await openGame(browser, `${faulty.url}?keepProgress=1&pace=20`, { init: refusingStorage });
+    await refused.evaluate(() => { window.refuse = (name) => name.startsWith('ossiby-progress'); });
+    await press(refused, 'bStart');
+    await answerNow(refused);
+    await closeBox(refused, 'The progress cannot be kept');
+    await closeBox(refused, 'Right ! ');
+    await answerNow(refused);
+    await closeBox(refused, 'Right ! ');
+    assert.equal(await refused.evaluate(stoppedNow), false);
+    assert.deepEqual(refused.problems, []);
+    await refused.close();
   });
 
   test('an abort replaces the game with a message in the page\'s language, and nothing runs after it', async () => {
@@ -747,9 +875,13 @@ describe('choosing the language: the page address, then the browser\'s languages
 // The voice starts each utterance it is given; with testVoice=mute in the
 // address (which the game ignores) it never starts one, as a browser with no
 // voice installed, and with testVoice=fails each one ends in an error.
+// window.endSpeech(i) ends the i-th utterance given (the last one by default),
+// as a voice that has said it to its end.
 function recordSpeech() {
   const kind = new URLSearchParams(location.search).get('testVoice');
   const calls = [];
+  const utterances = [];
+  window.endSpeech = (i = utterances.length - 1) => utterances[i].onend?.({});
   const shownTerm = () => {
     for (let i = 1; i <= 6; ++i) {
       const l = document.getElementById('lTerm' + i);
@@ -760,6 +892,7 @@ function recordSpeech() {
   const equal = () => !!document.getElementById('lEqual') && !document.getElementById('lEqual').hidden;
   const synthesis = {
     speak: (u) => {
+      utterances.push(u);
       calls.push({ call: 'speak', text: u.text, lang: u.lang, rate: u.rate, term: shownTerm(), equal: equal() });
       if (kind === 'mute') return;
       setTimeout(() => (kind === 'fails' ? u.onerror?.({ error: 'synthesis-failed' }) : u.onstart?.({})), 0);
@@ -879,6 +1012,83 @@ describe('read aloud through the browser\'s speech synthesis', () => {
     assert.equal(spoken(calls).length, 8, 'the words are still handed over');
     assert.deepEqual(await page.evaluate(() => window.liveRegion), roundHeard(terms));
     assert.deepEqual((await look(page)).boxes.map((b) => b.text), ['    Wrong'], 'no box: nothing has failed');
+    await page.close();
+  });
+
+  // Two frames: far longer than a pace of 1 ms, far shorter than the voice's limit of 3 s.
+  const twoFrames = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  // What the fake voice was given changes nothing on the page: polled each frame.
+  const untilSpoken = (page, n) => page.waitForFunction(
+    (k) => window.speechCalls.filter((c) => c.call === 'speak').length >= k, { timeout: 10000, polling: 'raf' }, n);
+  const termsOnPage = (page) => page.evaluate(() => [1, 2, 3, 4, 5, 6].map((i) => document.getElementById('lTerm' + i).textContent.trim()));
+
+  test('?listening=1 shows no term and tells none, says each, and each next term waits for the voice\'s end', async () => {
+    const page = await openGame(browser, `${server.url}?listening=1&pace=1`, { init: recordSpeech });
+    await page.evaluate(recordLiveRegion);
+    const speaks = async () => spoken(await speechCalls(page)).length;
+    await press(page, 'bStart');
+    await untilSpoken(page, 1);
+    await twoFrames(page);
+    assert.equal(await speaks(), 1, 'the first term waits for the voice, its pace long past');
+    for (let k = 1; k <= 6; ++k) {
+      await page.evaluate(() => window.endSpeech());
+      await untilSpoken(page, k + 1);
+      if (k === 2) {
+        await page.evaluate(() => window.endSpeech(0));  // the first term's end, once more: not this term's
+        await twoFrames(page);
+        assert.equal(await speaks(), 3);
+      }
+    }
+    await untilQuestion(page);
+    const terms = await termsOnPage(page);
+    const said = spoken(await speechCalls(page));
+    assert.deepEqual(said.map((s) => s.text), [...terms.map((t) => termWords(termValue(t))), 'equal?']);
+    assert.ok(said.every((s) => s.term === null), 'no term on screen as it was said');
+    assert.ok(said[6].equal, 'the question shown as it is said');
+    const told = await page.evaluate(() => window.liveRegion);
+    assert.ok(told.every((t) => !terms.some((term) => t.includes(term))), JSON.stringify(told));
+    await page.close();
+  });
+
+  test('?listening=1 in a browser without speech synthesis says why in one box and shows the terms', async () => {
+    const page = await openGame(browser, `${server.url}?listening=1&pace=100`, {
+      init: () => { delete window.speechSynthesis; delete window.SpeechSynthesisUtterance; }, waitReady: false,
+    });
+    await untilBox(page);
+    assert.deepEqual((await look(page)).boxes.map((b) => b.text), [kNoBrowserVoiceToListen]);
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('html[data-ready]');
+    await press(page, 'bStart');
+    const seen = await page.evaluate(() => new Promise((resolve) => {
+      const shown = new Set();
+      const tick = () => {
+        for (let i = 1; i <= 6; ++i) if (!document.getElementById('lTerm' + i).hidden) shown.add(i);
+        if (!document.getElementById('eAns').hidden) resolve([...shown]);
+        else requestAnimationFrame(tick);
+      };
+      tick();
+    }));
+    assert.deepEqual(seen, [1, 2, 3, 4, 5, 6]);
+    await page.close();
+  });
+
+  test('?ownPace=1 keeps each term until Space or Enter on the game, or a click on the term', async () => {
+    const page = await openGame(browser, `${server.url}?ownPace=1&pace=1`);
+    await press(page, 'bStart');
+    const asks = [
+      () => page.keyboard.press('Space'), () => page.keyboard.press('Enter'), () => page.click('#lTerm3'),
+      () => page.keyboard.press('Space'), () => page.click('#lTerm5'), () => page.keyboard.press('Enter'),
+    ];
+    for (let k = 1; k <= 6; ++k) {
+      await until(page, (n) => !document.getElementById('lTerm' + n).hidden, k);
+      await twoFrames(page);
+      const seen = await look(page);
+      assert.deepEqual(seen.terms.map((t, i) => (t.shown ? i + 1 : 0)).filter(Boolean), [k], 'the pace long past');
+      assert.ok(!seen.answer);
+      await asks[k - 1]();
+    }
+    await untilQuestion(page);
+    assert.ok((await look(page)).terms.every((t) => !t.shown));
     await page.close();
   });
 
