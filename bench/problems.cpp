@@ -1,6 +1,7 @@
 // Drawing the terms of a problem of each kind, as NewProblem does for every
 // problem, from the shared generator. Prints ROW lines for bench/run.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "bench/bench_rows.h"
@@ -17,10 +18,17 @@ int main() {
     testing::GameFixture f;
     TGamePeer::Random(f.game).SetSeed(42);
     std::int64_t sum = 0;  // every term, so the compiler keeps every draw
-    for (int kind = kLowestKind; kind <= kHighestKind; ++kind) {
+    // Six terms at every kind, as the game began, then the longest chain at the largest numbers.
+    const struct {
+        int kind;
+        std::size_t terms;
+    } rows[] = {{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}, {7, kMostTerms}};
+    for (const auto& row : rows) {
+        const int kind = row.kind;
         std::vector<double> ns;
+        auto& terms = f.game.State().terms;
+        terms.resize(row.terms);
         for (int run = 0; run < kRuns; ++run) {
-            auto& terms = f.game.State().terms;
             const long long start = MonotonicNs();
             for (int i = 0; i < kDraws; ++i) {
                 if (kind == 1) f.game.DrawTerms();
@@ -30,7 +38,9 @@ int main() {
             ns.push_back(static_cast<double>(MonotonicNs() - start) / kDraws);
         }
         const double median = Median(ns);
-        Row(Format("9 problems: draw the terms of kind %d, median of %d runs of %d", kind, kRuns, kDraws), "plain",
+        const std::string what = row.terms == kOwnTerms ? Format("the terms of kind %d", kind)
+                                                        : Format("%zu terms of kind %d", row.terms, kind);
+        Row(Format("9 problems: draw %s, median of %d runs of %d", what.c_str(), kRuns, kDraws), "plain",
             Format("%.1f ns", median), "< 1000 ns", median < 1000);
     }
     return sum == 0x7fffffffffffffff;  // never: the sum only keeps the draws

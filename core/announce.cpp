@@ -88,7 +88,7 @@ void TGame::VoiceFailed() {
         return;
     }
     // The terms were to be heard: from now on they are shown, the one now running at once.
-    if (state_.phase >= 1 && state_.phase <= 6) SetVisible(TermLabel(state_.phase), true);
+    if (TermsRunning()) SetVisible(TermLabelFor(state_.phase - 1), true);
     Boxes().ShowMessage(Tr(file ? kNoVoiceToListen : kNoBrowserVoiceToListen));
     if (awaitingVoice_) RevealStep();
 }

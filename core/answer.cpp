@@ -146,8 +146,7 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
     Say([&] { return VerdictWords(right, right && state_.firstAttempt ? PraiseWord(state_.praiseDraw) : ""); });
     Boxes().ShowMessageAt(verdict, BoxBeside(kVerdictPlace));
 
-    if (!state_.firstAttempt)
-        for (int i = 1; i <= 6; ++i) SetVisible(TermLabel(i), true);
+    if (!state_.firstAttempt) ShowWholeProblem();
     SetCaption(Control::eAns, "");
 
     if (state_.problemsDone == state_.setSize) {
@@ -164,6 +163,22 @@ void TGame::eAnsKeyPress(char key, const std::string& text) {
         if (!state_.keepProgress || !ProgressView()) SetFocus(Control::bStart);
     }
     if (state_.enteredAnswer == state_.expectedAnswer && state_.problemsDone != 0) buStartClick();
+}
+
+// After a wrong answer the whole problem stands in the term labels: each
+// term in its own, or, for a chain longer than the six, the first labels two
+// terms each, in the order they ran.
+void TGame::ShowWholeProblem() {
+    const std::size_t length = state_.terms.size();
+    if (length > kOwnTerms) {
+        std::size_t term = 0;
+        for (std::size_t label = 0; label < kOwnTerms; ++label) {
+            std::string text = TermText(state_.terms[term++]);
+            if (label < length - kOwnTerms) text += " " + TermText(state_.terms[term++]);
+            SetCaption(TermLabelFor(label), text);
+        }
+    }
+    for (std::size_t i = 0; i < length && i < kOwnTerms; ++i) SetVisible(TermLabelFor(i), true);
 }
 
 }  // namespace ossiby

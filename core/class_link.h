@@ -10,7 +10,7 @@
 namespace ossiby {
 
 // The settings a class link carries, in the order it names them.
-inline constexpr const char* kClassLinkKeys[] = {"seed", "pace", "problemKind", "language"};
+inline constexpr const char* kClassLinkKeys[] = {"seed", "pace", "problemKind", "terms", "language"};
 
 // The class link's texts, in the player's language.
 struct ClassLinkWords {

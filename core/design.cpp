@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "core/chain.h"
 #include "core/ladder.h"
 #include "core/settings.h"
 #include "runtime/translate.h"
@@ -97,24 +98,49 @@ bool ShowsNumber(Control c) {
     }
 }
 
-const WindowDesign& DesignFor(const TSettings& settings) {
-    static const WindowDesign wide = [] {
-        constexpr int kWideTerm = 60;
-        WindowDesign d = kDesign;
-        for (int i = 1; i <= 6; ++i) {
-            ControlDesign& term = d[static_cast<int>(TermLabel(i))];
+namespace {
+
+// The design with term labels for kind 7's "+ 999" (wide) and for a chain
+// longer than the six labels, whose whole problem after a wrong answer puts
+// two terms in a label (long): the labels then share the row between them,
+// a little apart, in type small enough for two of the widest terms.
+WindowDesign TermsDesign(bool wide, bool long_) {
+    constexpr int kWideTerm = 60, kLongLeft = 6, kLongStep = 76, kLongTerm = 74;
+    WindowDesign d = kDesign;
+    for (int i = 1; i <= 6; ++i) {
+        ControlDesign& term = d[static_cast<int>(TermLabel(i))];
+        if (long_) {
+            term.left = kLongLeft + (i - 1) * kLongStep;
+            term.width = kLongTerm;
+            term.font.pixelSize = wide ? 13 : 17;
+        } else if (wide) {
             term.left -= kWideTerm - term.width;
             term.width = kWideTerm;
         }
-        return d;
+    }
+    return d;
+}
+
+}  // namespace
+
+const WindowDesign& DesignFor(const TSettings& settings) {
+    // By wide, long and mirrored; the plain one is the design itself.
+    static const std::array<WindowDesign, 8> designs = [] {
+        std::array<WindowDesign, 8> all{};
+        for (int i = 0; i < 8; ++i) {
+            const WindowDesign d = TermsDesign((i & 1) != 0, (i & 2) != 0);
+            all[static_cast<std::size_t>(i)] = (i & 4) != 0 ? Mirrored(d) : d;
+        }
+        return all;
     }();
     // The ladder's top kind draws three digits; a level that follows the
     // child may climb to it from any kind of the ladder.
     const int kind = KindNumber(ReadSetting(Setting("problemKind"), settings).text);
     const bool isWide = kind == kHighestKind || (kind != 0 && ReadSetting(Setting("adaptiveLevel"), settings).On());
-    if (!RightToLeft()) return isWide ? wide : kDesign;
-    static const WindowDesign mirrored = Mirrored(kDesign), mirroredWide = Mirrored(wide);
-    return isWide ? mirroredWide : mirrored;
+    const bool isLong = *ReadSetting(Setting("terms"), settings).number > static_cast<std::int64_t>(kOwnTerms);
+    const bool rtl = RightToLeft();
+    if (!isWide && !isLong && !rtl) return kDesign;
+    return designs[static_cast<std::size_t>((isWide ? 1 : 0) | (isLong ? 2 : 0) | (rtl ? 4 : 0))];
 }
 
 int NextZoom(int zoom, ZoomKey key) {

@@ -77,8 +77,10 @@ struct TSettings;
 // The design for the problems the settings ask for, in the chosen language:
 // the terms of kind 7, "+ 999" at their widest, need wider term labels, each
 // keeping its right edge, and so does a level that follows the child, which
-// can reach kind 7; every other kind is built from TheDesign() as it is. In a
-// language written from right to left it is that design mirrored.
+// can reach kind 7; a chain of more than six terms shows two terms in a label
+// after a wrong answer, so its labels share the row between them in smaller
+// type; every other game is built from TheDesign() as it is. In a language
+// written from right to left it is that design mirrored.
 const WindowDesign& DesignFor(const TSettings& settings);
 inline const ControlDesign& Design(Control c) { return TheDesign()[static_cast<int>(c)]; }
 

@@ -43,6 +43,7 @@ void TGame::FormCreate(const TSettings& settings) {
     state_.zoom = static_cast<std::int32_t>(*Read("zoom", settings).number);
     adaptive_.NewSet(state_.paceMs);
     state_.problemKind = Read("problemKind", settings).text;
+    state_.chainLength = static_cast<std::uint8_t>(*Read("terms", settings).number);
     state_.adaptiveLevel = Read("adaptiveLevel", settings).On();
     if (const int kind = KindNumber(state_.problemKind)) level_.Choose(kind);
     state_.listening = Read("listening", settings).On();

@@ -176,12 +176,15 @@ private:
     std::uint32_t R(std::uint32_t n) { return random_.Random(n); }
     void ShowException(const std::string& message);
     void QuestionStep();
+    void ShowWholeProblem();
     // The reveal's next step: the next term, or the question after the last.
     void RevealStep();
     // The terms are said and not shown: listening, and the voice has not failed.
     bool Listening() const { return state_.listening && !voiceFailed_; }
     // How long a term waits for the voice to finish it: three times the pace, at least 3 seconds.
     std::uint32_t VoiceLimit() const;
+    // From the first term until the question is asked.
+    bool TermsRunning() const;
     // The window's control operations, with the rule of what a screen reader is told.
     void SetVisible(Control c, bool visible);
     void SetCaption(Control c, const std::string& text);

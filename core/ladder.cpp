@@ -27,7 +27,7 @@ int KindNumber(std::string_view problemKind) {
 
 const TKindRule& KindRule(int kind) { return kRules[static_cast<std::size_t>(kind - 2)]; }
 
-void DrawLadderTerms(int kind, TRandom& random, std::array<std::int32_t, 6>& terms) {
+void DrawLadderTerms(int kind, TRandom& random, TChain& terms) {
     const TKindRule& rule = KindRule(kind);
     const auto span = static_cast<std::uint32_t>(rule.highest - rule.lowest + 1);
     std::int32_t total = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/chain.h"
 #include "runtime/random.h"
 
 namespace ossiby {
@@ -20,7 +21,9 @@ int KindNumber(std::string_view problemKind);
 
 // Kind 1, the game's own six terms, in the order they are drawn: each
 // term's size from lowest to highest, then its sign (the sixth's by a
-// two-way draw, 1: taken away).
+// two-way draw, 1: taken away). A longer chain begins the six again from the
+// first (a running total of kind 1 never goes below 0, so it may); a shorter
+// one takes the first of them.
 struct TKindOneTerm {
     std::int32_t lowest, highest;
     enum Sign { Added, TakenAway, EitherWay } sign;
@@ -50,19 +53,19 @@ constexpr std::int32_t KindOneSum(bool largest) {
 
 struct TKindRule {
     std::int32_t lowest, highest;  // every term's size, the first one's too
-    bool takesAway;                // terms 2 to 6 may be taken away
+    bool takesAway;                // every term after the first may be taken away
     bool belowZero;                // the running total may go below 0
 };
 // The rule of kinds 2 to 7.
 const TKindRule& KindRule(int kind);
 
-// Six terms of kind 2 to 7. Each term's size is drawn first, then, for the
+// The chain's terms of kind 2 to 7, as many as it holds. Each term's size is drawn first, then, for the
 // kinds that take away, a two-way draw decides its sign (1: taken away); the
 // first term is always added. Where taking a term away would bring the
 // running total below 0 and the kind does not allow it, the term is added
 // instead: every term stays in its range and a kind always makes the same
 // number of draws.
-void DrawLadderTerms(int kind, TRandom& random, std::array<std::int32_t, 6>& terms);
+void DrawLadderTerms(int kind, TRandom& random, TChain& terms);
 
 // The kind in a few words, in English ("Numbers 10 to 99, added"); Tr() it to show it.
 const char* KindDescription(int kind);

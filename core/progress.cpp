@@ -23,6 +23,19 @@ std::optional<std::int32_t> Whole(std::string_view s) {
     return static_cast<std::int32_t>(v);
 }
 
+// Whole numbers with a blank between each two ("13 9"), each handed to take,
+// which says whether it has room for it; none for an empty text.
+template <class Take>
+bool Wholes(std::string_view s, Take&& take) {
+    while (!s.empty()) {
+        const auto blank = s.find(' ');
+        const auto n = Whole(s.substr(0, blank));
+        if (!n || !take(*n)) return false;
+        s = blank == std::string_view::npos ? std::string_view() : s.substr(blank + 1);
+    }
+    return true;
+}
+
 // "4.2" or "4": seconds to a tenth.
 std::optional<std::int64_t> Seconds(std::string_view s) {
     if (!s.empty() && s[0] == '-') return std::nullopt;
@@ -58,22 +71,33 @@ std::optional<TProblemRecord> ProblemOf(const Fields& f, bool setKnown) {
     if ((!setKnown && !ParseIsoTime(f[kSet])) || !asked || !pace || *pace <= 0 || !total || !points || *points < 0 || *points > kFullOffer ||
         !seconds || !f[kResult].empty())
         return std::nullopt;
+    // Six terms a column each, or a chain of another length in the first
+    // term's column with the other five empty.
+    bool listed = true;
+    for (int c = kTerm1 + 1; c < kTotal; ++c) listed = listed && f[c].empty();
+    r.terms.resize(listed ? 0 : kOwnTerms);
+    if (listed) {
+        const auto add = [&r](std::int32_t t) {
+            if (r.terms.size() == kMostTerms) return false;
+            r.terms.push_back(t);
+            return true;
+        };
+        if (!Wholes(f[kTerm1], add) || r.terms.size() < kFewestTerms) return std::nullopt;
+    } else {
+        for (std::size_t i = 0; i < kOwnTerms; ++i) {
+            const auto t = Whole(f[kTerm1 + static_cast<int>(i)]);
+            if (!t) return std::nullopt;
+            r.terms[i] = *t;
+        }
+    }
     std::int64_t sum = 0;
-    for (int i = 0; i < 6; ++i) {
-        const auto t = Whole(f[kTerm1 + i]);
-        if (!t) return std::nullopt;
-        r.terms[i] = *t;
-        sum += *t;
-    }
+    for (const std::int32_t t : r.terms) sum += t;
     if (sum != *total) return std::nullopt;
-    std::string_view answers = f[kAnswers];
-    while (!answers.empty()) {
-        const auto blank = answers.find(' ');
-        const auto a = Whole(answers.substr(0, blank));
-        if (!a) return std::nullopt;
-        r.answers.push_back(*a);
-        answers = blank == std::string_view::npos ? std::string_view() : answers.substr(blank + 1);
-    }
+    const auto answer = [&r](std::int32_t a) {
+        r.answers.push_back(a);
+        return true;
+    };
+    if (!Wholes(f[kAnswers], answer)) return std::nullopt;
     if (r.answers.empty() || r.answers.back() != *total) return std::nullopt;  // the right answer ends it
     if (f.size() == kColumns) {
         if (f[kKind].size() != 1 || f[kKind][0] < '0' || f[kKind][0] > '7') return std::nullopt;
@@ -109,7 +133,14 @@ std::string ProblemLine(const TProblemRecord& r) {
     std::string answers;
     for (std::int32_t a : r.answers) answers += (answers.empty() ? "" : " ") + std::to_string(a);
     std::vector<std::string> f = {"problem", r.set, IsoTime(r.asked), std::to_string(r.paceMs)};
-    for (std::int32_t t : r.terms) f.push_back(std::to_string(t));
+    if (r.terms.size() == kOwnTerms) {
+        for (std::int32_t t : r.terms) f.push_back(std::to_string(t));
+    } else {
+        std::string chain;
+        for (std::int32_t t : r.terms) chain += (chain.empty() ? "" : " ") + std::to_string(t);
+        f.push_back(chain);
+        f.resize(kTotal);
+    }
     f.insert(f.end(), {std::to_string(r.total), answers, std::to_string(r.points),
                        SecondsText(r.thinkingMs), "", std::to_string(r.kind)});
     return CsvLine(f);

@@ -7,7 +7,7 @@
 // doubled), a header line naming the columns, times in ISO 8601 with the
 // local offset. A "problem" line gives the set it belongs to (the moment the
 // set began), when its question appeared, the pace its terms were shown at,
-// the six terms and their total, every answer tried (blank-separated, the
+// the terms and their total, every answer tried (blank-separated, the
 // right one last), the points it earned and the seconds from the question to
 // the right answer, and the kind of problem it was (1 to 7; 0 where the
 // kind setting named none). A "set" line gives the set, when it ended, the
@@ -16,15 +16,20 @@
 // ("practised", "practice left" in place of "finished", "left").
 // Files written before the kind was kept have no last column: their
 // problems read as kind 1.
+// A chain of six terms has one term in each of the columns term1 to term6;
+// a chain of any other length (2 to 12) has all its terms in term1, blank-
+// separated in the order they ran, and term2 to term6 empty. A reader from
+// before longer chains finds no whole number in such a term1, so it skips
+// the line and counts it, as it does a torn one.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/chain.h"
 #include "core/csv.h"
 #include "core/wall_time.h"
 #include "core/window.h"
@@ -42,7 +47,7 @@ struct TProblemRecord {
     std::string set;  // the set's beginning, as IsoTime wrote it
     TWallTime asked;
     std::int32_t paceMs = 0;
-    std::array<std::int32_t, 6> terms{};
+    TChain terms;
     std::int32_t total = 0;
     std::vector<std::int32_t> answers;  // the right one last
     std::int32_t points = 0;

@@ -22,7 +22,7 @@ bool TwoDigitsSwapped(std::int64_t total, std::int64_t answer) {
     return differ == 2 && a[first] == t[second] && a[second] == t[first];
 }
 
-std::string Slip(const std::array<std::int32_t, 6>& terms, std::int64_t total, std::int64_t answer) {
+std::string Slip(const TChain& terms, std::int64_t total, std::int64_t answer) {
     if (answer == total) return "";  // so a term of 0, the same either way, names no slip
     for (std::size_t i = 1; i < terms.size(); ++i) {
         if (answer != total - 2 * std::int64_t{terms[i]}) continue;
@@ -46,7 +46,7 @@ std::string Slip(const std::array<std::int32_t, 6>& terms, std::int64_t total, s
 
 }  // namespace
 
-TReview Review(const std::array<std::int32_t, 6>& terms, std::int32_t firstAnswer) {
+TReview Review(const TChain& terms, std::int32_t firstAnswer) {
     TReview r;
     std::string totals;
     std::int64_t total = 0;

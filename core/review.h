@@ -2,9 +2,10 @@
 // the child's first answer fits one, the slip that most likely made it.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+
+#include "core/chain.h"
 
 namespace ossiby {
 
@@ -16,13 +17,13 @@ struct TReview {
 
 // A problem to practise again: its terms as they were shown and its kind.
 struct TPracticeProblem {
-    std::array<std::int32_t, 6> terms{};
+    TChain terms;
     int kind = 1;
 };
 
 // The slips, tried in this order, the terms from the first: a term taken the
 // wrong way (the first term is always added, so never it), a term left out,
 // ten too many or too few, two digits of the total swapped.
-TReview Review(const std::array<std::int32_t, 6>& terms, std::int32_t firstAnswer);
+TReview Review(const TChain& terms, std::int32_t firstAnswer);
 
 }  // namespace ossiby

@@ -1,4 +1,4 @@
-// The round: from "Start Round" through the six terms to the question,
+// The round: from "Start Round" through the chain's terms to the question,
 // each at the pace, at the child's own, or once the voice has said it.
 #include "core/game.h"
 
@@ -50,9 +50,10 @@ std::uint32_t TGame::VoiceLimit() const {
     return static_cast<std::uint32_t>(std::min<std::int64_t>(limit, UINT32_MAX));
 }
 
+bool TGame::TermsRunning() const { return state_.phase >= 1 && state_.phase <= state_.terms.size(); }
+
 void TGame::tOneTermTimer() {
-    const int phase = state_.phase;
-    if (phase >= 1 && phase <= 6 && Listening() && !voiceDone_) {
+    if (TermsRunning() && Listening() && !voiceDone_) {
         // The pace has passed and the voice is still saying the term: the
         // term waits for its end, or for the limit, whose tick comes next.
         if (!awaitingVoice_) {
@@ -65,12 +66,12 @@ void TGame::tOneTermTimer() {
 }
 
 void TGame::lTermClick() {
-    if (!state_.ownPace || state_.phase < 1 || state_.phase > 6) return;
+    if (!state_.ownPace || !TermsRunning()) return;
     RevealStep();
 }
 
 void TGame::VoiceEnded() {
-    if (!Listening() || state_.phase < 1 || state_.phase > 6) return;
+    if (!Listening() || !TermsRunning()) return;
     if (awaitingVoice_) RevealStep();
     else voiceDone_ = true;
 }
@@ -78,17 +79,20 @@ void TGame::VoiceEnded() {
 void TGame::RevealStep() {
     const bool waited = std::exchange(awaitingVoice_, false);
     voiceDone_ = false;
-    const int phase = state_.phase;
-    if (phase >= 1 && phase <= 5) {
-        SetVisible(TermLabel(phase), false);
-        if (!Listening()) SetVisible(TermLabel(phase + 1), true);
+    const std::size_t phase = state_.phase;
+    if (phase >= 1 && phase < state_.terms.size()) {
+        SetVisible(TermLabelFor(phase - 1), false);
+        // After the sixth the labels run again from the first, each with its new term.
+        const Control next = TermLabelFor(phase);
+        if (phase >= kOwnTerms) SetCaption(next, TermText(state_.terms[phase]));
+        if (!Listening()) SetVisible(next, true);
         Say([&] { return TermWords(state_.terms[phase]); });
-    } else if (phase == 6) {
+    } else if (phase == state_.terms.size()) {
         QuestionStep();
     }
     ++state_.phase;  // 8 bits: wraps from 255 to 0
     // The next term's full pace runs from now, not from the tick it waited past.
-    if (waited && state_.phase <= 6) {
+    if (waited && TermsRunning()) {
         tOneTerm_.SetEnabled(false);
         tOneTerm_.SetInterval(CheckedPace());
         tOneTerm_.SetEnabled(true);
@@ -96,7 +100,7 @@ void TGame::RevealStep() {
 }
 
 void TGame::QuestionStep() {
-    SetVisible(Control::lTerm6, false);
+    SetVisible(TermLabelFor(state_.terms.size() - 1), false);
     SetVisible(Control::lWhatDoes, false);
     SetVisible(Control::lEqual, true);
     SetVisible(Control::eAns, true);

@@ -2,6 +2,7 @@
 #include "core/settings.h"
 
 #include "core/design.h"
+#include "core/chain.h"
 #include "core/ladder.h"
 
 #include <algorithm>
@@ -112,6 +113,21 @@ const std::vector<TSettingRow>& TheSettings() {
          N_("Which kind of problems the game makes."), &TSettings::problemKind, SettingApplied::AtStartUp,
          // TRANSLATORS: the problem kind's label in the Settings window, beside a list of kinds.
          {SettingControl::Choice, 6, N_("Kind of problems"), nullptr, 0, 0, 1, KindText}},
+        {"terms", T::Number, "6", kFewestTerms, kMostTerms, 1, {},
+         // TRANSLATORS: the message for a terms value in the settings file that is not allowed; a message box
+         // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
+         {N_("The terms setting (terms in ossiby/ossiby.ini) should be a whole number from 2 to 12. It sets how many "
+             "numbers each problem has. The game will play six, as it began"),
+          // TRANSLATORS: the message for a terms value in the page address that is not allowed; a message box
+          // of its own, which grows to fit; one paragraph; the key and the file name stay as they are.
+          N_("The terms setting (terms in the page address) should be a whole number from 2 to 12. It sets how many "
+             "numbers each problem has. The game will play six, as it began")},
+         kNone,
+         // TRANSLATORS: the terms setting's help, one line for a parent under its control and in --help.
+         N_("How many numbers each problem has, from 2 to 12; six as the game began."),
+         &TSettings::terms, SettingApplied::AtStartUp,
+         // TRANSLATORS: the terms' label in the Settings window, beside a list of the numbers 2 to 12.
+         {SettingControl::Choice, 6, N_("Numbers in each problem")}},
         // TRANSLATORS: the adaptive pace setting's help, one line for a parent under its control and in --help.
         FlagRow("adaptivePace", &TSettings::adaptivePace, N_("Quickens the pace after right answers and slows it after wrong ones."),
             // TRANSLATORS: the message for an adaptivePace value in the settings file that is not allowed; a message box

@@ -35,6 +35,8 @@ struct TSettings {
     std::optional<std::string> adaptiveLevel = std::nullopt;
     // How large the window is drawn, in percent of its own size.
     std::optional<std::string> zoom = std::nullopt;
+    // How many terms each problem has.
+    std::optional<std::string> terms = std::nullopt;
     // The terms said by the voice and never shown.
     std::optional<std::string> listening = std::nullopt;
     // Each term stays until the child asks for the next.

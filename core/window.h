@@ -5,6 +5,7 @@
 // Every text that crosses here, either way, is UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -48,6 +49,9 @@ constexpr int kControlCount = static_cast<int>(Control::lCaPts4Prev) + 1;
 
 // The term label that shows term n (1 to 6).
 constexpr Control TermLabel(int n) { return static_cast<Control>(static_cast<int>(Control::lTerm1) + n - 1); }
+// The label a chain's term i (from 0) runs in: the six in turn, and again
+// from the first after the sixth.
+constexpr Control TermLabelFor(std::size_t i) { return TermLabel(static_cast<int>(i % 6) + 1); }
 
 enum class TimerId { tOneTerm, tTimeTaken };
 

@@ -93,7 +93,7 @@ void TSettingsWindow::Build() {
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->setVerticalSpacing(2);
+    form->setVerticalSpacing(1);
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);  // each label over its control: room in every language
     layout->addLayout(form);
     for (const TSettingRow* row : ShownSettings()) {
@@ -103,10 +103,10 @@ void TSettingsWindow::Build() {
         // control are siblings: a screen reader finds the label by its buddy.
         QWidget* field = this;
         auto* column = new QVBoxLayout;
-        column->setSpacing(2);
+        column->setSpacing(1);
         // Room between one setting and the next, small enough that every
         // row fits a 768-pixel screen in the tallest script.
-        column->setContentsMargins(0, 0, 0, 6);
+        column->setContentsMargins(0, 0, 0, 4);
         auto* line = new QHBoxLayout;
         column->addLayout(line);
         QWidget* control = nullptr;

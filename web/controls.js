@@ -145,11 +145,23 @@ var OssibyControls = (function () {
     OssibyBoxes.focusGone(el);
   }
 
+  // Laid out for a phone, a number stands in a narrow cell of the grid: one
+  // wider than its cell (two terms of a long chain, after a wrong answer) is
+  // drawn smaller, by the share that makes it fit.
+  function fitType(c) {
+    const el = els[c];
+    if (designs[c].kind !== 'label' || !designs[c].number) return;
+    el.style.removeProperty('--fit');
+    if (el.hidden || !document.documentElement.classList.contains('phone')) return;
+    if (el.scrollWidth > el.clientWidth) el.style.setProperty('--fit', String(el.clientWidth / el.scrollWidth));
+  }
+
   function setVisible(c, visible) {
     if (c === form) return;
     const el = els[c];
     if (!visible) keepFocusOff(el);
     el.hidden = !visible;
+    fitType(c);
   }
 
   function setCaption(c, text) {
@@ -157,6 +169,7 @@ var OssibyControls = (function () {
     else if (hasValue(c)) els[c].value = text;
     else if (els[c].captionElement) els[c].captionElement.textContent = text;
     else els[c].textContent = text;
+    if (c !== form) fitType(c);
   }
 
   // The live region speaks only what announce() hands it, and a hidden

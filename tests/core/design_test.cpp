@@ -105,6 +105,42 @@ TEST(Design, OnlyKindSevenWidensTheTermLabels) {
     }
 }
 
+// More than six terms: the term labels share the row, each clear of the one
+// before and inside the window, in smaller type (smallest for kind 7's), and
+// nothing else moves; six or fewer keep the design of their kind.
+TEST(Design, AChainOfMoreThanSixSharesTheRowBetweenTheTermLabels) {
+    for (const char* terms : {"2", "6", "20"}) {
+        TSettings s{std::nullopt, std::string("1")};
+        s.terms = terms;
+        EXPECT_EQ(&DesignFor(s), &TheDesign()) << terms;
+    }
+    int kindOneType = 0;
+    for (const char* kind : {"1", "7"}) {
+        TSettings s{std::nullopt, std::string(kind)};
+        s.terms = "7";
+        const WindowDesign& d = DesignFor(s);
+        for (int i = 0; i < kControlCount; ++i) {
+            const bool term = d[i].control >= Control::lTerm1 && d[i].control <= Control::lTerm6;
+            if (!term) {
+                EXPECT_EQ(d[i].left, TheDesign()[i].left) << d[i].name;
+                EXPECT_EQ(d[i].width, TheDesign()[i].width) << d[i].name;
+                continue;
+            }
+            EXPECT_EQ(d[i].top, TheDesign()[i].top);
+            EXPECT_GT(d[i].width, DesignFor(TSettings{std::nullopt, std::string(kind)})[i].width) << d[i].name;
+            EXPECT_LT(d[i].font.pixelSize, TheDesign()[i].font.pixelSize) << d[i].name;
+            EXPECT_GE(d[i].left, 0);
+            EXPECT_LE(d[i].left + d[i].width, Design(Control::Form).width);
+            if (d[i].control != Control::lTerm1) {
+                EXPECT_LT(d[i - 1].left + d[i - 1].width, d[i].left) << d[i].name;
+            }
+        }
+        const int type = d[static_cast<int>(Control::lTerm1)].font.pixelSize;
+        if (kindOneType == 0) kindOneType = type;
+        else EXPECT_LT(type, kindOneType);
+    }
+}
+
 TEST(Direction, ArabicAndHebrewAreWrittenFromRightToLeft) {
     struct Case {
         const char* language;
@@ -176,15 +212,19 @@ TEST(Mirror, TheDesignForArabicAndHebrewIsMirrored) {
     struct English {
         ~English() { SetLanguage("en"); }
     } english;
-    TSettings wide{std::nullopt, std::string("7")};
-    const WindowDesign wideToday = DesignFor(wide);
+    TSettings wide{std::nullopt, std::string("7")}, longWide = wide;
+    longWide.terms = "12";
+    const WindowDesign wideToday = DesignFor(wide), longWideToday = DesignFor(longWide);
     for (const char* language : {"ar", "he"}) {
         SetLanguage(language);
         ASSERT_TRUE(RightToLeft()) << language;
-        const WindowDesign mirrored = Mirrored(TheDesign()), mirroredWide = Mirrored(wideToday);
+        const WindowDesign mirrored = Mirrored(TheDesign()), mirroredWide = Mirrored(wideToday),
+                           mirroredLong = Mirrored(longWideToday);
         for (int i = 0; i < kControlCount; ++i) {
             EXPECT_EQ(DesignFor(TSettings{})[i].left, mirrored[i].left) << language << ' ' << mirrored[i].name;
             EXPECT_EQ(DesignFor(wide)[i].left, mirroredWide[i].left) << language << ' ' << mirroredWide[i].name;
+            EXPECT_EQ(DesignFor(longWide)[i].left, mirroredLong[i].left) << language << ' ' << mirroredLong[i].name;
+            EXPECT_EQ(DesignFor(longWide)[i].font.pixelSize, longWideToday[i].font.pixelSize) << mirroredLong[i].name;
         }
     }
     SetLanguage("de");

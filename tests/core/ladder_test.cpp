@@ -82,7 +82,7 @@ TEST(LadderKinds, ATakeAwayThatWouldGoBelowZeroIsAddedInstead) {
         const TKindRule& rule = KindRule(KindNumber(kind));
         for (std::uint32_t seed = 0; seed < 500; ++seed) {
             TRandom replay(seed);
-            std::array<std::int32_t, 6> terms{};
+            TChain terms;
             TRandom random(seed);
             DrawLadderTerms(KindNumber(kind), random, terms);
             std::int32_t total = 0;

@@ -15,7 +15,7 @@
 namespace ossiby::testing {
 namespace {
 
-using Terms = std::array<std::int32_t, 6>;
+using Terms = TChain;
 
 TSettings Practising(const char* kind = "1") {
     TSettings s{std::string("2000"), std::string(kind)};

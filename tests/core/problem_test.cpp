@@ -16,7 +16,7 @@ TEST(DrawTerms, MakesSevenDrawsInOrder) {
     GameFixture f;
     TGamePeer::Random(f.game).SetSeed(12345);
     f.game.DrawTerms();
-    EXPECT_EQ(f.S().terms, (std::array<std::int32_t, 6>{5, 0, 4, -2, 13, 5}));
+    EXPECT_EQ(f.S().terms, (TChain{5, 0, 4, -2, 13, 5}));
     TRandom replay(12345);
     for (std::uint32_t n : {5u, 3u, 1u, 5u, 5u, 5u, 2u}) replay.Random(n);
     EXPECT_EQ(TGamePeer::Random(f.game).Seed(), replay.Seed());

@@ -32,7 +32,7 @@ void Play(GameFixture& f, std::int64_t thinkMs, const std::vector<std::string>& 
 
 TEST(Progress, ASetIsReadBackAsItWasPlayed) {
     GameFixture f(Keeping());
-    std::vector<std::array<std::int32_t, 6>> terms;
+    std::vector<TChain> terms;
     for (int i = 0; i < 20; ++i) {
         f.Click(&TGame::buStartClick);  // does nothing once the set is under way
         f.window.Advance(6 * 3000);
@@ -556,7 +556,7 @@ TEST(ProgressView, TheReviewIsOfTheLastSetPlayedFinishedOrNotAndSaysWhichItIs) {
         ASSERT_EQ(v.practice.size(), c.secondTries);
         if (c.secondTries == 0) continue;
         EXPECT_EQ(v.review[0].answer, "first answer: 13, -2 added instead of taken away");
-        EXPECT_EQ(v.practice[0].terms, (std::array<std::int32_t, 6>{5, -2, 4, 0, 10, -8}));
+        EXPECT_EQ(v.practice[0].terms, (TChain{5, -2, 4, 0, 10, -8}));
     }
 }
 
@@ -571,7 +571,7 @@ TEST(ProgressView, ASetNotPlayedToItsEndIsReviewedAndPractisedAgain) {
     for (const auto& way : ways) {
         SCOPED_TRACE(way.how);
         GameFixture f(Keeping());
-        std::vector<std::array<std::int32_t, 6>> missed;
+        std::vector<TChain> missed;
         for (int i = 0; i < 4; ++i) {
             f.Click(&TGame::buStartClick);
             f.window.Advance(6 * 3000 + 1000);
@@ -600,7 +600,7 @@ TEST(ProgressView, ASetNotPlayedToItsEndIsReviewedAndPractisedAgain) {
         EXPECT_TRUE(v.rows.empty());  // no set of twenty finished: no row
 
         ASSERT_TRUE(g.game.Practising());
-        std::vector<std::array<std::int32_t, 6>> asked;
+        std::vector<TChain> asked;
         for (int i = 0; i < 2; ++i) {
             asked.push_back(g.S().terms);
             Play(g, 500);

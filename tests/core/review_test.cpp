@@ -7,7 +7,7 @@
 namespace ossiby::testing {
 namespace {
 
-using Terms = std::array<std::int32_t, 6>;
+using Terms = TChain;
 
 TEST(Review, TheChainWithItsRunningTotals) {
     EXPECT_EQ(Review({5, -2, 4, 0, 10, -8}, 9).chain, "+ 5 -2 + 4 + 0 + 10 -8: 5, 3, 7, 7, 17, 9");

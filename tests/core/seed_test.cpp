@@ -58,6 +58,32 @@ TEST(Seed, ASetOfKindSixFromSeed42IsTheOneBothFrontEndsPlay) {
     EXPECT_EQ(played, expected.str());
 }
 
+// Twelve terms of kind 7 from the same seed, each as its label showed it
+// while the terms ran: the problems the browser test plays too.
+TEST(Seed, TwelveTermsFromSeed42AreTheOnesBothFrontEndsPlay) {
+    std::ifstream file(OSSIBY_SOURCE_DIR "/tests/core/seed-42-twelve-terms.txt");
+    std::stringstream expected;
+    expected << file.rdbuf();
+    ASSERT_FALSE(expected.str().empty());
+    TSettings s = WithSeed("42");
+    s.problemKind = "7";
+    s.terms = "12";
+    GameFixture f(s, 999);
+    std::string lines;
+    f.Click(&TGame::buStartClick);
+    for (int problem = 0; problem < 5; ++problem) {
+        std::string line;
+        for (int term = 0; term < 12; ++term) {
+            ASSERT_EQ(f.window.VisibleTerms().size(), 1u);
+            line += (term > 0 ? " " : "") + f.Label(TermLabel(f.window.VisibleTerms()[0]));
+            f.window.Advance(f.S().paceMs);
+        }
+        lines += line + " = " + std::to_string(f.S().expectedAnswer) + "\n";
+        f.Answer(std::to_string(f.S().expectedAnswer));
+    }
+    EXPECT_EQ(lines, expected.str());
+}
+
 TEST(Seed, TheSameSeedGivesTheSameProblemsWhateverTheClockAndTheAnswers) {
     GameFixture a(WithSeed("$2A"), 1), b(WithSeed("42"), 86399999);
     const std::string set = PlaySet(a);

@@ -113,14 +113,14 @@ TEST(SettingsTable, TheWindowShowsEveryRowInItsOrder) {
     for (const TSettingRow* row : ShownSettings()) {
         keys.push_back(row->key);
         EXPECT_TRUE(row->shown.label && *row->shown.label) << row->key;
-        // A list: the kinds, the languages, and a number in steps (the zoom).
+        // A list: the kinds, the languages, and a number of a few values (the zoom's steps, the terms).
         const bool isList = row->type == SettingType::Word || row->type == SettingType::Language ||
-                            (row->type == SettingType::Number && row->step > 1);
+                            (row->type == SettingType::Number && (row->maximum - row->minimum) / row->step <= 20);
         EXPECT_EQ(row->shown.control == SettingControl::Choice, isList) << row->key;
         EXPECT_EQ(row->shown.control == SettingControl::OnOff, row->type == SettingType::Flag) << row->key;
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"pace", "language", "readAloud", "listening", "adaptivePace", "ownPace",
-                                              "keepProgress", "problemKind", "adaptiveLevel", "seed", "zoom",
+                                              "keepProgress", "problemKind", "terms", "adaptiveLevel", "seed", "zoom",
                                               "highContrast"}));
     EXPECT_STREQ(Setting("pace").shown.label, "Seconds each number stays on screen");
     EXPECT_STREQ(Setting("seed").shown.label, "Class number (the same sums for everyone with it)");

@@ -24,7 +24,7 @@ std::string Hex(std::int32_t n) {
 
 // What the soak played, as the child typed it.
 struct Played {
-    std::vector<std::array<std::int32_t, 6>> problems;  // each answered right, in order
+    std::vector<TChain> problems;  // each answered right, in order
     int right = 0, wrong = 0, notNumbers = 0, interruptions = 0;
 };
 

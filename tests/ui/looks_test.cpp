@@ -127,8 +127,13 @@ void LooksTest::everyTextIsDrawnInAFontTheSetUpInstalls() {
 
 void LooksTest::labelsHoldEveryTextTheyShow() {
     // At every kind of problem its widest terms; kind 1's run from -8 to + 14.
-    for (int kind = kLowestKind; kind <= kHighestKind; ++kind) {
-        auto form = Shown(TSettings{std::nullopt, std::to_string(kind)});
+    // A chain of more than six shows two terms in a label after a wrong answer.
+    for (int run = 0; run < 2 * kHighestKind; ++run) {
+        const int kind = run % kHighestKind + 1;
+        const bool pairs = run >= kHighestKind;
+        TSettings settings{std::nullopt, std::to_string(kind)};
+        if (pairs) settings.terms = "12";
+        auto form = Shown(settings);
         QVERIFY(form);
         QStringList terms;
         if (kind == 1) {
@@ -138,6 +143,8 @@ void LooksTest::labelsHoldEveryTextTheyShow() {
             for (const std::int32_t n : {rule.lowest, rule.highest, -rule.lowest, -rule.highest})
                 terms << QString::fromStdString(TermText(n));
         }
+        if (pairs)
+            for (const QString& term : QStringList(terms)) terms << term + QLatin1Char(' ') + term;
         // The scores at their widest: 20 right answers of 25 points make a set.
         const std::vector<std::pair<Control, QStringList>> table = {
             {Control::lWelcome, {Label(*form, Control::lWelcome)->text()}},
@@ -157,7 +164,7 @@ void LooksTest::labelsHoldEveryTextTheyShow() {
             for (const QString& text : texts) {
                 form->SetCaption(c, text.toStdString());
                 QVERIFY2(Misfit(label, label->text(), label->contentsRect()).isEmpty(),
-                         qPrintable(QStringLiteral("kind %1: ").arg(kind) + Misfit(label, label->text(), label->contentsRect())));
+                         qPrintable(QStringLiteral("kind %1%2: ").arg(kind).arg(pairs ? " of 12" : "") + Misfit(label, label->text(), label->contentsRect())));
             }
         }
         // The term labels stay clear of each other and inside the window.

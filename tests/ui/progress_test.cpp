@@ -266,7 +266,7 @@ void ProgressTest::aFileThatCannotBeReadOrRemovedSaysSoAndWhere() {
 void ProgressTest::theReviewAndPractisingItAgain() {
     BoxCloser closer;
     auto form = ShowForm(Keeping());
-    std::array<std::int32_t, 6> missed{};
+    TChain missed;
     std::int32_t firstAnswer = 0;
     QString review, reviewAfter;
     bool buttonAfter = true;
@@ -344,7 +344,7 @@ void ProgressTest::theReviewAndPractisingItAgain() {
 // practises its problem.
 void ProgressTest::aSetLeftInTheMiddleIsReviewedWithItsSlip() {
     BoxCloser closer;
-    std::array<std::int32_t, 6> missed{};
+    TChain missed;
     std::int32_t firstAnswer = 0;
     {
         auto form = ShowForm(Keeping());

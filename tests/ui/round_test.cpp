@@ -14,6 +14,7 @@ private slots:
     void spaceStartsARoundThatReachesTheQuestion();
     void enterOnAFocusedButtonClicks();
     void repeatedKeysAfterTheStartDoNothing();
+    void aChainOfTwelveRunsThroughTheSixLabelsTwice();
     void atTheChildsOwnPaceAKeyOrAClickBringsTheNextTerm();
 };
 
@@ -119,3 +120,43 @@ void RoundTest::atTheChildsOwnPaceAKeyOrAClickBringsTheNextTerm() {
 
 QTEST_MAIN(RoundTest)
 #include "round_test.moc"
+
+// Twelve terms on real timers: each in turn, one label at a time, the six
+// labels twice over, each label showing its own term; then the question, a
+// wrong answer that shows the whole problem in pairs, and the right one scored.
+void RoundTest::aChainOfTwelveRunsThroughTheSixLabelsTwice() {
+    TSettings settings{std::string("40"), std::string("4")};
+    settings.terms = "12";
+    auto form = ShowForm(settings);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::bStart));
+    QTest::keyClick(form->Widget(Control::bStart), Qt::Key_Space);
+    const TChain terms = form->Game().State().terms;
+    QCOMPARE(terms.size(), std::size_t{12});
+    QList<int> order = VisibleTerms(*form);
+    QStringList texts{Label(*form, TermLabel(order.value(0, 1)))->text()};
+    QObject::connect(form->Timer(TimerId::tOneTerm), &QTimer::timeout, form.get(), [&] {
+        const QList<int> now = VisibleTerms(*form);
+        QVERIFY(now.size() <= 1);
+        if (now.isEmpty()) return;
+        order << now.first();
+        texts << Label(*form, TermLabel(now.first()))->text();
+    });
+    QTRY_COMPARE(QApplication::focusWidget(), form->Widget(Control::eAns));
+    QCOMPARE(order, (QList<int>{1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6}));
+    QStringList expected, pairs;
+    for (std::size_t i = 0; i < terms.size(); ++i) expected << QString::fromStdString(TermText(terms[i]));
+    QCOMPARE(texts, expected);
+
+    BoxCloser boxes;
+    Type(*form, Sum(*form) + QLatin1Char('1'));
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(VisibleTerms(*form), (QList<int>{1, 2, 3, 4, 5, 6}));
+    for (int i = 0; i < 6; ++i) pairs << expected[2 * i] + QLatin1Char(' ') + expected[2 * i + 1];
+    QStringList shown;
+    for (int i = 1; i <= 6; ++i) shown << Label(*form, TermLabel(i))->text();
+    QCOMPARE(shown, pairs);
+    Type(*form, Sum(*form));
+    QCOMPARE(boxes.seen.size(), std::size_t{2});
+    QCOMPARE(form->Game().State().problemsDone, 1);
+    QCOMPARE(form->Game().State().totalPoints, 12);
+}

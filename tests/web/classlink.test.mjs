@@ -66,7 +66,7 @@ describe('the class link', () => {
     const sub = await startServer(webBuild);
     try {
       const page = await openGame(browser, `${sub.url}site/index.html?seed=42&pace=2000&language=de`);
-      const expected = `${sub.url}site/index.html?seed=42&pace=2000&problemKind=1&language=de`;
+      const expected = `${sub.url}site/index.html?seed=42&pace=2000&problemKind=1&terms=6&language=de`;
       await openClassLink(page);
       assert.equal(await shownAddress(page), expected);
       assert.deepEqual(await scan(page, kDrawn), [expected]);
@@ -120,7 +120,7 @@ describe('the class link', () => {
     await inContext(async (context) => {
       await context.overridePermissions(new URL(server.url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
       let page = await openGame(context, `${server.url}?pace=1500&problemKind=1&keypad=0`);
-      const expected = `${server.url}?pace=1500&problemKind=1`;
+      const expected = `${server.url}?pace=1500&problemKind=1&terms=6`;
       await openClassLink(page);
       assert.equal(await shownAddress(page), expected, 'settings that are no class\'s stay out');
       await page.click('#classLinkPart button.copy');
@@ -136,7 +136,7 @@ describe('the class link', () => {
       await page.click('#classLinkPart button.copy');
       await until(page, () => document.querySelector('#classLinkPart .said').textContent !== '');
       assert.deepEqual(await page.evaluate(() => [document.querySelector('#classLinkPart .said').textContent, String(getSelection())]),
-        ['This browser did not let the page copy the link: select it and copy it by hand.', `${server.url}?pace=1500&problemKind=1`]);
+        ['This browser did not let the page copy the link: select it and copy it by hand.', `${server.url}?pace=1500&problemKind=1&terms=6`]);
       await page.close();
     });
   });
@@ -147,10 +147,10 @@ describe('the class link', () => {
       init: () => { Crypto.prototype.getRandomValues = (a) => a.fill(0xffffffff); },
     });
     await openClassLink(page);
-    const plain = `${server.url}?pace=3000&problemKind=1&language=en`;
+    const plain = `${server.url}?pace=3000&problemKind=1&terms=6&language=en`;
     assert.deepEqual([await numberShown(page), await shownAddress(page)], ['This page has no class number yet.', plain]);
     await page.click('dialog.settings button.new-number');
-    let expected = `${server.url}?seed=4294967295&pace=3000&problemKind=1&language=en`;
+    let expected = `${server.url}?seed=4294967295&pace=3000&problemKind=1&terms=6&language=en`;
     await until(page, (e) => document.getElementById('classLinkAddress').textContent === e, expected);
     await page.waitForSelector(kDrawn);
     assert.equal(await numberShown(page), 'Class number: 4294967295');
@@ -161,7 +161,7 @@ describe('the class link', () => {
     await setValue(page, 'seed', '7');
     await setValue(page, 'pace', '1.5');
     await setValue(page, 'language', 'de');
-    expected = `${server.url}?seed=7&pace=1500&problemKind=1&language=de`;
+    expected = `${server.url}?seed=7&pace=1500&problemKind=1&terms=6&language=de`;
     assert.deepEqual([await numberShown(page), await shownAddress(page)], ['Class number: 7', expected]);
     await setValue(page, 'pace', '11');
     assert.equal(await shownAddress(page), expected);
@@ -203,12 +203,12 @@ describe('the class link', () => {
       await page.reload();
       await page.waitForSelector('html[data-ready]');
       await openClassLink(page);
-      assert.deepEqual(await scan(page, kDrawn), [`${server.url}?seed=7&pace=3000&problemKind=1`]);
+      assert.deepEqual(await scan(page, kDrawn), [`${server.url}?seed=7&pace=3000&problemKind=1&terms=6`]);
       await page.close();
     });
     const page = await openGame(browser, `${oneFileUrl}?seed=7`);
     await openClassLink(page);
-    assert.deepEqual(await scan(page, kDrawn), [`${oneFileUrl}?seed=7&pace=3000&problemKind=1`]);
+    assert.deepEqual(await scan(page, kDrawn), [`${oneFileUrl}?seed=7&pace=3000&problemKind=1&terms=6`]);
     assert.deepEqual(page.problems, [], 'nothing refused by the page\'s policy');
     await page.close();
   });

@@ -130,6 +130,52 @@ describe('the same sums for a class, and progress in the page', () => {
     await page.close();
   });
 
+  test('?seed=42&problemKind=7&terms=12 runs the twelve terms the core runs, one label at a time, and a wrong answer shows them all', async () => {
+    // Each term as it appears: the label shown, and its text then.
+    const watch = () => {
+      window.revealed = [];
+      window.twoAtOnce = false;
+      new MutationObserver(() => {
+        const shown = [1, 2, 3, 4, 5, 6].filter((i) => !document.getElementById('lTerm' + i).hidden);
+        if (shown.length > 1 && !document.getElementById('lWhatDoes').hidden) window.twoAtOnce = true;
+        if (shown.length !== 1 || document.getElementById('lWhatDoes').hidden) return;
+        const label = document.getElementById('lTerm' + shown[0]);
+        const last = window.revealed.at(-1);
+        if (!last || last.label !== shown[0] || last.text !== label.textContent) window.revealed.push({ label: shown[0], text: label.textContent });
+      }).observe(document.documentElement, { subtree: true, attributes: true, attributeFilter: ['hidden'], childList: true, characterData: true });
+    };
+    const page = await openGame(browser, `${server.url}?seed=42&problemKind=7&terms=12&pace=20`, { init: storage() });
+    await page.evaluate(watch);
+    await page.keyboard.press('Enter');
+    const expected = readFileSync(new URL('../core/seed-42-twelve-terms.txt', import.meta.url), 'utf8').split('\n').filter(Boolean);
+    const lines = [];
+    for (let problem = 0; problem < expected.length; ++problem) {
+      await untilQuestion(page);
+      const revealed = await page.evaluate(() => window.revealed.splice(0));
+      assert.deepEqual(revealed.map((r) => r.label), [1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6], `problem ${problem + 1}`);
+      const ts = revealed.map((r) => r.text);
+      lines.push(`${ts.join(' ')} = ${sum(ts)}`);
+      if (problem === 0) {
+        await page.keyboard.type(String(sum(ts) + 1));
+        await page.keyboard.press('Enter');
+        await untilBox(page);
+        await page.keyboard.press('Enter');
+        // The whole problem, two terms a label, in the order they ran.
+        assert.deepEqual(await terms(page), [0, 1, 2, 3, 4, 5].map((i) => `${ts[2 * i]} ${ts[2 * i + 1]}`));
+        assert.equal(await page.evaluate(() => [1, 2, 3, 4, 5, 6].every((i) => !document.getElementById('lTerm' + i).hidden)), true);
+      }
+      await page.keyboard.type(String(sum(ts)));
+      await page.keyboard.press('Enter');
+      await untilBox(page);
+      await page.keyboard.press('Enter');
+    }
+    assert.deepEqual(lines, expected);
+    assert.equal(await page.evaluate(() => window.twoAtOnce), false, 'never two terms at once while they run');
+    assert.equal(await page.evaluate(() => document.getElementById('lProbsDone').textContent), String(expected.length));
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
   test('a seed that is no whole number from 0 to 4294967295 says so, naming the page address', async () => {
     const page = await openGame(browser, `${server.url}?seed=4294967296`, { waitReady: false, init: storage() });
     await untilBox(page);

@@ -14,7 +14,7 @@ import { browser, countTicks, inContext, plantTickFault, questionAsked, server, 
 
 const until = waitsWithin(20000);
 const kOrder = ['pace', 'language', 'readAloud', 'listening', 'adaptivePace', 'ownPace', 'keepProgress', 'problemKind',
-  'adaptiveLevel', 'seed', 'highContrast'];
+  'terms', 'adaptiveLevel', 'seed', 'highContrast'];
 // The first problem of the set seed 42 plays, as the core's test has it.
 const kSeed42First = readFileSync(new URL('../core/seed-42-set.txt', import.meta.url), 'utf8').split(' = ')[0];
 
@@ -80,10 +80,10 @@ describe('the browser\'s Settings', () => {
     assert.deepEqual(seen.rows.map((r) => r.key), kOrder);
     assert.deepEqual(seen.rows.map((r) => r.label), ['Seconds each number stays on screen', 'Language', 'Read the numbers aloud',
       'Listen to the numbers (nothing shown)', 'Pace follows the child', 'Next number when I am ready',
-      'Keep a record of progress on this computer', 'Kind of problems', 'Problems grow with the child',
+      'Keep a record of progress on this computer', 'Kind of problems', 'Numbers in each problem', 'Problems grow with the child',
       'Class number (the same sums for everyone with it)', 'High contrast']);
     for (const r of seen.rows) assert.match(r.help, /^[A-Z].+\.$/, `${r.key}'s help`);
-    assert.deepEqual(seen.rows.map((r) => r.value), ['3.0', '', false, false, false, false, false, '1', false, '', false]);
+    assert.deepEqual(seen.rows.map((r) => r.value), ['3.0', '', false, false, false, false, false, '1', '6', false, '', false]);
     const languages = seen.rows[1].choices;
     assert.deepEqual(languages[0], ['', "The computer's language"]);
     // The page's languages, each by its own name.
@@ -96,6 +96,8 @@ describe('the browser\'s Settings', () => {
       ['3', 'Numbers 1 to 9, added and taken away']]);
     assert.deepEqual(kinds.map(([value]) => value), kinds.map((_, i) => String(i + 1)));
     assert.equal(new Set(kinds.map(([, name]) => name)).size, kinds.length);
+    // The numbers in each problem, 2 to 12, each by its number.
+    assert.deepEqual(seen.rows[kOrder.indexOf('terms')].choices, Array.from({ length: 11 }, (_, i) => [String(i + 2), String(i + 2)]));
     assert.deepEqual(seen.buttons, ['New number', 'Copy link', 'Show large', 'Save', 'Cancel']);
     assert.equal(seen.focus, true);
 
@@ -143,7 +145,7 @@ describe('the browser\'s Settings', () => {
     await saveAndReload(page);
     const [names, settings] = await kept(page);
     assert.deepEqual(names, ['ossiby-settings /'], 'named by the site\'s folder');
-    assert.deepEqual(settings, { pace: '500', readAloud: '0', listening: '0', adaptivePace: '0', ownPace: '0', keepProgress: '1', problemKind: '1', adaptiveLevel: '0', seed: '42', highContrast: '0', language: 'fr' });
+    assert.deepEqual(settings, { pace: '500', readAloud: '0', listening: '0', adaptivePace: '0', ownPace: '0', keepProgress: '1', problemKind: '1', terms: '6', adaptiveLevel: '0', seed: '42', highContrast: '0', language: 'fr' });
     assert.equal(new URL(page.url()).search, '');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'fr');
     assert.equal(await page.evaluate(() => document.getElementById('progressLink').hidden), false, 'progress is kept');
@@ -156,7 +158,7 @@ describe('the browser\'s Settings', () => {
     });
     const app = await openGame(context, start);
     await openSettings(app);
-    assert.deepEqual(await values(app), { pace: '0.5', language: 'fr', readAloud: false, listening: false, adaptivePace: false, ownPace: false, keepProgress: true, problemKind: '1', adaptiveLevel: false, seed: '42', highContrast: false });
+    assert.deepEqual(await values(app), { pace: '0.5', language: 'fr', readAloud: false, listening: false, adaptivePace: false, ownPace: false, keepProgress: true, problemKind: '1', terms: '6', adaptiveLevel: false, seed: '42', highContrast: false });
     // An address with only what is no setting (the page's fit) plays with them too.
     const unfitted = await openGame(context, `${server.url}?fit=0`);
     assert.equal(await firstProblem(unfitted), kSeed42First);
@@ -190,13 +192,13 @@ describe('the browser\'s Settings', () => {
     const page = await openGame(context, `${server.url}?seed=7&pace=20&problemKind=9`);
     await openSettings(page);
     const seen = await dialog(page);
-    assert.deepEqual(await values(page), { pace: '0.02', language: '', readAloud: false, listening: false, adaptivePace: false, ownPace: false, keepProgress: false, problemKind: '9', adaptiveLevel: false, seed: '7', highContrast: false },
+    assert.deepEqual(await values(page), { pace: '0.02', language: '', readAloud: false, listening: false, adaptivePace: false, ownPace: false, keepProgress: false, problemKind: '9', terms: '6', adaptiveLevel: false, seed: '7', highContrast: false },
       'the address\'s values alone, as they are');
     assert.equal(seen.buttons.at(-2), 'Keep these on this device');
     assert.equal((await kept(page))[1].seed, '42', 'the kept ones are left as they are');
     await saveAndReload(page);
     assert.equal(new URL(page.url()).search, '');
-    assert.deepEqual((await kept(page))[1], { pace: '20', readAloud: '0', listening: '0', adaptivePace: '0', ownPace: '0', keepProgress: '0', problemKind: '9', adaptiveLevel: '0', seed: '7', highContrast: '0' });
+    assert.deepEqual((await kept(page))[1], { pace: '20', readAloud: '0', listening: '0', adaptivePace: '0', ownPace: '0', keepProgress: '0', problemKind: '9', terms: '6', adaptiveLevel: '0', seed: '7', highContrast: '0' });
     await openSettings(page);
     assert.equal((await dialog(page)).buttons.at(-2), 'Save');
     assert.equal((await values(page)).seed, '7');
@@ -218,7 +220,7 @@ describe('the browser\'s Settings', () => {
       const p = document.getElementById('part');
       return { text: p.textContent, last: !p.parentElement.nextElementSibling && p.closest('.body').lastElementChild === p.parentElement };
     });
-    assert.deepEqual(await part(), { text: JSON.stringify({ pace: '3000', readAloud: '0', listening: '0', adaptivePace: '0', ownPace: '0', keepProgress: '0', problemKind: '1', adaptiveLevel: '0', seed: '7', highContrast: '0' }), last: true });
+    assert.deepEqual(await part(), { text: JSON.stringify({ pace: '3000', readAloud: '0', listening: '0', adaptivePace: '0', ownPace: '0', keepProgress: '0', problemKind: '1', terms: '6', adaptiveLevel: '0', seed: '7', highContrast: '0' }), last: true });
     await setValue(page, 'seed', '');
     await setValue(page, 'pace', '2');
     assert.equal(JSON.parse((await part()).text).pace, '2000');
@@ -240,7 +242,7 @@ describe('the browser\'s Settings', () => {
     await setValue(page, 'pace', '0.1');  // typed, not yet left
     await setValue(page, 'seed', '5e20');
     await saveAndReload(page);
-    assert.deepEqual((await kept(page))[1], { pace: '300', readAloud: '0', listening: '0', adaptivePace: '0', ownPace: '0', keepProgress: '0', problemKind: '1', adaptiveLevel: '0', seed: '4294967295', highContrast: '0' });
+    assert.deepEqual((await kept(page))[1], { pace: '300', readAloud: '0', listening: '0', adaptivePace: '0', ownPace: '0', keepProgress: '0', problemKind: '1', terms: '6', adaptiveLevel: '0', seed: '4294967295', highContrast: '0' });
   }));
 
   // The tests' build of the site, where a fault can be planted.
